@@ -1,0 +1,67 @@
+#include "engine/core/main_thread_queue.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+// A job that throws must not take the frame down nor drop the jobs after it.
+void RunGuarded(const MainThreadQueue::Job& job) {
+    try {
+        job();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("MainThreadQueue: job failed: ") + error.what());
+    } catch (...) {
+        Log::Error("MainThreadQueue: job failed");
+    }
+}
+
+}  // namespace
+
+MainThreadQueue::MainThreadQueue() : m_mainThread(std::this_thread::get_id()) {}
+
+void MainThreadQueue::Post(Job job) {
+    if (!job) return;
+    const std::lock_guard lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+}
+
+std::size_t MainThreadQueue::DrainAll() {
+    if (!CheckMainThread("DrainAll")) return 0;
+    std::deque<Job> batch;
+    {
+        const std::lock_guard lock(m_mutex);
+        batch.swap(m_jobs);
+    }
+    for (const Job& job : batch) RunGuarded(job);
+    return batch.size();
+}
+
+bool MainThreadQueue::RunOne() {
+    if (!CheckMainThread("RunOne")) return false;
+    Job job;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_jobs.empty()) return false;
+        job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+    }
+    RunGuarded(job);
+    return true;
+}
+
+bool MainThreadQueue::IsMainThread() const { return m_mainThread.load() == std::this_thread::get_id(); }
+
+void MainThreadQueue::BindToCurrentThread() { m_mainThread.store(std::this_thread::get_id()); }
+
+bool MainThreadQueue::CheckMainThread(const char* operation) const {
+    if (IsMainThread()) return true;
+    Log::Error(std::string("MainThreadQueue: ") + operation + " called off the main thread; nothing run");
+    return false;
+}
+
+}  // namespace engine
