@@ -1,0 +1,57 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/component.h"
+#include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string_view name) { return World::Current().CreateGameObject(name); }
+
+GameObject::GameObject(World& world) : m_world(&world) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) { m_layer = layer; }
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    m_activeSelf = active;
+    m_world->RefreshActivation(*this);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& attached = *component;
+    m_components.push_back(std::move(component));
+    return m_world->OnComponentAttached(*this, attached);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) return nullptr;
+    return AttachComponent(type.create());
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
+    for (const auto& component : m_components) {
+        if (component->TypeName() == typeName) return component.get();
+        const TypeInfo* type = TypeRegistry::Instance().Find(component->TypeName());
+        if (wanted && type && type->IsA(*wanted)) return component.get();
+    }
+    return nullptr;
+}
+
+void GameObject::SendMessage(std::string_view method) const {
+    // Copy: a handler may add or remove components.
+    std::vector<Ref<Component>> targets;
+    for (const auto& component : m_components) targets.emplace_back(component.get());
+    for (const Ref<Component>& target : targets) {
+        Component* component = target.Get();
+        if (!component) continue;
+        const TypeInfo* type = TypeRegistry::Instance().Find(component->TypeName());
+        const MethodInfo* info = type ? type->FindMethod(method, 0) : nullptr;
+        if (info) info->invoke(*component, {});
+    }
+}
+
+}  // namespace engine

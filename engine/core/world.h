@@ -1,0 +1,221 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/async_operation.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Component;
+class Resources;
+class WorldSystem;
+
+// Owns every object, component and scene of one running game, and runs its frames. The
+// headless backend calls Step(); tests build a World of their own. The newest live world is
+// the current one that the static facades (Time, SceneManager, Instantiate, ...) reach.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+    // Makes this world current for the lifetime of the scope.
+    class Scope {
+    public:
+        explicit Scope(World& world);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* m_previous;
+    };
+
+    // One frame of the given real length (the default frame delta when omitted).
+    void Step();
+    void Step(double realDelta);
+    void StepFrames(int frames);
+    double frameDelta() const { return m_frameDelta; }
+    void SetFrameDelta(double seconds) { m_frameDelta = seconds; }
+    // Moves the realtime clock alone (a stall between frames).
+    void AdvanceRealtime(double seconds) { m_time.realtimeSinceStartup += seconds; }
+
+    TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
+
+    // Objects.
+    GameObject* CreateGameObject(std::string_view name);
+    // An object outside every scene that gets no hooks: the root of a template.
+    GameObject* CreateTemplateObject(std::string_view name);
+    // A live copy of `source` (a template or a live object) under `parent` or at the scene root.
+    GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject* Instantiate(const GameObject& source, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    // Puts a built template-like tree live into the active scene (or under parent).
+    void Spawn(GameObject& root, Transform* parent, Scene* scene = nullptr);
+    // A copy outside every scene, with no hooks run; references inside the tree point into the copy.
+    GameObject* CloneTree(const GameObject& source);
+
+    // Deferred to the end of the frame (or `delay` seconds of game time later).
+    void Destroy(GameObject* object, double delay = 0.0);
+    void Destroy(Component* component, double delay = 0.0);
+    void CancelDestroy(const GameObject* object);
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Active objects in load order, hierarchy order within a scene.
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const;
+    // "name" or "a/b/c" from a scene root; active objects only.
+    GameObject* Find(std::string_view path) const;
+    void ForEachLiveObject(const std::function<bool(GameObject&)>& visit) const;
+
+    // Scenes.
+    Scene& activeScene();
+    bool SetActiveScene(Scene& scene);
+    Scene* GetSceneByName(std::string_view name) const;
+    int sceneCount() const;
+    Scene* GetSceneAt(int index) const;
+    void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    // Frames a background load takes to reach 0.9.
+    void SetSceneLoadFrames(int frames) { m_sceneLoadFrames = frames < 1 ? 1 : frames; }
+    using SceneLoadedHandler = std::function<void(Scene&, LoadSceneMode)>;
+    int AddSceneLoadedHandler(SceneLoadedHandler handler);
+    void RemoveSceneLoadedHandler(int id);
+
+    // Routines.
+    Coroutine StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const Coroutine& routine);
+    void StopRoutinesOf(Component& owner);
+
+    // Systems and services.
+    void AddSystem(WorldSystem& system);
+    void RemoveSystem(WorldSystem& system);
+    Resources& resources() { return *m_resources; }
+
+    // Application hooks, raised by the backend (or a test).
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    // OnApplicationQuit to every live component, then every object is destroyed.
+    void Quit();
+    bool quitting() const { return m_quitting; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    // A scene load or unload waiting for the end of a frame.
+    struct SceneRequest {
+        bool unload = false;
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        std::shared_ptr<AsyncOperation> operation;
+        int framesLeft = 0;
+        int frames = 0;
+    };
+    struct TimedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    struct RoutineList;
+    enum RoutinePhase { kPhaseFixed, kPhaseFrame, kPhaseEndOfFrame };
+    static std::unique_ptr<RoutineList> MakeRoutineList();
+
+    // Frame phases.
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void ForEachUpdatable(void (Component::*hook)());
+    void ResumeRoutines(int phase);
+    void ProcessDestroys();
+    void ProcessScenes();
+
+    // Lifecycle.
+    Component* OnComponentAttached(GameObject& object, Component& component);
+    void RefreshActivation(GameObject& object);
+    void ActivateComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ReleaseObject(GameObject& object);
+    void CallHook(Component& component, void (Component::*hook)());
+    template <class F>
+    void Guarded(Component& component, F&& call);
+
+    // Hierarchy and scenes.
+    void Link(GameObject& root, Transform* parent, Scene* scene);
+    GameObject* CloneNode(const GameObject& source, Transform* parent, CloneMap& clones,
+                          std::vector<std::pair<const Component*, Component*>>& components);
+    void AttachToScene(GameObject& root, Scene& scene);
+    void DetachFromParentOrScene(GameObject& object);
+    void SetSceneRecursive(GameObject& object, Scene* scene);
+    Scene& CreateScene(std::string_view name);
+    void LoadSceneNow(const std::string& name, LoadSceneMode mode);
+    void UnloadSceneNow(Scene& scene);
+
+    // Lists with stable order; removed entries become null until compacted.
+    std::vector<Component*> m_startList;
+    std::vector<Component*> m_updateList;
+    bool m_listsDirty = false;
+    void ListAdd(std::vector<Component*>& list, Component& component);
+    void ListRemove(std::vector<Component*>& list, Component& component);
+    void CompactLists();
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Ref<Object>> m_destroyQueue;
+    std::vector<TimedDestroy> m_timedDestroys;
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    Scene* m_activeScene = nullptr;
+    Scene* m_dontDestroyScene = nullptr;
+    std::vector<std::unique_ptr<SceneRequest>> m_sceneRequests;
+    std::vector<std::pair<int, SceneLoadedHandler>> m_sceneLoadedHandlers;
+    int m_nextSceneHandle = 1;
+    int m_nextHandlerId = 1;
+    int m_sceneLoadFrames = 3;
+
+    std::unique_ptr<RoutineList> m_routines;
+    std::vector<WorldSystem*> m_systems;
+    std::unique_ptr<Resources> m_resources;
+    TimeState m_time;
+    double m_frameDelta = 1.0 / 60.0;
+    bool m_quitting = false;
+    World* m_previousCurrent = nullptr;
+};
+
+template <class T>
+T* World::FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachLiveObject([&found](GameObject& object) {
+        found = object.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out) const {
+    ForEachLiveObject([&out](GameObject& object) {
+        object.GetComponents(out);
+        return true;
+    });
+}
+
+}  // namespace engine
