@@ -21,8 +21,8 @@ protected:
         return recorder;
     }
 
+    Journal journal;  // outlives the world, whose teardown still records
     engine::World world;
-    Journal journal;
 };
 
 TEST_F(WorldLifecycle, HooksRunInFrameOrderAndStartOnlyOnce) {
@@ -93,8 +93,8 @@ struct FixedStepCase {
 class FixedSteps : public ::testing::TestWithParam<FixedStepCase> {};
 
 TEST_P(FixedSteps, RunAsManyStepsAsTheScaledFrameNeeds) {
-    engine::World world;
     Journal journal;
+    engine::World world;
     auto* recorder = world.CreateGameObject("f")->AddComponent<HookRecorder>();
     recorder->journal = &journal;
     world.Step(0.0);  // runs Start
