@@ -1,0 +1,301 @@
+#include "foundation/events/messenger.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "foundation/events/multiplayer_events.h"
+#include "foundation/events/tovo_event.h"
+#include "support/log_capture.h"
+
+namespace {
+
+enum class ReviveType { NotSet, Coins, RewardedAd, InApp };
+
+using Calls = std::vector<std::string>;
+
+// A plain object whose handlers write their name (and payload) into a shared list.
+struct Recorder {
+    Calls* calls;
+    std::string name;
+    void On() { calls->push_back(name); }
+    void OnFloat(const float value) { calls->push_back(name + " " + std::to_string(value)); }
+    void OnInt(const int value) { calls->push_back(name + " " + std::to_string(value)); }
+    void OnRevive(ReviveType) { calls->push_back(name); }
+    void OnPair(const int a, const std::string& b) { calls->push_back(name + " " + std::to_string(a) + " " + b); }
+    void OnTriple(const int a, const float b, const bool c) {
+        calls->push_back(name + " " + std::to_string(a) + " " + std::to_string(b) + (c ? " true" : " false"));
+    }
+};
+
+class Probe : public engine::Object {
+public:
+    explicit Probe(Calls* calls, std::string name) : m_recorder{calls, std::move(name)} {}
+    void On() { m_recorder.On(); }
+    void Kill() { MarkDestroyed(); }
+
+private:
+    Recorder m_recorder;
+};
+
+struct HandlerFailure : std::exception {};
+
+template <class Exception, class Action>
+std::string MessageOf(const Action& action) {
+    try {
+        action();
+    } catch (const Exception& error) {
+        return error.what();
+    }
+    return "(nothing raised)";
+}
+
+// The table is global: every subscription made through Subscribe is taken out after the test.
+class MessengerTest : public ::testing::Test {
+protected:
+    template <class... Args>
+    void Subscribe(const std::uint32_t eventId, const Callback<Args...>& handler) {
+        Messenger::AddListener(eventId, handler);
+        RemoveAfterTest(eventId, handler);
+    }
+
+    template <class... Args>
+    void RemoveAfterTest(const std::uint32_t eventId, const Callback<Args...>& handler) {
+        m_cleanup.push_back([eventId, handler] { Messenger::RemoveListener(eventId, handler); });
+    }
+
+    void TearDown() override {
+        for (auto undo = m_cleanup.rbegin(); undo != m_cleanup.rend(); ++undo) {
+            try {
+                (*undo)();
+            } catch (const Messenger::ListenerException&) {
+                // the test re-subscribed the id with another type
+            }
+        }
+    }
+
+    Calls calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    Recorder c{&calls, "c"};
+
+private:
+    std::vector<std::function<void()>> m_cleanup;
+};
+
+constexpr std::uint32_t kEvent = TovoEvent::BonusEvents::EnterBonus;
+
+TEST_F(MessengerTest, BroadcastCallsHandlersInSubscriptionOrderWithDuplicates) {
+    const std::uint32_t distance = TovoEvent::CharacterEvents::DistanceUpdated;
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&a));
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&b));
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&a));
+    Messenger::Broadcast<float>(distance, 2.5F);
+    EXPECT_EQ(calls, (Calls{"a 2.500000", "b 2.500000", "a 2.500000"}));
+}
+
+TEST_F(MessengerTest, RemoveTakesOutTheLastEqualSubscription) {
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&b));
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"a", "b"}));
+
+    calls.clear();
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Recorder::On>(&c));  // never subscribed
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"b"}));
+}
+
+TEST_F(MessengerTest, EmptiedEntryIsDeletedAndAcceptsAnotherType) {
+    Messenger::AddListener(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+
+    Messenger::Broadcast(kEvent);  // nobody listens: nothing happens
+    Messenger::Broadcast<int>(kEvent, 1);
+    EXPECT_TRUE(calls.empty());
+
+    Subscribe(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&b));
+    Messenger::Broadcast<int>(kEvent, 5);
+    EXPECT_EQ(calls, (Calls{"b 5"}));
+}
+
+TEST_F(MessengerTest, ReplaceAppendsTheNewHandlerOnlyWhenTheOldOneIsSubscribed) {
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&b));
+    const Callback<> replacement = Callback<>::Bind<&Recorder::On>(&c);
+
+    Messenger::ReplaceListener(kEvent, Callback<>::Bind<&Recorder::On>(&c), replacement);  // c is not there
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"a", "b"}));
+
+    calls.clear();
+    Messenger::ReplaceListener(kEvent, Callback<>::Bind<&Recorder::On>(&a), replacement);
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"b", "c"}));
+    Messenger::RemoveListener(kEvent, replacement);
+
+    // An id without entry stays without entry: another type may still subscribe.
+    const std::uint32_t unused = TovoEvent::BonusEvents::ExitBonus;
+    Messenger::ReplaceListener(unused, Callback<>::Bind<&Recorder::On>(&a), replacement);
+    EXPECT_NO_THROW(Subscribe(unused, Callback<int>::Bind<&Recorder::OnInt>(&a)));
+}
+
+// Subscribes or unsubscribes itself from inside a broadcast.
+struct SelfEditing {
+    Calls* calls;
+    Recorder* late;
+    void RemoveSelf() {
+        calls->push_back("self");
+        Messenger::RemoveListener(kEvent, Callback<>::Bind<&SelfEditing::RemoveSelf>(this));
+        Messenger::AddListener(kEvent, Callback<>::Bind<&Recorder::On>(late));
+    }
+};
+
+TEST_F(MessengerTest, ChangesDuringABroadcastApplyToLaterBroadcastsOnly) {
+    SelfEditing editor{&calls, &c};
+    Subscribe(kEvent, Callback<>::Bind<&SelfEditing::RemoveSelf>(&editor));
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    RemoveAfterTest(kEvent, Callback<>::Bind<&Recorder::On>(&c));  // the late one
+
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"self", "a"}));
+
+    calls.clear();
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"a", "c"}));
+}
+
+struct Thrower {
+    void On() { throw HandlerFailure(); }
+};
+
+TEST_F(MessengerTest, ThrowingHandlerStopsTheChainAndReachesTheBroadcaster) {
+    Thrower thrower;
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    Subscribe(kEvent, Callback<>::Bind<&Thrower::On>(&thrower));
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&b));
+
+    EXPECT_THROW(Messenger::Broadcast(kEvent), HandlerFailure);
+    EXPECT_EQ(calls, (Calls{"a"}));
+
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Thrower::On>(&thrower));
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"a", "a", "b"}));
+}
+
+TEST_F(MessengerTest, AddOfAnotherSignatureIsRefusedAndChangesNothing) {
+    const std::uint32_t lose = TovoEvent::GameStateEvents::Lose;
+    Subscribe(lose, Callback<>::Bind<&Recorder::On>(&a));
+
+    EXPECT_EQ(MessageOf<Messenger::ListenerException>(
+                  [&] { Messenger::AddListener(lose, Callback<float>::Bind<&Recorder::OnFloat>(&b)); }),
+              "Attempting to add listener with inconsistent signature for event type "
+              "TovoEvent.GameStateEvents.Lose. Current listeners have type Callback and listener being added "
+              "has type Callback<float>.");
+    Messenger::Broadcast(lose);
+    EXPECT_EQ(calls, (Calls{"a"}));
+}
+
+TEST_F(MessengerTest, RemoveOfAnotherSignatureIsRefusedAndChangesNothing) {
+    const std::uint32_t coins = TovoEvent::GameDataEvents::CoinValueUpdated;
+    Subscribe(coins, Callback<float>::Bind<&Recorder::OnFloat>(&a));
+
+    EXPECT_EQ(MessageOf<Messenger::ListenerException>(
+                  [&] { Messenger::RemoveListener(coins, Callback<int>::Bind<&Recorder::OnInt>(&a)); }),
+              "Attempting to remove listener with inconsistent signature for event type "
+              "TovoEvent.GameDataEvents.CoinValueUpdated. Current listeners have type Callback<float> and "
+              "listener being removed has type Callback<int>");
+    Messenger::Broadcast<float>(coins, 1.0F);
+    EXPECT_EQ(calls, (Calls{"a 1.000000"}));
+}
+
+TEST_F(MessengerTest, BroadcastOfAnotherSignatureIsRefusedAndCallsNobody) {
+    const std::uint32_t revive = TovoEvent::GameStateEvents::Revive;
+    Subscribe(revive, Callback<ReviveType>::Bind<&Recorder::OnRevive>(&a));
+
+    const std::string expected =
+        "Broadcasting message \"264\" but listeners have a different signature than the broadcaster.";
+    EXPECT_EQ(MessageOf<Messenger::BroadcastException>([&] { Messenger::Broadcast(revive); }), expected);
+    EXPECT_EQ(MessageOf<Messenger::BroadcastException>([&] { Messenger::Broadcast<int>(revive, 1); }), expected);
+    EXPECT_TRUE(calls.empty());
+    Messenger::Broadcast<ReviveType>(revive, ReviveType::Coins);
+    EXPECT_EQ(calls, (Calls{"a"}));
+}
+
+TEST_F(MessengerTest, ClashOutsideTheGameRegistryNamesNoEventAndIdZeroRaisesTheCastError) {
+    const std::uint32_t race = MultiplayerEvents::GameRulesEvents::GameStart;
+    Subscribe(race, Callback<>::Bind<&Recorder::On>(&a));
+    EXPECT_EQ(MessageOf<Messenger::ListenerException>(
+                  [&] { Messenger::AddListener(race, Callback<int>::Bind<&Recorder::OnInt>(&a)); }),
+              "Attempting to add listener with inconsistent signature for event type . Current listeners have "
+              "type Callback and listener being added has type Callback<int>.");
+
+    Subscribe(0U, Callback<>::Bind<&Recorder::On>(&a));
+    EXPECT_EQ(MessageOf<Messenger::ListenerException>(
+                  [&] { Messenger::AddListener(0U, Callback<int>::Bind<&Recorder::OnInt>(&a)); }),
+              "top level id cannot be 0");
+    EXPECT_EQ(MessageOf<Messenger::ListenerException>(
+                  [&] { Messenger::RemoveListener(0U, Callback<int>::Bind<&Recorder::OnInt>(&a)); }),
+              "top level id cannot be 0");
+    EXPECT_EQ(MessageOf<Messenger::BroadcastException>([&] { Messenger::Broadcast<int>(0U, 1); }),
+              "Broadcasting message \"0\" but listeners have a different signature than the broadcaster.");
+}
+
+TEST_F(MessengerTest, DestroyedTargetIsSkippedButKeepsItsSubscription) {
+    Probe first(&calls, "first");
+    Probe dead(&calls, "dead");
+    Probe last(&calls, "last");
+    for (Probe* probe : {&first, &dead, &last}) Subscribe(kEvent, Callback<>::Bind<&Probe::On>(probe));
+
+    dead.Kill();
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"first", "last"}));
+
+    // The dead subscription still fixes the signature and keeps the entry alive until removed.
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&first));
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&last));
+    EXPECT_THROW(Messenger::AddListener(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&a)),
+                 Messenger::ListenerException);
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&dead));
+    EXPECT_NO_THROW(Subscribe(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&a)));
+}
+
+TEST_F(MessengerTest, PayloadsOfTwoAndThreeValuesReachTheHandler) {
+    const std::uint32_t pair = TovoEvent::CustomizationEvents::ChangePart;
+    const std::uint32_t triple = MultiplayerEvents::PickupEvents::PickupTimerStarted;
+    Subscribe(pair, Callback<int, std::string>::Bind<&Recorder::OnPair>(&a));
+    Subscribe(triple, Callback<int, float, bool>::Bind<&Recorder::OnTriple>(&b));
+
+    Messenger::Broadcast<int, std::string>(pair, 4, "H001");
+    Messenger::Broadcast<int, float, bool>(triple, 1, 0.25F, true);
+    EXPECT_EQ(calls, (Calls{"a 4 H001", "b 1 0.250000 true"}));
+}
+
+TEST_F(MessengerTest, PrintEventTableLogsOneLinePerEntry) {
+    Subscribe(TovoEvent::GameStateEvents::Lose, Callback<>::Bind<&Recorder::On>(&a));
+    Subscribe(TovoEvent::GameDataEvents::CoinValueUpdated, Callback<float>::Bind<&Recorder::OnFloat>(&a));
+    const test::LogCapture log;
+
+    Messenger::PrintEventTable();
+
+    const auto& lines = log.lines();
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(lines.front().text, "\t\t\t=== MESSENGER PrintEventTable ===");
+    EXPECT_EQ(lines.back().text, "\n");
+    const auto hasLine = [&](const std::string& text) {
+        return std::ranges::any_of(lines, [&](const auto& line) { return line.text == text; });
+    };
+    EXPECT_TRUE(hasLine("\t\t\t263\t\tCallback"));
+    EXPECT_TRUE(hasLine("\t\t\t515\t\tCallback<float>"));
+}
+
+}  // namespace
