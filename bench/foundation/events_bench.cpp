@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/object.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+
+namespace {
+
+// Every heap allocation of the program goes through the replaced operator new below.
+std::atomic<std::size_t> g_allocations{0};
+
+std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+class Listener : public engine::Object {
+public:
+    void OnDistance(const float distance) { m_total += distance; }
+    void OnEvent() { ++m_calls; }
+    float total() const { return m_total; }
+
+private:
+    float m_total = 0.0F;
+    int m_calls = 0;
+};
+
+void ReportAllocations(benchmark::State& state, const std::size_t before) {
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_BroadcastFloatToEightHandlers(benchmark::State& state) {
+    const std::uint32_t eventId = TovoEvent::CharacterEvents::DistanceUpdated;
+    std::array<Listener, 8> listeners;
+    for (Listener& listener : listeners) {
+        Messenger::AddListener(eventId, Callback<float>::Bind<&Listener::OnDistance>(&listener));
+    }
+
+    float distance = 0.0F;
+    const std::size_t before = Allocations();
+    for (auto _ : state) {
+        Messenger::Broadcast<float>(eventId, distance);
+        distance += 1.0F;
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(listeners[7].total());
+    for (Listener& listener : listeners) {
+        Messenger::RemoveListener(eventId, Callback<float>::Bind<&Listener::OnDistance>(&listener));
+    }
+}
+BENCHMARK(BM_BroadcastFloatToEightHandlers);
+
+// One AddListener and one RemoveListener per iteration on a chain of 20 handlers.
+void BM_AddThenRemoveOnTwentyHandlerChain(benchmark::State& state) {
+    const std::uint32_t eventId = TovoEvent::GameStateEvents::GameStart;
+    std::array<Listener, 20> listeners;
+    for (Listener& listener : listeners) {
+        Messenger::AddListener(eventId, Callback<>::Bind<&Listener::OnEvent>(&listener));
+    }
+    Listener extra;
+    const Callback<> handler = Callback<>::Bind<&Listener::OnEvent>(&extra);
+
+    const std::size_t before = Allocations();
+    for (auto _ : state) {
+        Messenger::AddListener(eventId, handler);
+        Messenger::RemoveListener(eventId, handler);
+    }
+    ReportAllocations(state, before);
+    for (Listener& listener : listeners) {
+        Messenger::RemoveListener(eventId, Callback<>::Bind<&Listener::OnEvent>(&listener));
+    }
+}
+BENCHMARK(BM_AddThenRemoveOnTwentyHandlerChain);
+
+}  // namespace
+
+// Kept out of line, like the deletes below: once inlined, GCC pairs malloc() with operator delete
+// (or operator new with free()) and warns about a mismatch.
+[[gnu::noinline]] void* operator new(const std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* const memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* const memory) noexcept { std::free(memory); }
+
+[[gnu::noinline]] void operator delete(void* const memory, std::size_t) noexcept { std::free(memory); }
