@@ -66,6 +66,7 @@ void World::Step(double realDelta) {
     t.deltaTime = std::min(realDelta, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
 
+    m_mainThreadQueue.DrainAll();
     RunPendingStarts();
     RunFixedSteps();
     ForEachUpdatable(&Component::Update);

@@ -9,6 +9,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -109,6 +110,8 @@ public:
     void AddSystem(WorldSystem& system);
     void RemoveSystem(WorldSystem& system);
     Resources& resources() { return *m_resources; }
+    // Jobs posted from worker threads; drained at the start of every frame.
+    MainThreadQueue& mainThreadQueue() { return m_mainThreadQueue; }
 
     // Application hooks, raised by the backend (or a test).
     void SendApplicationPause(bool paused);
@@ -194,6 +197,7 @@ private:
     std::unique_ptr<RoutineList> m_routines;
     std::vector<WorldSystem*> m_systems;
     std::unique_ptr<Resources> m_resources;
+    MainThreadQueue m_mainThreadQueue;
     TimeState m_time;
     double m_frameDelta = 1.0 / 60.0;
     bool m_quitting = false;

@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "demo_components.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/io/paths.h"
+#include "run_summary.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"The runner game"};
+    bool headless = std::getenv("DISPLAY") == nullptr;
+    int frames = 600;
+    int seed = 0;
+    std::string mode = "endless";
+    std::string dataDir;
+    std::string saveDir;
+    std::string scene = "Demo";
+    app.add_flag("--headless", headless, "Run without a window (the default without a display)");
+    app.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "Seed of the shared random generator");
+    app.add_option("--mode", mode, "Game mode")->check(CLI::IsMember({"endless", "mission", "multiplayer", "minigame"}));
+    app.add_option("--data", dataDir, "Folder of the authored content")->check(CLI::ExistingDirectory);
+    app.add_option("--save-dir", saveDir, "Folder for saved progress");
+    app.add_option("--scene", scene, "Start scene");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!dataDir.empty()) engine::Paths::SetDataPath(dataDir);
+    if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
+    if (!headless) engine::Log::Warning("No window backend in this build yet; running headless");
+
+    demo::RegisterTypes();
+    engine::Random::InitState(seed);
+    engine::World world;
+    world.LoadScene(scene);
+    world.StepFrames(frames);
+    std::printf("%s\n", RunSummary(world, seed).c_str());
+    return 0;
+}
