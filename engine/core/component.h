@@ -79,7 +79,7 @@ private:
     bool m_started = false;
     bool m_live = false;  // OnEnable ran and OnDisable has not
     int m_listIndex = -1;  // slot in the world's start or update list
-    std::vector<std::shared_ptr<RoutineState>> m_routines;
+    int m_routineCount = 0;  // running routines owned by this component
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/main_thread_queue.h"
 
+#include <iterator>
+#include <vector>
+
 #include <exception>
 #include <string>
 
@@ -32,10 +35,13 @@ void MainThreadQueue::Post(Job job) {
 
 std::size_t MainThreadQueue::DrainAll() {
     if (!CheckMainThread("DrainAll")) return 0;
-    std::deque<Job> batch;
+    // A vector: an empty one allocates nothing, and most frames have no jobs.
+    std::vector<Job> batch;
     {
         const std::lock_guard lock(m_mutex);
-        batch.swap(m_jobs);
+        if (m_jobs.empty()) return 0;
+        batch.assign(std::make_move_iterator(m_jobs.begin()), std::make_move_iterator(m_jobs.end()));
+        m_jobs.clear();
     }
     for (const Job& job : batch) RunGuarded(job);
     return batch.size();

@@ -74,7 +74,6 @@ void Resume(RoutineState& state) {
     state.running = true;
     state.handle.resume();
     state.running = false;
-    if (state.handle.done()) state.done = true;
 }
 
 bool ReadyInFramePhase(const RoutineState& state, const TimeState& time) {
@@ -114,34 +113,31 @@ Coroutine World::StartRoutine(Component& owner, Routine routine) {
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
     state->owner = &owner;
-    owner.m_routines.push_back(state);
+    ++owner.m_routineCount;
     m_routines->running.push_back(state);
     const Scope scope(*this);
     Resume(*state);
-    if (state->done) {
-        m_routines->dirty = true;
-        std::erase(owner.m_routines, state);
-    }
+    if (state->handle.done()) Finish(*state);
     return Coroutine(state);
+}
+
+void World::Finish(RoutineState& state) {
+    state.done = true;
+    m_routines->dirty = true;
+    if (state.owner) --state.owner->m_routineCount;
+    state.owner = nullptr;
 }
 
 void World::StopRoutine(const Coroutine& routine) {
     RoutineState* state = routine.state().get();
-    if (!state || state->done) return;
-    state->done = true;
-    m_routines->dirty = true;
-    if (state->owner) std::erase(state->owner->m_routines, routine.state());
-    state->owner = nullptr;
+    if (state && !state->done) Finish(*state);
 }
 
 void World::StopRoutinesOf(Component& owner) {
-    if (owner.m_routines.empty()) return;
-    for (const auto& state : owner.m_routines) {
-        state->done = true;
-        state->owner = nullptr;
+    if (owner.m_routineCount == 0) return;
+    for (const auto& state : m_routines->running) {
+        if (state->owner == &owner) Finish(*state);
     }
-    owner.m_routines.clear();
-    m_routines->dirty = true;
 }
 
 void World::ResumeRoutines(int phase) {
@@ -152,10 +148,7 @@ void World::ResumeRoutines(int phase) {
         const std::shared_ptr<RoutineState> state = running[i];
         if (state->done || !Ready(*state, phase, m_time)) continue;
         Resume(*state);
-        if (state->done) {
-            m_routines->dirty = true;
-            if (state->owner) std::erase(state->owner->m_routines, state);
-        }
+        if (state->handle.done()) Finish(*state);
     }
     if (!m_routines->dirty) return;
     // A stopped routine's frame is destroyed here, never while it is running.

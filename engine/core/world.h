@@ -150,6 +150,7 @@ private:
     void ProcessScenes();
 
     // Lifecycle.
+    void Finish(RoutineState& routine);
     Component* OnComponentAttached(GameObject& object, Component& component);
     void RefreshActivation(GameObject& object);
     void ActivateComponent(Component& component);
