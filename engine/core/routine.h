@@ -35,12 +35,16 @@ struct Wait {
 };
 
 inline Wait WaitForNextFrame() { return {}; }
-inline Wait WaitForEndOfFrame() { return {WaitKind::EndOfFrame}; }
-inline Wait WaitForFixedUpdate() { return {WaitKind::FixedUpdate}; }
-inline Wait WaitForSeconds(double seconds) { return {WaitKind::ScaledSeconds, seconds}; }
-inline Wait WaitForSecondsRealtime(double seconds) { return {WaitKind::RealtimeSeconds, seconds}; }
-inline Wait WaitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0.0, std::move(predicate)}; }
-inline Wait WaitWhile(std::function<bool()> predicate) { return {WaitKind::While, 0.0, std::move(predicate)}; }
+inline Wait WaitForEndOfFrame() { return {.kind = WaitKind::EndOfFrame}; }
+inline Wait WaitForFixedUpdate() { return {.kind = WaitKind::FixedUpdate}; }
+inline Wait WaitForSeconds(double seconds) { return {.kind = WaitKind::ScaledSeconds, .seconds = seconds}; }
+inline Wait WaitForSecondsRealtime(double seconds) { return {.kind = WaitKind::RealtimeSeconds, .seconds = seconds}; }
+inline Wait WaitUntil(std::function<bool()> predicate) {
+    return {.kind = WaitKind::Until, .predicate = std::move(predicate)};
+}
+inline Wait WaitWhile(std::function<bool()> predicate) {
+    return {.kind = WaitKind::While, .predicate = std::move(predicate)};
+}
 
 // Handle to a started routine. Empty when the routine could not start.
 class Coroutine {
