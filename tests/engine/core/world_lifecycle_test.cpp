@@ -177,3 +177,33 @@ TEST_F(WorldLifecycle, SetParentKeepsTheWorldPoseByDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+class AppHooks : public engine::Component {
+    ENGINE_COMPONENT(AppHooks)
+public:
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST(WorldApplication, PauseFocusAndQuitReachStartedComponentsOfActiveObjects) {
+    engine::World world;
+    auto* awake = world.CreateGameObject("a")->AddComponent<AppHooks>();
+    auto* asleep = world.CreateGameObject("b")->AddComponent<AppHooks>();
+    world.Step();
+    asleep->gameObject().SetActive(false);
+    world.SendApplicationFocus(false);
+    world.SendApplicationPause(true);
+    world.SendApplicationPause(false);
+    world.SendApplicationFocus(true);
+    EXPECT_EQ(awake->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_TRUE(asleep->seen.empty());
+    const engine::Ref<AppHooks> handle(awake);
+    world.Quit();
+    EXPECT_FALSE(handle) << "quit destroys every object";
+}
+
+}  // namespace
