@@ -1,26 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/component.h"
 #include "engine/core/object_api.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
-
-// Counts heap allocations so the benchmarks can report them per iteration.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -42,10 +27,10 @@ void BM_FrameWith10000EmptyUpdates(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < 10000; ++i) world.CreateGameObject("o")->AddComponent<EmptyUpdate>();
     world.StepFrames(3);  // warm: starts done, lists sized
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) world.Step();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameWith10000EmptyUpdates)->Unit(benchmark::kMicrosecond);
 

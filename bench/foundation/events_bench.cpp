@@ -7,15 +7,13 @@
 #include <new>
 
 #include "engine/core/object.h"
+#include "support/allocation_counter.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 
 namespace {
 
-// Every heap allocation of the program goes through the replaced operator new below.
-std::atomic<std::size_t> g_allocations{0};
-
-std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+using bench::Allocations;
 
 class Listener : public engine::Object {
 public:
@@ -77,15 +75,3 @@ void BM_AddThenRemoveOnTwentyHandlerChain(benchmark::State& state) {
 BENCHMARK(BM_AddThenRemoveOnTwentyHandlerChain);
 
 }  // namespace
-
-// Kept out of line, like the deletes below: once inlined, GCC pairs malloc() with operator delete
-// (or operator new with free()) and warns about a mismatch.
-[[gnu::noinline]] void* operator new(const std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* const memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* const memory) noexcept { std::free(memory); }
-
-[[gnu::noinline]] void operator delete(void* const memory, std::size_t) noexcept { std::free(memory); }

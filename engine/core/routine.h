@@ -29,9 +29,9 @@ enum class WaitKind {
 struct Wait {
     WaitKind kind = WaitKind::NextFrame;
     double seconds = 0.0;
-    std::function<bool()> predicate;
-    std::shared_ptr<RoutineState> routine;
-    std::shared_ptr<AsyncOperation> operation;
+    std::function<bool()> predicate{};
+    std::shared_ptr<RoutineState> routine{};
+    std::shared_ptr<AsyncOperation> operation{};
 };
 
 inline Wait WaitForNextFrame() { return {}; }

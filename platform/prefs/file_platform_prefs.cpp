@@ -55,7 +55,9 @@ std::optional<int> IntFromJson(const Json& json) {
 // One entry is an object with exactly one member that names the type: {"int":5}.
 bool ParseEntry(const std::string& key, const Json& entry, FilePlatformPrefs::Table& table) {
     if (!entry.is_object() || entry.size() != 1) return false;
-    const auto& [tag, value] = *entry.items().begin();
+    const auto member = entry.begin();  // items() would hand out a dangling proxy here
+    const std::string& tag = member.key();
+    const Json& value = member.value();
     if (tag == kIntTag) {
         const auto parsed = IntFromJson(value);
         if (parsed) table.emplace(key, *parsed);
