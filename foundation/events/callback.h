@@ -48,6 +48,16 @@ public:
                         std::move(stored));
     }
 
+    // A function object standing for a method chosen at run time: equal to another binding of the
+    // same key and the same method identity, as a member-function binding is.
+    template <class Key, class Function>
+        requires std::is_class_v<Function> && std::invocable<const Function&, Param<Args>...>
+    static Callback BindMethod(const Key* key, const void* methodIdentity, Function function) {
+        auto stored = std::make_shared<const Function>(std::move(function));
+        void* const object = ErasedPointer(stored.get());
+        return Callback(key, object, methodIdentity, &InvokeFunctor<Function>, LivenessOf(key), std::move(stored));
+    }
+
     void operator()(Param<Args>... args) const {
         if (IsTargetDestroyed()) return;
         m_invoke(m_object, args...);
