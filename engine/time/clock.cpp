@@ -1,5 +1,7 @@
 #include "engine/time/clock.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,6 +26,14 @@ std::int64_t Clock::UtcNowTicks() {
     const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
         sinceUnixEpoch);
     return kUnixEpochTicks + ticks.count();
+}
+
+std::int64_t Clock::CoarseUtcNowTicks() {
+    const std::int64_t pinned = g_utcOverride.load(std::memory_order_relaxed);
+    if (pinned != kNoOverride) return pinned;
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return UtcNowTicks();
+    return kUnixEpochTicks + static_cast<std::int64_t>(now.tv_sec) * kTicksPerSecond + now.tv_nsec / 100;
 }
 
 std::int64_t Clock::NowTicks() { return UtcNowTicks() + g_localOffset.load(std::memory_order_relaxed); }

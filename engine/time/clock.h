@@ -32,6 +32,9 @@ public:
     static constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
 
     static std::int64_t UtcNowTicks();
+    // UTC now to within a few milliseconds, several times cheaper to read: for throttling in
+    // code that runs on every call.
+    static std::int64_t CoarseUtcNowTicks();
     // Local time: UTC plus the local offset.
     static std::int64_t NowTicks();
     // The millisecond part (0-999) of the local time now.

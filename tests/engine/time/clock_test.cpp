@@ -58,6 +58,7 @@ TEST_F(ClockTest, PinnedUtcDrivesNowAndTheMillisecondWithTheLocalOffset) {
     Clock::SetLocalOffsetTicks(2 * Clock::kTicksPerHour);
 
     EXPECT_EQ(Clock::UtcNowTicks(), pinned);
+    EXPECT_EQ(Clock::CoarseUtcNowTicks(), pinned);
     EXPECT_EQ(Clock::NowTicks(), pinned + 2 * Clock::kTicksPerHour);
     EXPECT_EQ(Clock::Millisecond(), 123);
     EXPECT_EQ(Clock::DateTimeFromTicks(Clock::NowTicks()), (CivilDateTime{2024, 5, 6, 9, 8, 9}));
@@ -67,6 +68,8 @@ TEST_F(ClockTest, UnpinnedUtcFollowsTheSystemClock) {
     const std::int64_t expected = Clock::kUnixEpochTicks + static_cast<std::int64_t>(std::time(nullptr)) * Clock::kTicksPerSecond;
     EXPECT_NEAR(static_cast<double>(Clock::UtcNowTicks()), static_cast<double>(expected),
                 5.0 * Clock::kTicksPerSecond);
+    EXPECT_NEAR(static_cast<double>(Clock::CoarseUtcNowTicks()), static_cast<double>(Clock::UtcNowTicks()),
+                0.1 * Clock::kTicksPerSecond);
 }
 
 }  // namespace
