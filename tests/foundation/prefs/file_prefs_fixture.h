@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/paths.h"
+#include "engine/time/clock.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+// Points the private data folder at a fresh temporary folder and gives the file store its
+// initial settings and nothing in memory, as at the start of the app.
+class FilePrefsFixture : public ::testing::Test {
+protected:
+    FilePrefsFixture() : m_previousPersistentPath(engine::Paths::PersistentDataPath()) {
+        engine::Paths::SetPersistentDataPath(m_folder.path());
+        ResetStore();
+    }
+    ~FilePrefsFixture() override {
+        ResetStore();
+        engine::Paths::SetPersistentDataPath(m_previousPersistentPath);
+        engine::Clock::ClearUtcNowForTests();
+    }
+
+    // What a new start of the app sees: the settings stay, memory is gone.
+    static void Restart() { FilePlayerPrefs::ResetFilePrefs(); }
+
+    std::filesystem::path SaveFilePath() const { return m_folder.File("data.dat"); }
+    std::string ReadSaveFile() const {
+        std::ifstream in(SaveFilePath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteSaveFile(const std::string& bytes) const { std::ofstream(SaveFilePath(), std::ios::binary) << bytes; }
+
+    TempFolder m_folder;
+
+private:
+    static void ResetStore() {
+        FilePlayerPrefs::FileName = "data.dat";
+        FilePlayerPrefs::Password.clear();
+        FilePlayerPrefs::IV.clear();
+        FilePlayerPrefs::IsEncryptData = false;
+        FilePlayerPrefs::AutoSaveData = false;
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+
+    std::filesystem::path m_previousPersistentPath;
+};
+
+}  // namespace test
