@@ -108,20 +108,22 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+bool NeedsCare(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
+
 void AppendString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        std::size_t plain = i;
+        while (plain < text.size() && !NeedsCare(static_cast<unsigned char>(text[plain]))) ++plain;
+        out.append(text, i, plain - i);
+        i = plain;
+        if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const std::size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += "\\ufffd";
-                ++i;
-            } else {
-                out.append(text, i, length);
-                i += length;
-            }
+            out.append(length == 0 ? std::string_view("\\ufffd") : text.substr(i, length));
+            i += length == 0 ? 1 : length;
             continue;
         }
         switch (c) {
@@ -133,13 +135,9 @@ void AppendString(std::string& out, std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xf];
-                } else {
-                    out += static_cast<char>(c);
-                }
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
         }
         ++i;
     }
@@ -201,7 +199,9 @@ std::optional<Model> SaveFileFormat::Parse(std::string_view text) {
 }
 
 std::string SaveFileFormat::Serialize(const Model& model) {
-    std::string out = "{\"data\":{";
+    std::string out;
+    out.reserve(64 + model.data().size() * 32);
+    out += "{\"data\":{";
     bool first = true;
     for (const auto& [key, value] : model.data()) {
         if (!first) out += ',';
