@@ -1,0 +1,10 @@
+#include "economy/register_types.h"
+
+#include "economy/store/inventory.h"
+#include "economy/store/storage_player_prefs.h"
+#include "engine/core/type_registry.h"
+
+void RegisterEconomyTypes() {
+    engine::RegisterComponent<KxLib::Store::Inventory>();
+    engine::RegisterComponent<KxLib::Store::StoragePlayerPrefs>();
+}
