@@ -1,0 +1,138 @@
+#include "engine/audio/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/resource_name.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/resources/json_text.h"
+
+namespace engine {
+
+namespace {
+
+std::nullopt_t Reject(const std::string& path, std::string_view reason) {
+    Log::Error("AudioMixer " + path + ": " + std::string(reason));
+    return std::nullopt;
+}
+
+// The item of that name in a list of named items, or null.
+template <class Items>
+auto FindNamed(Items& items, std::string_view name) -> decltype(&items.front()) {
+    const auto found = std::find_if(items.begin(), items.end(), [name](const auto& item) { return item.name == name; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+template <class Items>
+bool HasNamed(const Items& items, std::string_view name) {
+    return FindNamed(items, name) != nullptr;
+}
+
+std::optional<std::string> ReadText(const Json& object, const char* key, bool required, const std::string& path) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        if (required) return Reject(path, std::string("missing \"") + key + "\"");
+        return std::string();
+    }
+    if (!found->is_string()) return Reject(path, std::string("\"") + key + "\" must be a string");
+    return found->get<std::string>();
+}
+
+std::optional<std::vector<AudioMixerGroup>> ReadGroups(const Json& root, const std::string& path) {
+    const auto list = root.find("groups");
+    if (list == root.end() || !list->is_array() || list->empty()) return Reject(path, "\"groups\" must be a list");
+    std::vector<AudioMixerGroup> groups;
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) return Reject(path, "a group must be an object");
+        std::optional<std::string> name = ReadText(entry, "name", true, path);
+        std::optional<std::string> parent = ReadText(entry, "parent", false, path);
+        if (!name || !parent) return std::nullopt;
+        if (name->empty() || HasNamed(groups, *name)) return Reject(path, "group names must be unique and non-empty");
+        if (!parent->empty() && !HasNamed(groups, *parent)) {
+            return Reject(path, "the parent of \"" + *name + "\" must be a group listed before it");
+        }
+        groups.push_back({std::move(*name), std::move(*parent)});
+    }
+    return groups;
+}
+
+std::optional<std::vector<AudioMixerParameter>> ReadParameters(const Json& root,
+                                                               const std::vector<AudioMixerGroup>& groups,
+                                                               const std::string& path) {
+    std::vector<AudioMixerParameter> parameters;
+    const auto list = root.find("exposed");
+    if (list == root.end()) return parameters;
+    if (!list->is_array()) return Reject(path, "\"exposed\" must be a list");
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) return Reject(path, "an exposed parameter must be an object");
+        std::optional<std::string> name = ReadText(entry, "name", true, path);
+        std::optional<std::string> group = ReadText(entry, "group", true, path);
+        if (!name || !group) return std::nullopt;
+        if (name->empty() || HasNamed(parameters, *name)) return Reject(path, "parameter names must be unique");
+        if (!HasNamed(groups, *group)) return Reject(path, "\"" + *name + "\" names an unknown group");
+        float value = 0.0f;
+        if (const auto found = entry.find("value"); found != entry.end()) {
+            if (!found->is_number() || !std::isfinite(found->get<double>())) {
+                return Reject(path, "the value of \"" + *name + "\" must be a finite number");
+            }
+            value = found->get<float>();
+        }
+        parameters.push_back({std::move(*name), std::move(*group), value});
+    }
+    return parameters;
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(std::vector<AudioMixerGroup> groups, std::vector<AudioMixerParameter> parameters)
+    : m_groups(std::move(groups)), m_parameters(std::move(parameters)) {}
+
+bool AudioMixer::SetFloat(std::string_view name, float value) {
+    AudioMixerParameter* parameter = FindNamed(m_parameters, name);
+    if (!parameter) return false;
+    parameter->value = value;
+    AudioEvent event;
+    event.kind = AudioEventKind::MixerFloat;
+    event.emitterId = GetInstanceID();
+    event.emitter = this->name();
+    event.parameter = parameter->name;
+    event.value = value;
+    AudioSystem::Instance().Submit(std::move(event));
+    return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& value) const {
+    const AudioMixerParameter* parameter = FindNamed(m_parameters, name);
+    if (!parameter) return false;
+    value = parameter->value;
+    return true;
+}
+
+const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const { return FindNamed(m_groups, name); }
+
+std::unique_ptr<AudioMixer> AudioMixer::FromText(const std::string& path, std::string text) {
+    const std::optional<Json> parsed = ParseJsonText(path, text);
+    if (!parsed) return nullptr;
+    const Json& root = *parsed;
+    if (!root.is_object()) {
+        Reject(path, "not a JSON object");
+        return nullptr;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (key != "groups" && key != "exposed") {
+            Reject(path, "unknown member \"" + key + "\"");
+            return nullptr;
+        }
+    }
+    std::optional<std::vector<AudioMixerGroup>> groups = ReadGroups(root, path);
+    if (!groups) return nullptr;
+    std::optional<std::vector<AudioMixerParameter>> parameters = ReadParameters(root, *groups, path);
+    if (!parameters) return nullptr;
+    auto mixer = std::make_unique<AudioMixer>(std::move(*groups), std::move(*parameters));
+    mixer->SetName(ResourceName(path));
+    return mixer;
+}
+
+}  // namespace engine
