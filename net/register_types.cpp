@@ -1,0 +1,16 @@
+#include "net/register_types.h"
+
+#include "engine/core/type_registry.h"
+#include "net/entity/game_state_synchronizer.h"
+#include "net/entity/network_entity_component.h"
+#include "net/transport/unetwork.h"
+
+namespace net {
+
+void RegisterTypes() {
+    engine::RegisterComponent<UNetwork>();
+    engine::RegisterComponent<NetworkEntityComponent>();
+    engine::RegisterComponent<GameStateSynchronizer>();
+}
+
+}  // namespace net
