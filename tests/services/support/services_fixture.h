@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/world.h"
+#include "engine/io/paths.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "platform/remote_config/local_remote_config_service.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+// A headless world, a fresh remote-configuration stand-in installed as the current service, and
+// an empty file-backed store in a temporary private folder.
+class ServicesFixture : public ::testing::Test {
+protected:
+    ServicesFixture()
+        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_service)),
+          m_previousPersistentPath(engine::Paths::PersistentDataPath()) {
+        engine::Paths::SetPersistentDataPath(m_folder.path());
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+    ~ServicesFixture() override {
+        m_service.WaitForWorkers();
+        FilePlayerPrefs::ResetFilePrefs();
+        engine::Paths::SetPersistentDataPath(m_previousPersistentPath);
+        platform::RemoteConfigService::SetCurrent(m_previousService);
+    }
+
+    platform::LocalRemoteConfigService m_service;
+    TempFolder m_folder;
+    engine::World m_world;
+
+private:
+    platform::RemoteConfigService* m_previousService;
+    std::filesystem::path m_previousPersistentPath;
+};
+
+}  // namespace test
