@@ -2,9 +2,11 @@
 
 #include "economy/store/inventory.h"
 #include "economy/store/storage_player_prefs.h"
+#include "economy/store/storage_sjson.h"
 #include "engine/core/type_registry.h"
 
 void RegisterEconomyTypes() {
     engine::RegisterComponent<KxLib::Store::Inventory>();
     engine::RegisterComponent<KxLib::Store::StoragePlayerPrefs>();
+    engine::RegisterComponent<KxLib::Store::StorageSJSON>();
 }
