@@ -77,7 +77,7 @@ TEST(Frame, MoreBytesThanTheReceiveBufferAreRefused) {
 }
 
 TEST(Frame, EncodeAcceptsAFullBufferAndRefusesOneByteMore) {
-    // Header: sender, destination and id of one byte each (2 bytes apiece) plus the length.
+    // Header: sender, destination and id of one byte each (2 bytes per string) plus the length.
     const std::size_t header = 2 + 2 + 2 + 2;
     const Bytes fits(Frame::kMaxSize - header, 7);
     Bytes out;
