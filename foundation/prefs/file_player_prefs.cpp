@@ -48,6 +48,7 @@ struct PendingChanges {
 struct StoreState {
     std::optional<Model> latestData;
     PendingChanges pending;
+    bool unsaved = false;  // changes made since the file was last written
     std::filesystem::path path;
     std::string pathFileName;
     std::optional<std::int64_t> lastExistenceCheck;
@@ -131,7 +132,9 @@ bool SaveFile(bool manualSave) {
                            " could not be loaded; changes are kept in memory and the file is not overwritten");
         return false;
     }
-    return WriteToSaveFile(SaveFileFormat::Serialize(*model));
+    const bool written = WriteToSaveFile(SaveFileFormat::Serialize(*model));
+    if (written) State().unsaved = false;
+    return written;
 }
 
 void AddDataToSaveFile(std::string_view key, Model::Value value) {
@@ -140,6 +143,7 @@ void AddDataToSaveFile(std::string_view key, Model::Value value) {
     } else {
         State().pending.Set(key, std::move(value));
     }
+    State().unsaved = true;
     SaveFile(false);
 }
 
@@ -204,6 +208,7 @@ void FilePlayerPrefs::DeleteKey(std::string_view key) {
     } else {
         State().pending.Remove(key);
     }
+    State().unsaved = true;
     SaveFile(false);
 }
 
@@ -213,6 +218,7 @@ void FilePlayerPrefs::DeleteAll() {
     } else {
         State().pending.Clear();
     }
+    State().unsaved = true;
     SaveFile(false);
 }
 
@@ -229,5 +235,7 @@ std::vector<std::string> FilePlayerPrefs::GetAllKeys() {
     }
     return keys;
 }
+
+bool FilePlayerPrefs::HasUnsavedChanges() { return State().unsaved; }
 
 void FilePlayerPrefs::ResetFilePrefs() { State() = StoreState{}; }

@@ -45,6 +45,8 @@ public:
     static void DeleteAll();
     // Writes the whole table now; false when it was not written.
     static bool Save();
+    // True while a change made since the last write is not in the file.
+    static bool HasUnsavedChanges();
     // All keys in table order; empty while no table could be loaded.
     static std::vector<std::string> GetAllKeys();
     // Forgets the loaded table (and unsaved changes) so the next access reads the file again.
