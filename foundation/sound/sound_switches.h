@@ -8,8 +8,8 @@ namespace SoundSwitches {
 
 bool Read(std::string_view key);
 
-// The one place a switch is written. The store keeps the change as unsaved until its next
-// save (the configuration's pause and quit saves); nothing is saved here.
+// The one place a switch is written. Nothing is saved here: the store marks the change as
+// unsaved, so the configuration's next save (on pause and quit) writes it.
 void Write(std::string_view key, bool on);
 
 }  // namespace SoundSwitches

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object_api.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/sound/audio_id.h"
@@ -292,13 +293,21 @@ TEST_F(SoundManagerTest, SavedEffectsOffSilencesEffectsAndInterfaceAtStart) {
     EXPECT_EQ(Level("UIVol"), -80.0f);
 }
 
-TEST_F(SoundManagerTest, SwitchesAreWrittenByTheStoresNextSaveAndReadAfterARestart) {
+TEST_F(SoundManagerTest, SwitchesAreWrittenByTheNextConfigurationSaveAndReadAfterARestart) {
+    Configuration::Reset();
     SoundManager& manager = StartManager();
+    ASSERT_TRUE(FilePlayerPrefs::Save());
     manager.SetSfxEnabled(false);
     manager.SetMusicEnabled(false);
-    ASSERT_TRUE(FilePlayerPrefs::Save());
+    EXPECT_TRUE(FilePlayerPrefs::HasUnsavedChanges());
+
+    // The pause and quit save of the game: no configuration entry changed, the switches did.
+    Configuration::SaveValues();
+    EXPECT_FALSE(FilePlayerPrefs::HasUnsavedChanges());
+    EXPECT_NE(ReadSaveFile().find("sfxEnabled"), std::string::npos);
     EXPECT_NE(ReadSaveFile().find("musicEnabled"), std::string::npos);
     FilePlayerPrefs::ResetFilePrefs();
+    Configuration::Reset();
     EXPECT_EQ(FilePlayerPrefs::GetInt("sfxEnabled", 1), 0);
     EXPECT_EQ(FilePlayerPrefs::GetInt("musicEnabled", 1), 0);
 
