@@ -1,0 +1,96 @@
+#include "engine/physics/physics.h"
+
+#include <unordered_map>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<const World*, Physics*>& Instances() {
+    static std::unordered_map<const World*, Physics*> instances;
+    return instances;
+}
+
+// Ties a world's physics to the world's own lifetime: it sits on a hidden object outside
+// every scene, which the world destroys last, after every scene object and its colliders.
+class PhysicsOwner final : public Component {
+    ENGINE_COMPONENT(PhysicsOwner)
+public:
+    explicit PhysicsOwner(World& world) : m_physics(std::make_unique<Physics>(world)) {}
+    Physics& physics() const { return *m_physics; }
+
+private:
+    std::unique_ptr<Physics> m_physics;
+};
+
+}  // namespace
+
+Physics::Physics(World& world) : m_world(world), m_impl(std::make_unique<physics_detail::PhysicsWorld>()) {
+    Instances()[&world] = this;
+    world.AddSystem(*this);
+}
+
+Physics::~Physics() {
+    m_world.RemoveSystem(*this);
+    Instances().erase(&m_world);
+}
+
+Physics& Physics::For(World& world) {
+    if (Physics* existing = Find(world)) return *existing;
+    GameObject* holder = world.CreateTemplateObject("Physics");
+    return holder->AddComponent<PhysicsOwner>(world)->physics();
+}
+
+Physics* Physics::Find(const World& world) {
+    const auto found = Instances().find(&world);
+    return found == Instances().end() ? nullptr : found->second;
+}
+
+Physics& Physics::Current() { return For(World::Current()); }
+
+void Physics::SetGravity(const Vector3& gravity) {
+    if (!physics_detail::IsFinite(gravity)) {
+        Log::Error("Physics: gravity must be finite");
+        return;
+    }
+    m_gravity = gravity;
+}
+
+void Physics::SyncTransforms() { m_impl->Sync(); }
+
+void Physics::SyncForQuery() {
+    if (m_autoSyncTransforms) m_impl->Sync();
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) { m_impl->IgnoreLayerCollision(layer1, layer2, ignore); }
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) const { return m_impl->GetIgnoreLayerCollision(layer1, layer2); }
+
+void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) { m_impl->IgnoreCollision(a, b, ignore); }
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) const { return m_impl->GetIgnoreCollision(a, b); }
+
+void Physics::FixedStep(double fixedDelta) {
+    if (!(fixedDelta > 0.0)) return;
+    m_impl->Step(static_cast<float>(fixedDelta), m_gravity);
+    m_impl->contacts().Deliver();
+}
+
+void Physics::Add(Collider& collider) { m_impl->Add(collider); }
+void Physics::Remove(Collider& collider) { m_impl->Remove(collider); }
+void Physics::Forget(const Collider& collider) { m_impl->Forget(collider); }
+void Physics::Add(Rigidbody& body) { m_impl->Add(body); }
+void Physics::Remove(Rigidbody& body) { m_impl->Remove(body); }
+
+bool Physics::HitsTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::Collide || (triggers == QueryTriggerInteraction::UseGlobal && m_queriesHitTriggers);
+}
+
+}  // namespace engine

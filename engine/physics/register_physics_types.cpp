@@ -1,0 +1,17 @@
+#include "engine/physics/register_physics_types.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes() {
+    RegisterComponent<BoxCollider>();
+    RegisterComponent<SphereCollider>();
+    RegisterComponent<CapsuleCollider>();
+    RegisterComponent<Rigidbody>();
+}
+
+}  // namespace engine

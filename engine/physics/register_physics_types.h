@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the physics components for templates and scenes.
+void RegisterPhysicsTypes();
+
+}  // namespace engine
