@@ -173,8 +173,18 @@ bool Input::Apply(const Event& event) const {
 }
 
 bool Input::ApplyTouch(const Event& event) const {
+    const auto ignored = std::find(m_ignoredFingers.begin(), m_ignoredFingers.end(), event.id);
+    if (ignored != m_ignoredFingers.end()) {
+        if (event.kind == EventKind::TouchEnd || event.kind == EventKind::TouchCancel) m_ignoredFingers.erase(ignored);
+        return true;
+    }
     const int index = FindTouch(event.id);
     const glm::vec2 position(event.value);
+    if (event.kind == EventKind::TouchBegin && index < 0 && !m_multiTouchEnabled &&
+        std::any_of(m_touches.begin(), m_touches.end(), [](const Touch& touch) { return !IsFinished(touch.phase); })) {
+        m_ignoredFingers.push_back(event.id);
+        return true;
+    }
     if (event.kind == EventKind::TouchBegin) {
         if (index >= 0) {
             if (IsFinished(m_touches[static_cast<std::size_t>(index)].phase)) return false;

@@ -45,6 +45,8 @@ public:
     const Touch& GetTouch(int index) const;
     std::span<const Touch> touches() const;
     bool touchSupported() const { return m_touchSupported; }
+    // With multi-touch off, a finger that goes down while another is down is not reported at
+    // all (nor its moves and lift), so there is at most one touch.
     bool multiTouchEnabled() const { return m_multiTouchEnabled; }
     void SetMultiTouchEnabled(bool enabled);
 
@@ -150,6 +152,7 @@ private:
     mutable std::vector<Event> m_deferred;
     mutable std::vector<Touch> m_touches;
     mutable std::vector<glm::vec2> m_touchFrameStarts;  // each touch's position when the frame began
+    mutable std::vector<int> m_ignoredFingers;           // down while multi-touch was off and another was down
     mutable std::bitset<kKeyCodeCount> m_keysHeld;
     mutable std::bitset<kKeyCodeCount> m_keysDown;
     mutable std::bitset<kKeyCodeCount> m_keysUp;

@@ -153,6 +153,29 @@ TEST_F(InputFrames, TouchesKeepTheOrderTheFingersWentDown) {
     EXPECT_EQ(input.GetTouch(1).fingerId, 9);
 }
 
+TEST_F(InputFrames, WithMultiTouchOffASecondFingerIsNotReported) {
+    input.SetMultiTouchEnabled(false);
+    input.BeginTouch(0, {1.0f, 1.0f});
+    world.Step();
+    test::LogCapture log;
+    input.BeginTouch(1, {2.0f, 2.0f});
+    world.Step();
+    input.MoveTouch(1, {3.0f, 3.0f});
+    input.EndTouch(0);
+    world.Step();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    world.Step();
+    EXPECT_EQ(input.touchCount(), 0) << "the second finger stays unreported after the first lifts";
+    input.EndTouch(1);
+    input.BeginTouch(1, {4.0f, 4.0f});
+    world.Step();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 1) << "a new press of it is";
+    EXPECT_FALSE(log.Contains("finger")) << "ignored fingers are not warned about";
+}
+
 TEST_F(InputFrames, BadTouchEventsAreDroppedWithAWarning) {
     test::LogCapture log;
     input.MoveTouch(4, {1.0f, 1.0f});
