@@ -1,0 +1,23 @@
+#include "net/records/network_player_status.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 13> kNames = {
+    "Connecting",     "Connected",          "ReadyToPlay", "LoadingGameScene", "LoadedGameScene",
+    "LoadingGameMap", "LoadedGameMap",      "SpawningCharacters", "Initialized", "Playing",
+    "GameOver",       "Disconnected",       "TimedOut",
+};
+
+}  // namespace
+
+std::string_view NetworkPlayerStatusName(const NetworkPlayerStatus status) {
+    const auto index = static_cast<std::size_t>(status);
+    return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
+}
+
+std::optional<NetworkPlayerStatus> NetworkPlayerStatusFromByte(const std::uint8_t value) {
+    if (value >= kNames.size()) return std::nullopt;
+    return static_cast<NetworkPlayerStatus>(value);
+}
