@@ -42,12 +42,13 @@ Subscription SubscribeWith(std::uint32_t eventId, engine::Component& target,
     return {callback, [eventId, callback] { Messenger::RemoveListener<Args...>(eventId, callback); }};
 }
 
-// Picks the payload types named by `names`, one parameter at a time.
+// Picks the payload type named by `names`. Every combination is a compiled handler type, so
+// data-configured handlers take at most one parameter.
 template <class... Chosen>
 std::optional<Subscription> SubscribeFor(std::span<const std::string> names, std::uint32_t eventId, engine::Component& target,
                                          const engine::MethodInfo& method) {
     if (names.empty()) return SubscribeWith<Chosen...>(eventId, target, method);
-    if constexpr (sizeof...(Chosen) < 3) {
+    if constexpr (sizeof...(Chosen) < 1) {
         std::optional<Subscription> result;
         const auto tryType = [&]<class T>(std::type_identity<T>) {
             if (!result && names.front() == engine::ParameterTypeName<T>()) {
@@ -87,7 +88,7 @@ void MessageSubscriber::Describe(engine::TypeBuilder<MessageSubscriber>& type) {
 
 void MessageSubscriber::SubscribeToEvent() {
     engine::Component* target = m_targetComponent.Get();
-    if (!target || m_paramTypes.size() > 3) return;
+    if (!target) return;
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(target->TypeName());
     if (!type) return;
     std::vector<std::string> names;
