@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/core/world.h"
+#include "foundation/data/sound_data_base.h"
 #include "foundation/sound/audio_id.h"
 
 namespace {
@@ -90,6 +94,21 @@ TEST(AudioID, EveryValueIsNonzeroAndDistinctAndAGroupComesBeforeItsMembers) {
         if (field.id.super() != ID::none) {
             EXPECT_TRUE(seen.contains(field.id.super().mID()));
         }
+    }
+}
+
+TEST(AudioID, TheGamesSoundDatabaseHoldsAClipForEverySoundId) {
+    engine::World world;
+    Tovo::DAO::SoundDataBase* sounds = Tovo::DAO::SoundDataBase::Instance();
+    ASSERT_NE(sounds, nullptr);
+    for (const IDField& field : AudioID::kIDs) {
+        const bool isGroup = std::any_of(AudioID::kIDs.begin(), AudioID::kIDs.end(),
+                                         [&field](const IDField& other) { return other.id.super() == field.id; });
+        if (isGroup) continue;
+        SCOPED_TRACE(std::string(field.name));
+        const engine::AudioClip* clip = sounds->GetAudioClipById(field.id);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name(), field.name);
     }
 }
 
