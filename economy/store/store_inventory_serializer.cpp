@@ -1,10 +1,13 @@
 #include "economy/store/store_inventory_serializer.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
-#include "economy/store/byte_reader.h"
-#include "economy/store/byte_writer.h"
+#include "economy/store/utf8_text.h"
+#include "engine/io/byte_reader.h"
+#include "engine/io/byte_writer.h"
 
 namespace KxLib::Store {
 
@@ -12,26 +15,88 @@ namespace {
 
 constexpr std::size_t kInt32Size = 4;
 
+std::size_t StringSize(const std::string_view text) {
+    std::size_t groups = 1;
+    for (std::size_t rest = text.size() >> 7; rest != 0; rest >>= 7) ++groups;
+    return groups + text.size();
+}
+
 std::size_t RecordsSize(const RecordMap& records) {
     std::size_t size = kInt32Size;
     for (const auto& [id, map] : records) {
-        size += ByteWriter::StringSize(id) + kInt32Size;
-        for (const auto& [key, value] : map) size += ByteWriter::StringSize(key) + ByteWriter::StringSize(value);
+        size += StringSize(id) + kInt32Size;
+        for (const auto& [key, value] : map) size += StringSize(key) + StringSize(value);
     }
     return size;
 }
 
-void WriteRecords(ByteWriter& writer, const RecordMap& records) {
-    writer.WriteInt32(static_cast<std::int32_t>(records.size()));
+void WriteRecords(engine::ByteWriter& writer, const RecordMap& records) {
+    writer.Put(static_cast<std::int32_t>(records.size()));
     for (const auto& [id, map] : records) {
-        writer.WriteString(id);
-        writer.WriteInt32(static_cast<std::int32_t>(map.size()));
+        writer.String(id);
+        writer.Put(static_cast<std::int32_t>(map.size()));
         for (const auto& [key, value] : map) {
-            writer.WriteString(key);
-            writer.WriteString(value);
+            writer.String(key);
+            writer.String(value);
         }
     }
 }
+
+// Reads the snapshot's records from checked bytes, noting why it stopped. Counts are not
+// trusted for reserving: a record the bytes do not hold fails when they run out.
+class RecordReader {
+public:
+    explicit RecordReader(const std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+
+    // Each record is stored once complete.
+    bool ReadRecords(RecordMap& records) {
+        const std::optional<std::int32_t> recordCount = m_bytes.Get<std::int32_t>();
+        if (!recordCount) return Fail(kCutShort);
+        for (std::int32_t record = 0; record < *recordCount; ++record) {
+            std::optional<std::string> id = ReadText();
+            const std::optional<std::int32_t> entryCount = m_bytes.Get<std::int32_t>();
+            if (!id || !entryCount) return Fail(kCutShort);
+            std::vector<EntryMap::Entry> pairs;
+            for (std::int32_t entry = 0; entry < *entryCount; ++entry) {
+                std::optional<std::string> key = ReadText();
+                std::optional<std::string> value = ReadText();
+                if (!key || !value) return Fail(kCutShort);
+                pairs.emplace_back(std::move(*key), std::move(*value));
+            }
+            records.Set(std::move(*id), EntryMap::FromPairs(std::move(pairs)));
+        }
+        return true;
+    }
+
+    const std::string& error() const { return m_error; }
+
+private:
+    static constexpr std::string_view kCutShort = "bytes end inside a record or a string length is malformed";
+    static constexpr std::string_view kNegativeLength = "a string length is negative";
+
+    // Lengths are signed 32-bit values; one with the top bit set is refused before anything
+    // is read for it.
+    std::optional<std::string> ReadText() {
+        const std::optional<std::uint32_t> length = m_bytes.VarUInt();
+        if (!length) return std::nullopt;
+        if (*length > 0x7FFFFFFFU) {
+            Fail(kNegativeLength);
+            return std::nullopt;
+        }
+        const std::optional<std::span<const std::uint8_t>> bytes = m_bytes.Bytes(*length);
+        if (!bytes) return std::nullopt;
+        return Utf8Text::Decode(*bytes);
+    }
+
+    // The first reason stays.
+    bool Fail(const std::string_view reason) {
+        if (m_error.empty()) m_error = reason;
+        return false;
+    }
+
+    engine::ByteReader m_bytes;
+    std::string m_error;
+};
 
 }  // namespace
 
@@ -48,10 +113,12 @@ const EntryMap* StoreInventorySerializer::GetCurrency(const std::string_view id)
 }
 
 std::vector<std::uint8_t> StoreInventorySerializer::SerializeToByteArray() const {
-    ByteWriter writer(SnapshotSize());
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(RecordsSize(m_products) + RecordsSize(m_currencies));
+    engine::ByteWriter writer(bytes);
     WriteRecords(writer, m_products);
     WriteRecords(writer, m_currencies);
-    return writer.TakeBytes();
+    return bytes;
 }
 
 ReadResult StoreInventorySerializer::DeserializeFromByteArray(const std::span<const std::uint8_t> bytes) {
@@ -63,8 +130,8 @@ ReadResult StoreInventorySerializer::DeserializeFromByteArray(const std::span<co
     if (index > bytes.size() || count > bytes.size() - index) {
         return ReadResult::FormatError("snapshot window lies beyond the bytes");
     }
-    ByteReader reader(bytes.subspan(index, count));
-    if (!ReadRecords(reader, m_products) || !ReadRecords(reader, m_currencies)) {
+    RecordReader reader(bytes.subspan(index, count));
+    if (!reader.ReadRecords(m_products) || !reader.ReadRecords(m_currencies)) {
         return ReadResult::FormatError("snapshot unreadable: " + reader.error());
     }
     return ReadResult::Done(true);
@@ -73,29 +140,6 @@ ReadResult StoreInventorySerializer::DeserializeFromByteArray(const std::span<co
 void StoreInventorySerializer::Clear() {
     m_products.Clear();
     m_currencies.Clear();
-}
-
-std::size_t StoreInventorySerializer::SnapshotSize() const { return RecordsSize(m_products) + RecordsSize(m_currencies); }
-
-// Each record is stored once complete. Counts are not trusted for reserving: a record that
-// the bytes do not hold fails when they run out.
-bool StoreInventorySerializer::ReadRecords(ByteReader& reader, RecordMap& records) {
-    const std::optional<std::int32_t> recordCount = reader.ReadInt32();
-    if (!recordCount) return false;
-    for (std::int32_t record = 0; record < *recordCount; ++record) {
-        std::optional<std::string> id = reader.ReadString();
-        const std::optional<std::int32_t> entryCount = reader.ReadInt32();
-        if (!id || !entryCount) return false;
-        std::vector<EntryMap::Entry> pairs;
-        for (std::int32_t entry = 0; entry < *entryCount; ++entry) {
-            std::optional<std::string> key = reader.ReadString();
-            std::optional<std::string> value = reader.ReadString();
-            if (!key || !value) return false;
-            pairs.emplace_back(std::move(*key), std::move(*value));
-        }
-        records.Set(std::move(*id), EntryMap::FromPairs(std::move(pairs)));
-    }
-    return true;
 }
 
 }  // namespace KxLib::Store

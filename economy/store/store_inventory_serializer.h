@@ -13,12 +13,10 @@
 
 namespace KxLib::Store {
 
-class ByteReader;
-
 // Turns the entry maps of any number of products and currencies into one byte array and
-// back. Layout, all integers 32-bit signed little-endian, strings as ByteWriter writes them:
-// product count, then per product its id, entry count and key/value pairs; then the same for
-// currencies. No header; records in insertion order.
+// back. Layout, all integers 32-bit signed little-endian, strings as their UTF-8 byte length in
+// 7-bit groups followed by the bytes: product count, then per product its id, entry count and
+// key/value pairs; then the same for currencies. No header; records in insertion order.
 class StoreInventorySerializer {
 public:
     // Replaces an earlier map of the id in its place, or appends.
@@ -43,9 +41,6 @@ public:
     void Clear();
 
 private:
-    std::size_t SnapshotSize() const;
-    static bool ReadRecords(ByteReader& reader, RecordMap& records);
-
     RecordMap m_products;
     RecordMap m_currencies;
 };
