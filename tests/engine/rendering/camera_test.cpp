@@ -1,0 +1,100 @@
+#include "engine/rendering/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "support/hook_recorder.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class RenderProbe : public engine::Component, public engine::CameraRenderHooks {
+    ENGINE_COMPONENT_NAMED(RenderProbe, "CameraRenderProbe")
+public:
+    std::string label;
+    Journal* journal = nullptr;
+    std::function<void()> onPreRender;
+    void OnPreRender() override {
+        journal->push_back(label + ".pre");
+        if (onPreRender) onPreRender();
+    }
+    void OnPostRender() override { journal->push_back(label + ".post"); }
+};
+
+class Cameras : public ::testing::Test {
+protected:
+    engine::Camera* MakeCamera(const std::string& name, bool main) {
+        engine::GameObject* object = world.CreateGameObject(name);
+        if (main) object->SetTag("MainCamera");
+        auto* camera = object->AddComponent<engine::Camera>();
+        auto* probe = object->AddComponent<RenderProbe>();
+        probe->label = name;
+        probe->journal = &journal;
+        return camera;
+    }
+
+    Journal journal;  // outlives the world, whose teardown still reports hooks
+    engine::World world;
+};
+
+TEST_F(Cameras, MainIsTheFirstEnabledCameraTaggedMainCamera) {
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    MakeCamera("Untagged", false);
+    engine::Camera* first = MakeCamera("First", true);
+    engine::Camera* second = MakeCamera("Second", true);
+    EXPECT_EQ(engine::Camera::main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::main(), second);
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    first->SetEnabled(true);
+    EXPECT_EQ(engine::Camera::main(), first);
+}
+
+TEST_F(Cameras, EachEnabledCameraRendersAfterLateUpdateWithItsHooksAround) {
+    world.time().fixedDeltaTime = 1.0;
+    auto* recorder = world.CreateGameObject("Scene")->AddComponent<test::HookRecorder>();
+    recorder->journal = &journal;
+    world.Step();
+    MakeCamera("A", false);
+    MakeCamera("B", true)->SetEnabled(false);
+    MakeCamera("C", false)->GetComponent<RenderProbe>()->SetEnabled(false);
+    journal.clear();
+
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate", "A.pre", "A.post"}));
+}
+
+TEST_F(Cameras, AHookMayDestroyACameraStillToRender) {
+    engine::Camera* first = MakeCamera("First", false);
+    engine::Camera* second = MakeCamera("Second", false);
+    first->GetComponent<RenderProbe>()->onPreRender = [&] { world.DestroyImmediate(&second->gameObject()); };
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"First.pre", "First.post"}));
+}
+
+TEST(CamerasAcrossWorlds, EachWorldRendersOnlyItsOwnCameras) {
+    Journal journal;
+    engine::World first;
+    engine::GameObject* object = first.CreateGameObject("Cam");
+    object->AddComponent<engine::Camera>();
+    auto* probe = object->AddComponent<RenderProbe>();
+    probe->label = "first";
+    probe->journal = &journal;
+    {
+        engine::World second;
+        second.CreateGameObject("Other")->AddComponent<engine::Camera>();
+        second.Step();
+        EXPECT_TRUE(journal.empty());
+        EXPECT_EQ(engine::Camera::main(), nullptr);
+    }
+    first.Step();
+    EXPECT_EQ(journal, (Journal{"first.pre", "first.post"}));
+}
+
+}  // namespace
