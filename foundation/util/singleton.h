@@ -1,0 +1,76 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "foundation/util/object_description.h"
+#include "foundation/util/util_texts.h"
+
+// Base of a scene service component: `class SetManager : public Singleton<SetManager>`.
+// Instance() finds the first active T in the loaded scenes, or creates one on an object of its
+// own, and keeps it across scene loads. Once that registered instance is destroyed (normally
+// when the application quits), Instance() returns null for the rest of its world's life;
+// destroying any other T changes nothing. A derived OnDestroy must call Singleton<T>::OnDestroy.
+template <class T>
+class Singleton : public engine::Component {
+public:
+    static T* Instance();
+
+    void OnDestroy() override;
+
+private:
+    static std::string FullName() { return std::string(T::StaticTypeName()); }
+    static T* FindOrCreate(engine::World& world);
+
+    inline static engine::Ref<T> s_instance;
+    // Alive while the registered instance's world lives on after that instance was destroyed.
+    inline static engine::Ref<engine::GameObject> s_quitMarker;
+    // Recursive: T's Awake runs inside the creation and may ask for Instance() itself.
+    inline static std::recursive_mutex s_lock;
+};
+
+template <class T>
+T* Singleton<T>::Instance() {
+    const std::lock_guard guard(s_lock);
+    if (s_quitMarker) {
+        engine::Log::Warning(std::string(UtilTexts::kSingletonDestroyedStart) + FullName() +
+                             std::string(UtilTexts::kSingletonDestroyedEnd));
+        return nullptr;
+    }
+    if (T* existing = s_instance.Get()) return existing;
+    return FindOrCreate(engine::World::Current());
+}
+
+template <class T>
+T* Singleton<T>::FindOrCreate(engine::World& world) {
+    std::vector<T*> found;
+    world.FindObjectsOfType(found);
+    if (found.size() > 1) engine::Log::Error(UtilTexts::kSingletonMoreThanOne);
+    if (found.empty()) {
+        engine::GameObject* object = world.CreateGameObject("New Game Object");
+        s_instance = object->AddComponent<T>();
+        object->SetName(std::string(UtilTexts::kSingletonObjectPrefix) + FullName());
+        world.DontDestroyOnLoad(*object);
+        engine::Log::Info(std::string(UtilTexts::kSingletonCreatedStart) + FullName() +
+                          std::string(UtilTexts::kSingletonCreatedMiddle) + ObjectDescription::Of(object) +
+                          std::string(UtilTexts::kSingletonCreatedEnd));
+    } else {
+        s_instance = found.front();
+        engine::Log::Info(std::string(UtilTexts::kSingletonUsingExisting) + found.front()->gameObject().name());
+        engine::Log::Info(UtilTexts::kSingletonSettingPersistent);
+        world.DontDestroyOnLoad(found.front()->gameObject());
+    }
+    return s_instance.Get();
+}
+
+template <class T>
+void Singleton<T>::OnDestroy() {
+    const std::lock_guard guard(s_lock);
+    if (static_cast<const Singleton*>(s_instance.Get()) != this) return;
+    // A template object is outside every scene: it survives scene loads and ends with its world.
+    s_quitMarker = gameObject().world().CreateTemplateObject(std::string(UtilTexts::kSingletonQuitMarker) + FullName());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/rendering/register_rendering_types.h"
+
+namespace util_test {
+
+// A headless world with the rendering component types registered.
+class UtilWorld : public ::testing::Test {
+protected:
+    UtilWorld() { engine::RegisterRenderingTypes(); }
+
+    engine::World world;
+};
+
+}  // namespace util_test
