@@ -40,6 +40,8 @@ public:
     bool activeInHierarchy() const { return m_activeInHierarchy; }
     // Fires OnEnable/OnDisable only where the in-hierarchy state changes.
     void SetActive(bool active);
+    // True from the moment its destruction starts (its OnDisable hooks already see it).
+    bool isBeingDestroyed() const { return m_destroyQueued; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {

@@ -4,13 +4,17 @@
 
 #include "engine/core/world.h"
 #include "engine/rendering/register_rendering_types.h"
+#include "foundation/register_types.h"
 
 namespace util_test {
 
-// A headless world with the rendering component types registered.
+// A headless world with the foundation and rendering component types registered.
 class UtilWorld : public ::testing::Test {
 protected:
-    UtilWorld() { engine::RegisterRenderingTypes(); }
+    UtilWorld() {
+        engine::RegisterRenderingTypes();
+        RegisterFoundationTypes();
+    }
 
     engine::World world;
 };

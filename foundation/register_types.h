@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every foundation component type with the engine's type registry.
+void RegisterFoundationTypes();
