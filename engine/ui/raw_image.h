@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+// A texture (a file or a render target) over the element's rectangle.
+class RawImage : public Graphic {
+    ENGINE_COMPONENT(RawImage)
+public:
+    static void Describe(TypeBuilder<RawImage>& type);
+
+    // The texture's resource path; empty for none.
+    std::string texture;
+    // The part of the texture shown: x, y, width, height in 0..1.
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine::ui
