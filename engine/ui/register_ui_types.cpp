@@ -6,6 +6,10 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/layout/horizontal_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/vertical_layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/raw_image.h"
@@ -25,6 +29,10 @@ void RegisterUiTypes() {
     RegisterComponent<Text>();
     RegisterComponent<MeshText>();
     RegisterComponent<Mask>();
+    RegisterComponent<LayoutElement>();
+    RegisterComponent<HorizontalLayoutGroup>();
+    RegisterComponent<VerticalLayoutGroup>();
+    RegisterComponent<GridLayoutGroup>();
 }
 
 }  // namespace engine::ui
