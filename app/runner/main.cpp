@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
+#include "engine/ui/register_ui_types.h"
 #include "run_summary.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     if (!headless) engine::Log::Warning("No window backend in this build yet; running headless");
 
     demo::RegisterTypes();
+    engine::ui::RegisterUiTypes();
     engine::Random::InitState(seed);
     engine::World world;
     world.LoadScene(scene);

@@ -4,6 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/events/standalone_input_module.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/grid_layout_group.h"
@@ -15,6 +18,11 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace engine::ui {
 
@@ -33,6 +41,15 @@ void RegisterUiTypes() {
     RegisterComponent<HorizontalLayoutGroup>();
     RegisterComponent<VerticalLayoutGroup>();
     RegisterComponent<GridLayoutGroup>();
+    RegisterComponent<EventSystem>();
+    RegisterComponent<GraphicRaycaster>();
+    RegisterComponent<StandaloneInputModule>();
+    RegisterComponent<Selectable>();
+    RegisterComponent<Button>();
+    RegisterComponent<Toggle>();
+    RegisterComponent<Slider>();
+    RegisterComponent<ScrollRect>();
+    RegisterComponent<InputField>();
 }
 
 }  // namespace engine::ui

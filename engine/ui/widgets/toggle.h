@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/event_list.h"
+#include "engine/ui/widgets/selectable.h"
+
+namespace engine::ui {
+
+// A switch that flips on click or submit while it takes input; onValueChanged gets the new state.
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+    ENGINE_COMPONENT(Toggle)
+public:
+    static void Describe(TypeBuilder<Toggle>& type);
+
+    bool isOn() const { return m_isOn; }
+    // Raises onValueChanged when the state changes.
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { m_isOn = on; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+
+    EventList<bool> onValueChanged;
+
+private:
+    void Flip();
+
+    bool m_isOn = true;
+};
+
+}  // namespace engine::ui
