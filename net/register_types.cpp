@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "net/entity/game_state_synchronizer.h"
 #include "net/entity/network_entity_component.h"
+#include "net/server/game_lift_server_init.h"
 #include "net/transport/unetwork.h"
 
 namespace net {
@@ -11,6 +12,7 @@ void RegisterTypes() {
     engine::RegisterComponent<UNetwork>();
     engine::RegisterComponent<NetworkEntityComponent>();
     engine::RegisterComponent<GameStateSynchronizer>();
+    engine::RegisterComponent<GameLiftServerInit>();
 }
 
 }  // namespace net
