@@ -6,14 +6,17 @@
 
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
+#include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
+#include "foundation/remote/remote_values.h"
 #include "platform/remote_config/local_remote_config_service.h"
 #include "support/temp_folder.h"
 
 namespace test {
 
 // A headless world, a fresh remote-configuration stand-in installed as the current service, and
-// an empty file-backed store in a temporary private folder.
+// an empty file-backed store in a temporary private folder; afterwards no remote reader is
+// installed and the player configuration is back to first use.
 class ServicesFixture : public ::testing::Test {
 protected:
     ServicesFixture()
@@ -24,6 +27,8 @@ protected:
     }
     ~ServicesFixture() override {
         m_service.WaitForWorkers();
+        RemoteValues::Install(nullptr);
+        Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
         engine::Paths::SetPersistentDataPath(m_previousPersistentPath);
         platform::RemoteConfigService::SetCurrent(m_previousService);

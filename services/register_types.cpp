@@ -1,0 +1,18 @@
+#include "services/register_types.h"
+
+#include "engine/core/type_registry.h"
+#include "services/firebase/firebase_cloud_messaging_manager.h"
+#include "services/firebase/firebase_crashlytics_manager.h"
+#include "services/log/log_manager.h"
+#include "services/remote_config/firebase_remote_config_manager.h"
+#include "services/remote_config/kx_remote_config.h"
+#include "services/social/tovo_facebook_manager.h"
+
+void RegisterServicesTypes() {
+    engine::RegisterComponent<LogManager>();
+    engine::RegisterComponent<KxRemoteConfig>();
+    engine::RegisterComponent<FirebaseRemoteConfigManager>();
+    engine::RegisterComponent<FirebaseCloudMessagingManager>();
+    engine::RegisterComponent<FirebaseCrashlyticsManager>();
+    engine::RegisterComponent<ZK::Facebook::TovoFacebookManager>();
+}
