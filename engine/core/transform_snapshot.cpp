@@ -1,19 +1,15 @@
-#include "engine/physics/transform_snapshot.h"
+#include "engine/core/transform_snapshot.h"
 
-namespace engine::physics_detail {
+#include <cstring>
+
+namespace engine {
 
 namespace {
 
-// Exact equality without early exits: most calls compare equal values.
-template <glm::length_t L, class T, glm::qualifier Q>
-bool Same(const glm::vec<L, T, Q>& a, const glm::vec<L, T, Q>& b) {
-    bool same = true;
-    for (glm::length_t i = 0; i < L; ++i) same &= a[i] == b[i];
-    return same;
-}
-
-bool Same(const glm::quat& a, const glm::quat& b) {
-    return (a.w == b.w) & (a.x == b.x) & (a.y == b.y) & (a.z == b.z);
+// Equal to the bit: cheaper than comparing floats one by one, and a NaN matches itself.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -23,9 +19,10 @@ bool TransformSnapshot::Matches(const Transform& node) const {
     for (const Transform* at = &node; at; at = at->parent(), ++index) {
         if (index == m_count) return false;
         const Node& kept = At(index);
-        const bool same = (kept.transform == at) & Same(kept.position, at->localPosition()) &
-                          Same(kept.rotation, at->localRotation()) & Same(kept.scale, at->localScale());
-        if (!same) return false;
+        if (kept.transform != at || !Same(kept.position, at->localPosition()) ||
+            !Same(kept.rotation, at->localRotation()) || !Same(kept.scale, at->localScale())) {
+            return false;
+        }
     }
     return index == m_count;
 }
@@ -44,4 +41,4 @@ void TransformSnapshot::Capture(const Transform& node) {
     }
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine

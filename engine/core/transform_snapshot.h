@@ -6,7 +6,7 @@
 
 #include "engine/core/transform.h"
 
-namespace engine::physics_detail {
+namespace engine {
 
 // The local values and parent links of a transform and all its ancestors, to tell cheaply
 // whether its world pose may have changed since it was captured. Short chains are kept
@@ -33,4 +33,4 @@ private:
     std::size_t m_count = 0;
 };
 
-}  // namespace engine::physics_detail
+}  // namespace engine

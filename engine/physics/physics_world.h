@@ -8,11 +8,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/transform_snapshot.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/contact_tracker.h"
-#include "engine/physics/transform_snapshot.h"
 #include "engine/physics/world_shape.h"
 
 namespace engine {
