@@ -8,8 +8,10 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/ui/register_ui_types.h"
 #include "run_summary.h"
+#include "track/register_types.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"The runner game"};
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     if (!headless) engine::Log::Warning("No window backend in this build yet; running headless");
 
     demo::RegisterTypes();
+    engine::RegisterPhysicsTypes();
+    RegisterTrackTypes();
     engine::ui::RegisterUiTypes();
     engine::Random::InitState(seed);
     engine::World world;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the track's component types (and the engine types its templates use).
+void RegisterTrackTypes();
