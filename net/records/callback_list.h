@@ -20,7 +20,6 @@ public:
         Add(std::move(callback));
     }
     void Clear() { m_callbacks.clear(); }
-    bool empty() const { return m_callbacks.empty(); }
 
     void Invoke(Args... args) const {
         if (m_callbacks.empty()) return;

@@ -155,7 +155,9 @@ void NetworkPlayerInfo::SerializeTo(const Flags flags, std::vector<std::uint8_t>
     if (HasFlags(flags, Flags::BoardType)) writer.WriteUInt8(static_cast<std::uint8_t>(m_boardType));
     if (HasFlags(flags, Flags::CharacterType)) writer.WriteUInt8(static_cast<std::uint8_t>(m_characterType));
     if (HasFlags(flags, Flags::EquippedPickups)) {
-        for (const MultiplayerConsumableType pickup : m_equippedPickups) writer.WriteUInt8(static_cast<std::uint8_t>(pickup));
+        for (const MultiplayerConsumableType pickup : m_equippedPickups) {
+            writer.WriteUInt8(static_cast<std::uint8_t>(pickup));
+        }
     }
     if (HasFlags(flags, Flags::PlayerCustomization)) writer.WriteString(m_playerCustomizationSettings);
     if (HasFlags(flags, Flags::PlayerPosition)) writer.WriteUInt8(m_playerPosition);

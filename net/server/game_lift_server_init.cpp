@@ -46,10 +46,11 @@ void GameLiftServerInit::Init(const std::function<void(bool)>& callback) {
 bool GameLiftServerInit::ConnectToService() {
     platform::HostingOutcome outcome = m_service->InitSdk();
     if (outcome.success) {
-        outcome = m_service->ProcessReady(
-            m_listeningPort, {.onStartGameSession = [this](const platform::GameSession& session) { OnStartGameSession(session); },
-                              .onHealthCheck = [this] { return OnHealthCheck(); },
-                              .onProcessTerminate = [this] { OnProcessTerminate(); }});
+        platform::HostingCallbacks callbacks{
+            .onStartGameSession = [this](const platform::GameSession& session) { OnStartGameSession(session); },
+            .onHealthCheck = [this] { return OnHealthCheck(); },
+            .onProcessTerminate = [this] { OnProcessTerminate(); }};
+        outcome = m_service->ProcessReady(m_listeningPort, std::move(callbacks));
     }
     if (!outcome.success) engine::Log::Error("The hosting service did not take the process: " + outcome.error);
     return outcome.success;

@@ -27,7 +27,6 @@ public:
 
     // Without a service, Init reports failure and no player session is accepted.
     void SetHostingService(std::unique_ptr<platform::IHostingService> service);
-    platform::IHostingService* hostingService() const { return m_service.get(); }
 
     // Creates the server log, connects to the service and reports the process ready; the
     // outcome goes to `callback` when one is given.

@@ -45,7 +45,8 @@ std::string FormatDateTime(const std::int64_t ticks) {
 
 std::string FormatDuration(const std::int64_t ticks) {
     const bool negative = ticks < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    const auto raw = static_cast<std::uint64_t>(ticks);
+    const std::uint64_t magnitude = negative ? 0 - raw : raw;
     const auto perSecond = static_cast<std::uint64_t>(engine::Clock::kTicksPerSecond);
     const std::uint64_t seconds = magnitude / perSecond;
     const std::uint64_t fraction = magnitude % perSecond;

@@ -18,7 +18,9 @@ public:
 
     static MultiplayerSession* currentSession() { return m_currentSession.get(); }
     // Replaces (and closes) the current session without touching the transport.
-    static void SetCurrentSession(std::unique_ptr<MultiplayerSession> session) { m_currentSession = std::move(session); }
+    static void SetCurrentSession(std::unique_ptr<MultiplayerSession> session) {
+        m_currentSession = std::move(session);
+    }
     // UNetwork::current(), cached while it stays valid.
     static UNetwork* currentNetwork();
 

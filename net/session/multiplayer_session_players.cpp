@@ -55,7 +55,8 @@ void MultiplayerSession::OnConnectionRequest(const PlayerInfo& record) {
     if (!outcome.success) {
         const std::string_view error = outcome.error.empty() ? SessionTexts::kNotSet : std::string_view(outcome.error);
         SendConnectionRefused(record->id(), error);
-        WriteServerLog(FormatText(SessionTexts::kPlayerRefused, {record->playerName(), record->clientSessionId(), error}));
+        WriteServerLog(
+            FormatText(SessionTexts::kPlayerRefused, {record->playerName(), record->clientSessionId(), error}));
         return;
     }
     record->SetPlayerIndex(LowestFreeIndex());
