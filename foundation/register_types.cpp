@@ -1,6 +1,8 @@
 #include "foundation/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "foundation/events/register_event_types.h"
+#include "foundation/sound/register_sound_types.h"
 #include "foundation/util/clamp_world_rotation.h"
 #include "foundation/util/disable_fog_camera.h"
 #include "foundation/util/enable_event.h"
@@ -16,6 +18,8 @@
 #include "foundation/util/unparent_pool_object_on_destroy.h"
 
 void RegisterFoundationTypes() {
+    RegisterEventTypes();
+    RegisterSoundTypes();
     engine::RegisterComponent<PoolObject>();
     engine::RegisterComponent<GlobalPool>();
     engine::RegisterComponent<UnparentPoolObjectOnDestroy>();

@@ -3,15 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "demo_components.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/ui/register_ui_types.h"
+#include "register_all_types.h"
 #include "run_summary.h"
-#include "track/register_types.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"The runner game"};
@@ -35,10 +32,7 @@ int main(int argc, char** argv) {
     if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
     if (!headless) engine::Log::Warning("No window backend in this build yet; running headless");
 
-    demo::RegisterTypes();
-    engine::RegisterPhysicsTypes();
-    RegisterTrackTypes();
-    engine::ui::RegisterUiTypes();
+    RegisterAllTypes();
     engine::Random::InitState(seed);
     engine::World world;
     world.LoadScene(scene);

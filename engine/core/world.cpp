@@ -71,9 +71,9 @@ void World::Step(double realDelta) {
     RunFixedSteps();
     ForEachUpdatable(&Component::Update);
     ResumeRoutines(kPhaseFrame);
-    for (WorldSystem* system : m_systems) system->Animate(t.deltaTime);
+    ForEachSystem([&t](WorldSystem& system) { system.Animate(t.deltaTime); });
     ForEachUpdatable(&Component::LateUpdate);
-    for (WorldSystem* system : m_systems) system->Render();
+    ForEachSystem([](WorldSystem& system) { system.Render(); });
     ResumeRoutines(kPhaseEndOfFrame);
     ProcessDestroys();
     ProcessScenes();
@@ -102,7 +102,7 @@ void World::RunFixedSteps() {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedTimeStep = true;
         ForEachUpdatable(&Component::FixedUpdate);
-        for (WorldSystem* system : m_systems) system->FixedStep(t.fixedDeltaTime);
+        ForEachSystem([&t](WorldSystem& system) { system.FixedStep(t.fixedDeltaTime); });
         ResumeRoutines(kPhaseFixed);
         t.inFixedTimeStep = false;
     }
@@ -422,7 +422,18 @@ void World::AddSystem(WorldSystem& system) {
     if (std::find(m_systems.begin(), m_systems.end(), &system) == m_systems.end()) m_systems.push_back(&system);
 }
 
-void World::RemoveSystem(WorldSystem& system) { std::erase(m_systems, &system); }
+void World::RemoveSystem(WorldSystem& system) {
+    std::replace(m_systems.begin(), m_systems.end(), &system, static_cast<WorldSystem*>(nullptr));
+}
+
+template <class F>
+void World::ForEachSystem(F&& step) {
+    // By index: a system may be added (or removed, leaving a gap) during another's step.
+    for (std::size_t i = 0; i < m_systems.size(); ++i) {
+        if (m_systems[i]) step(*m_systems[i]);
+    }
+    std::erase(m_systems, nullptr);
+}
 
 void World::SendApplicationPause(bool paused) {
     const Scope scope(*this);

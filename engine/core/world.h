@@ -148,6 +148,8 @@ private:
     void ResumeRoutines(int phase);
     void ProcessDestroys();
     void ProcessScenes();
+    template <class F>
+    void ForEachSystem(F&& step);
 
     // Lifecycle.
     void Finish(RoutineState& routine);

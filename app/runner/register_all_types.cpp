@@ -1,0 +1,21 @@
+#include "register_all_types.h"
+
+#include "demo_components.h"
+#include "economy/register_types.h"
+#include "engine/register_engine_types.h"
+#include "foundation/register_types.h"
+#include "gui/register_types.h"
+#include "net/register_types.h"
+#include "services/register_types.h"
+#include "track/register_types.h"
+
+void RegisterAllTypes() {
+    engine::RegisterEngineTypes();
+    RegisterFoundationTypes();
+    RegisterGuiTypes();
+    RegisterEconomyTypes();
+    RegisterServicesTypes();
+    RegisterTrackTypes();
+    net::RegisterTypes();
+    demo::RegisterTypes();
+}

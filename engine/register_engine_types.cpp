@@ -1,0 +1,13 @@
+#include "engine/register_engine_types.h"
+
+#include "engine/audio/register_audio_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/rendering/register_rendering_types.h"
+#include "engine/ui/register_ui_types.h"
+
+void engine::RegisterEngineTypes() {
+    RegisterPhysicsTypes();
+    RegisterRenderingTypes();
+    RegisterAudioTypes();
+    ui::RegisterUiTypes();
+}
