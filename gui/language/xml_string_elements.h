@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "gui/language/language_texts.h"
+
 namespace Language {
 
 // The language files' element rule: every element named "string", at any depth, is one entry;
@@ -21,7 +23,7 @@ std::optional<std::string> Parse(std::string_view xml, pugi::xml_document& docum
 template <class Visit>
 void ForEach(const pugi::xml_node& root, Visit&& visit);
 
-// Every text and CDATA piece below the element, joined in document order.
+// Every text and CDATA node below the element, joined in document order.
 std::string InnerText(const pugi::xml_node& element);
 
 // The next node after `node` in document order, staying below `root`; null at the end.
@@ -31,9 +33,8 @@ pugi::xml_node NextInDocument(const pugi::xml_node& node, const pugi::xml_node& 
 
 template <class Visit>
 void XmlStringElements::ForEach(const pugi::xml_node& root, Visit&& visit) {
-    constexpr std::string_view kElement = "string";
     for (pugi::xml_node node = NextInDocument(root, root); node; node = NextInDocument(node, root)) {
-        if (node.type() != pugi::node_element || kElement != node.name()) continue;
+        if (node.type() != pugi::node_element || LanguageTexts::kStringElement != node.name()) continue;
         const pugi::xml_attribute key = node.first_attribute();
         if (!key) continue;
         if (!visit(std::string_view(key.value()), node)) return;
