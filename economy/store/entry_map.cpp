@@ -10,7 +10,7 @@ EntryMap::EntryMap(const std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) Set(entry.first, entry.second);
 }
 
-EntryMap EntryMap::FromPairs(std::vector<Entry> pairs) {
+EntryMap EntryMap::FromPairs(const std::span<Entry> pairs) {
     constexpr std::size_t kLinearLimit = 16;
     EntryMap map;
     map.m_entries.reserve(pairs.size());

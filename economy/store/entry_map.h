@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +18,10 @@ public:
 
     EntryMap() = default;
     EntryMap(std::initializer_list<Entry> entries);
-    // The pairs in order; a repeated key keeps its first place and takes its last value. Many
-    // pairs (only a crafted input has them) are merged through a hashed index, not linearly.
-    static EntryMap FromPairs(std::vector<Entry> pairs);
+    // The pairs in order, moved out of the span; a repeated key keeps its first place and takes
+    // its last value. Many pairs (only a crafted input has them) are merged through a hashed
+    // index, not linearly.
+    static EntryMap FromPairs(std::span<Entry> pairs);
 
     // A new key goes to the end; an existing key keeps its place and takes the new value.
     void Set(std::string key, std::string value);

@@ -61,6 +61,8 @@ std::string FormatFloat(const float value) {
     if (std::isnan(value)) return std::string(kNaN);
     if (std::isinf(value)) return std::string(value > 0 ? kInfinity : kNegativeInfinity);
     if (value == 0.0F) return "0";  // also for -0
+    // Whole numbers below 10,000,000 are their plain digits; the common case of a stock.
+    if (std::abs(value) < 1.0e7F && std::trunc(value) == value) return FormatInt64(static_cast<std::int64_t>(value));
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     std::string text(buffer, result.ptr);

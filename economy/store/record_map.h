@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,8 +10,8 @@
 
 namespace KxLib::Store {
 
-// Entry maps by item id, in the order ids were first inserted, with a hashed index: a
-// snapshot holds hundreds of records.
+// Entry maps by item id, in the order ids were first inserted. A snapshot holds hundreds of
+// records, so ids are found through a hashed index of record positions.
 class RecordMap {
 public:
     using Record = std::pair<std::string, EntryMap>;
@@ -23,6 +21,8 @@ public:
     // Null when the id is absent.
     const EntryMap* Find(std::string_view id) const;
     void Clear();
+    // Room for `count` records in all.
+    void Reserve(std::size_t count);
 
     std::size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
@@ -33,13 +33,14 @@ public:
     bool operator==(const RecordMap& other) const { return m_records == other.m_records; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(const std::string_view id) const { return std::hash<std::string_view>{}(id); }
-    };
+    // The slot holding the id, or the empty slot where it goes.
+    std::size_t FindSlot(std::string_view id) const;
+    void Rehash(std::size_t slotCount);
 
     std::vector<Record> m_records;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> m_index;
+    // Open addressing with linear probing: record position + 1, 0 for an empty slot. The
+    // slot count is a power of two and at least twice the record count, so probes stay short.
+    std::vector<std::size_t> m_slots;
 };
 
 }  // namespace KxLib::Store

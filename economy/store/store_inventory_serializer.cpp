@@ -1,5 +1,6 @@
 #include "economy/store/store_inventory_serializer.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -42,8 +43,8 @@ void WriteRecords(engine::ByteWriter& writer, const RecordMap& records) {
     }
 }
 
-// Reads the snapshot's records from checked bytes, noting why it stopped. Counts are not
-// trusted for reserving: a record the bytes do not hold fails when they run out.
+// Reads the snapshot's records from checked bytes, noting why it stopped. A count reserves no
+// more than the bytes can hold; a record they do not hold fails when they run out.
 class RecordReader {
 public:
     explicit RecordReader(const std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
@@ -52,18 +53,22 @@ public:
     bool ReadRecords(RecordMap& records) {
         const std::optional<std::int32_t> recordCount = m_bytes.Get<std::int32_t>();
         if (!recordCount) return Fail(kCutShort);
+        if (*recordCount > 0) {
+            const auto count = static_cast<std::size_t>(*recordCount);
+            records.Reserve(records.size() + std::min(count, m_bytes.remaining() / kMinRecordSize));
+        }
         for (std::int32_t record = 0; record < *recordCount; ++record) {
             std::optional<std::string> id = ReadText();
             const std::optional<std::int32_t> entryCount = m_bytes.Get<std::int32_t>();
             if (!id || !entryCount) return Fail(kCutShort);
-            std::vector<EntryMap::Entry> pairs;
+            m_pairs.clear();
             for (std::int32_t entry = 0; entry < *entryCount; ++entry) {
                 std::optional<std::string> key = ReadText();
                 std::optional<std::string> value = ReadText();
                 if (!key || !value) return Fail(kCutShort);
-                pairs.emplace_back(std::move(*key), std::move(*value));
+                m_pairs.emplace_back(std::move(*key), std::move(*value));
             }
-            records.Set(std::move(*id), EntryMap::FromPairs(std::move(pairs)));
+            records.Set(std::move(*id), EntryMap::FromPairs(m_pairs));
         }
         return true;
     }
@@ -73,6 +78,8 @@ public:
 private:
     static constexpr std::string_view kCutShort = "bytes end inside a record or a string length is malformed";
     static constexpr std::string_view kNegativeLength = "a string length is negative";
+    // An id of one length byte and an entry count.
+    static constexpr std::size_t kMinRecordSize = 1 + kInt32Size;
 
     // Lengths are signed 32-bit values; one with the top bit set is refused before anything
     // is read for it.
@@ -95,6 +102,7 @@ private:
     }
 
     engine::ByteReader m_bytes;
+    std::vector<EntryMap::Entry> m_pairs;  // one record's pairs, reused
     std::string m_error;
 };
 
