@@ -14,7 +14,7 @@ namespace ServerLog {
 namespace {
 
 std::string TwoDigits(const std::int64_t value) {
-    char text[8];
+    char text[24];  // room for any 64-bit value
     std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
     return text;
 }
