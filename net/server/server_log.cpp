@@ -57,7 +57,7 @@ std::string FormatDuration(const std::int64_t ticks) {
             TwoDigits(static_cast<std::int64_t>(seconds / 60 % 60)) + ":" +
             TwoDigits(static_cast<std::int64_t>(seconds % 60));
     if (fraction > 0) {
-        char digits[16];
+        char digits[24];
         std::snprintf(digits, sizeof digits, ".%07llu", static_cast<unsigned long long>(fraction));
         text += digits;
     }
