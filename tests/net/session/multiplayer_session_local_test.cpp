@@ -1,3 +1,6 @@
+// GCC 12 warns falsely inside std::regex at -O2 with sanitizers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
