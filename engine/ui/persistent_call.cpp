@@ -98,7 +98,10 @@ bool FieldCodec<ui::PersistentCall>::Read(ui::PersistentCall& out, const Json& j
         return (error = "a call needs a \"method\" name"), false;
     }
     out.method = method->get<std::string>();
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (key == "method") continue;
         if (key == "target") {
             if (!FieldCodec<Ref<GameObject>>::Read(out.target, value, builder, error)) return (error = "target: " + error), false;

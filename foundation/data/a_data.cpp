@@ -1,11 +1,11 @@
 #include "foundation/data/a_data.h"
 
-#include <ranges>
+#include <iterator>
 
 namespace DAO {
 
 void AData::UnloadLastToFirst(std::initializer_list<Asset*> fields) {
-    for (Asset* field : std::views::reverse(fields)) field->Unload();
+    for (auto field = std::rbegin(fields); field != std::rend(fields); ++field) (*field)->Unload();
 }
 
 }  // namespace DAO

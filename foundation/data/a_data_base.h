@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -73,15 +72,15 @@ C* ADataBase<C, T>::Instance() {
 
 template <class C, class T>
 T* ADataBase<C, T>::GetDataById(int id) {
-    for (T& record : std::views::reverse(m_data)) {
-        if (record.id == id) return &record;
+    for (auto record = m_data.rbegin(); record != m_data.rend(); ++record) {
+        if (record->id == id) return &*record;
     }
     return nullptr;
 }
 
 template <class C, class T>
 void ADataBase<C, T>::UnLoadAllData() {
-    for (T& record : std::views::reverse(m_data)) record.UnloadAll();
+    for (auto record = m_data.rbegin(); record != m_data.rend(); ++record) record->UnloadAll();
     engine::UnloadUnusedAssets();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <string_view>
 
 #include "foundation/data/a_data_base.h"
@@ -14,7 +13,9 @@ class PartCustomDataBase : public ::DAO::ADataBase<C, PartCustomData> {
 public:
     // Loads every record's part template, last record first, so no load happens during play.
     void LoadItem() {
-        for (PartCustomData& record : std::views::reverse(this->m_data)) record.clothCharacterAttachment();
+        for (auto record = this->m_data.rbegin(); record != this->m_data.rend(); ++record) {
+            record->clothCharacterAttachment();
+        }
     }
 };
 
