@@ -11,6 +11,10 @@
 #include "gui/language/components/tm_settings.h"
 #include "gui/language/initialize_language.h"
 #include "gui/language/language_settings.h"
+#include "gui/screens/gui_base.h"
+#include "gui/screens/gui_manager.h"
+#include "gui/screens/gui_sub_gui_base.h"
+#include "gui/screens/gui_transition_default.h"
 
 void RegisterGuiTypes() {
     engine::RegisterComponent<Language::LanguageSettings>();
@@ -23,4 +27,8 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<LanguageGetter>();
     engine::RegisterComponent<GuiLanguageUpdate>();
     engine::RegisterComponent<TestChangeLanguage>();
+    engine::RegisterComponent<UI::GUIBase>();
+    engine::RegisterComponent<UI::GUISubGUIBase>();
+    engine::RegisterComponent<UI::GUITransitionDefault>();
+    engine::RegisterComponent<UI::GUIManager>();
 }
