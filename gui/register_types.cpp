@@ -15,6 +15,10 @@
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
 #include "gui/screens/gui_transition_default.h"
+#include "gui/widgets/input/canvas_renderer_3d.h"
+#include "gui/widgets/input/click_event_trigger.h"
+#include "gui/widgets/input/clickable_3d.h"
+#include "gui/widgets/input/custom_standalone_input_module.h"
 
 void RegisterGuiTypes() {
     engine::RegisterComponent<Language::LanguageSettings>();
@@ -31,4 +35,8 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<UI::GUISubGUIBase>();
     engine::RegisterComponent<UI::GUITransitionDefault>();
     engine::RegisterComponent<UI::GUIManager>();
+    engine::RegisterComponent<CustomStandaloneInputModule>();
+    engine::RegisterComponent<ClickEventTrigger>();
+    engine::RegisterComponent<Clickable3D>();
+    engine::RegisterComponent<CanvasRenderer3d>();
 }

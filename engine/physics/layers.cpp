@@ -15,7 +15,7 @@ struct DefaultName {
 
 // The project's layer names; numbers 8..12 leave 1..7 free for engine uses.
 constexpr DefaultName kDefaultNames[] = {
-    {0, "Default"}, {8, "Floor"}, {10, "Obstacle"}, {11, "Character"}, {12, "UI3D"},
+    {0, "Default"}, {5, "UI"}, {8, "Floor"}, {10, "Obstacle"}, {11, "Character"}, {12, "UI3D"},
 };
 
 using NameTable = std::array<std::string, Layers::kCount>;

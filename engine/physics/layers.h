@@ -7,7 +7,7 @@
 namespace engine {
 
 // The project's table of the 32 object layers: numbers with optional names. The defaults name
-// layer 0 "Default" and the game's "Floor", "Obstacle", "Character" and "UI3D"; every other
+// layer 0 "Default", layer 5 "UI" and the game's "Floor", "Obstacle", "Character" and "UI3D"; every other
 // layer is known by its number until a name is set. Main thread only.
 class Layers {
 public:

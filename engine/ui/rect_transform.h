@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/rect.h"
+#include "engine/ui/driven_rect_transform_tracker.h"
 
 namespace engine::ui {
 
@@ -65,6 +66,15 @@ public:
     // The RectTransform of the parent object, or null.
     RectTransform* parentRect() const;
 
+    // The component that sets parts of this rectangle by itself, and those parts (see
+    // DrivenRectTransformTracker, which keeps them).
+    const Object* drivenByObject() const { return m_drivenBy; }
+    DrivenTransformProperties drivenProperties() const { return m_drivenProperties; }
+    void SetDriven(const Object* driver, DrivenTransformProperties properties) {
+        m_drivenBy = driver;
+        m_drivenProperties = properties;
+    }
+
     // Brings the Transforms of this element and of its ancestors in line with their rectangles.
     void SyncWithAncestors() const;
     // The same for this element and every RectTransform below it.
@@ -83,6 +93,8 @@ private:
     glm::vec2 m_pivot{0.5f, 0.5f};
     glm::vec2 m_sizeDelta{100.0f, 100.0f};
     mutable glm::vec2 m_anchoredPosition{0.0f};
+    const Object* m_drivenBy = nullptr;
+    DrivenTransformProperties m_drivenProperties = DrivenTransformProperties::None;
 
     // What the last sync wrote to the Transform, to tell outside moves from rectangle changes.
     mutable bool m_synced = false;

@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
     RegisterComponent<Canvas>();
     RegisterComponent<CanvasScaler>();
     RegisterComponent<CanvasGroup>();
+    RegisterComponent<CanvasRenderer>();
     RegisterComponent<Graphic>();
     RegisterComponent<Image>();
     RegisterComponent<RawImage>();

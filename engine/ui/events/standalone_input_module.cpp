@@ -121,19 +121,22 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
 bool StandaloneInputModule::ProcessTouchEvents() {
     const auto touches = input().touches();
     for (const Touch& touch : touches) {
-        if (touch.type == TouchType::Indirect) continue;
-        bool pressed = false;
-        bool released = false;
-        PointerEventData& pointer = GetTouchPointerEventData(touch, pressed, released);
-        ProcessTouchPress(pointer, pressed, released);
-        if (released) {
-            RemovePointerData(pointer);
-        } else {
-            ProcessMove(pointer);
-            ProcessDrag(pointer);
-        }
+        if (touch.type != TouchType::Indirect) ProcessTouch(touch);
     }
     return !touches.empty();
+}
+
+void StandaloneInputModule::ProcessTouch(const Touch& touch) {
+    bool pressed = false;
+    bool released = false;
+    PointerEventData& pointer = GetTouchPointerEventData(touch, pressed, released);
+    ProcessTouchPress(pointer, pressed, released);
+    if (released) {
+        RemovePointerData(pointer);
+    } else {
+        ProcessMove(pointer);
+        ProcessDrag(pointer);
+    }
 }
 
 void StandaloneInputModule::Press(PointerEventData& pointer, GameObject* currentOverGo) {

@@ -37,6 +37,8 @@ public:
 protected:
     // True when there was any touch this frame.
     virtual bool ProcessTouchEvents();
+    // One finger's press, release, move and drag; a lifted finger's data is forgotten.
+    void ProcessTouch(const Touch& touch);
     void ProcessTouchPress(PointerEventData& pointer, bool pressed, bool released);
     void ProcessMouseEvent();
     void ProcessMousePress(const MouseButtonEventData& button);

@@ -17,7 +17,8 @@ TEST_F(LayersTable, NamesTheProjectLayers) {
         const char* name;
         int layer;
     };
-    for (const Case& c : {Case{"Default", 0}, Case{"Floor", 8}, Case{"Obstacle", 10}, Case{"Character", 11}, Case{"UI3D", 12}}) {
+    for (const Case& c : {Case{"Default", 0}, Case{"UI", 5}, Case{"Floor", 8}, Case{"Obstacle", 10},
+                          Case{"Character", 11}, Case{"UI3D", 12}}) {
         EXPECT_EQ(Layers::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(Layers::LayerToName(c.layer), c.name);
     }
