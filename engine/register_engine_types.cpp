@@ -1,5 +1,6 @@
 #include "engine/register_engine_types.h"
 
+#include "engine/animation/register_animation_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/rendering/register_rendering_types.h"
@@ -9,5 +10,6 @@ void engine::RegisterEngineTypes() {
     RegisterPhysicsTypes();
     RegisterRenderingTypes();
     RegisterAudioTypes();
+    RegisterAnimationTypes();
     ui::RegisterUiTypes();
 }

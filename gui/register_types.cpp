@@ -14,6 +14,8 @@
 #include "gui/screens/gui_base.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "gui/screens/gui_transition_animation.h"
+#include "gui/screens/gui_transition_animator.h"
 #include "gui/screens/gui_transition_default.h"
 #include "gui/widgets/input/canvas_renderer_3d.h"
 #include "gui/widgets/input/click_event_trigger.h"
@@ -34,6 +36,8 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<UI::GUIBase>();
     engine::RegisterComponent<UI::GUISubGUIBase>();
     engine::RegisterComponent<UI::GUITransitionDefault>();
+    engine::RegisterComponent<UI::GUITransitionAnimation>();
+    engine::RegisterComponent<UI::GUITransitionAnimator>();
     engine::RegisterComponent<UI::GUIManager>();
     engine::RegisterComponent<CustomStandaloneInputModule>();
     engine::RegisterComponent<ClickEventTrigger>();

@@ -1,0 +1,199 @@
+#include "engine/animation/animator_controller.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/resources/json_text.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::pair<AnimatorParameterType, std::string_view>, 4> kTypeNames = {{
+    {AnimatorParameterType::Float, "float"},
+    {AnimatorParameterType::Int, "int"},
+    {AnimatorParameterType::Bool, "bool"},
+    {AnimatorParameterType::Trigger, "trigger"},
+}};
+
+constexpr std::array<std::pair<AnimatorConditionMode, std::string_view>, 6> kModeNames = {{
+    {AnimatorConditionMode::If, "if"},
+    {AnimatorConditionMode::IfNot, "ifNot"},
+    {AnimatorConditionMode::Greater, "greater"},
+    {AnimatorConditionMode::Less, "less"},
+    {AnimatorConditionMode::Equals, "equals"},
+    {AnimatorConditionMode::NotEqual, "notEqual"},
+}};
+
+// Reading stops at the first error, which names what is wrong.
+class Reader {
+public:
+    std::string error;
+
+    template <class E, std::size_t N>
+    bool Enum(const Json& json, std::string_view member, const std::array<std::pair<E, std::string_view>, N>& names,
+              E& out) {
+        const auto found = json.find(member);
+        if (found == json.end() || !found->is_string()) return Fail(std::string(member) + " must be a text");
+        for (const auto& [value, name] : names) {
+            if (name == found->get<std::string>()) return (out = value), true;
+        }
+        return Fail("unknown " + std::string(member) + " \"" + found->get<std::string>() + "\"");
+    }
+    bool Text(const Json& json, std::string_view member, std::string& out, bool required) {
+        const auto found = json.find(member);
+        if (found == json.end()) return !required || Fail(std::string(member) + " is missing");
+        if (!found->is_string()) return Fail(std::string(member) + " must be a text");
+        out = found->get<std::string>();
+        return true;
+    }
+    bool Number(const Json& json, std::string_view member, float& out) {
+        const auto found = json.find(member);
+        if (found == json.end()) return true;
+        if (!found->is_number() || !std::isfinite(found->get<double>())) {
+            return Fail(std::string(member) + " must be a finite number");
+        }
+        out = found->get<float>();
+        return true;
+    }
+    bool List(const Json& json, std::string_view member, const Json*& out) {
+        static const Json kEmpty = Json::array();
+        const auto found = json.find(member);
+        if (found == json.end()) return (out = &kEmpty), true;
+        if (!found->is_array()) return Fail(std::string(member) + " must be a list");
+        out = &*found;
+        return true;
+    }
+    bool Fail(std::string message) {
+        if (error.empty()) error = std::move(message);
+        return false;
+    }
+};
+
+bool ReadParameter(Reader& reader, const Json& json, AnimatorParameter& out) {
+    if (!json.is_object()) return reader.Fail("a parameter must be an object");
+    return reader.Text(json, "name", out.name, true) && reader.Enum(json, "type", kTypeNames, out.type) &&
+           reader.Number(json, "default", out.defaultValue);
+}
+
+bool ReadState(Reader& reader, const Json& json, AnimatorState& out) {
+    if (!json.is_object()) return reader.Fail("a state must be an object");
+    if (!reader.Text(json, "name", out.name, true) || !reader.Number(json, "length", out.length) ||
+        !reader.Number(json, "speed", out.speed) || !reader.Text(json, "clip", out.clip, false)) {
+        return false;
+    }
+    if (const auto loop = json.find("loop"); loop != json.end()) {
+        if (!loop->is_boolean()) return reader.Fail("loop must be true or false");
+        out.loop = loop->get<bool>();
+    }
+    return out.length >= 0.0f || reader.Fail("length must not be negative");
+}
+
+bool ReadCondition(Reader& reader, const Json& json, const std::vector<AnimatorParameter>& parameters,
+                   AnimatorCondition& out) {
+    if (!json.is_object()) return reader.Fail("a condition must be an object");
+    std::string name;
+    if (!reader.Text(json, "parameter", name, true) || !reader.Enum(json, "mode", kModeNames, out.mode) ||
+        !reader.Number(json, "threshold", out.threshold)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].name == name) return (out.parameter = static_cast<int>(i)), true;
+    }
+    return reader.Fail("a condition names the unknown parameter \"" + name + "\"");
+}
+
+int StateIndex(Reader& reader, const AnimatorLayer& layer, const std::string& name) {
+    const int index = layer.FindState(name);
+    if (index < 0) reader.Fail("unknown state \"" + name + "\" in layer \"" + layer.name + "\"");
+    return index;
+}
+
+bool ReadTransition(Reader& reader, const Json& json, const std::vector<AnimatorParameter>& parameters,
+                    const AnimatorLayer& layer, AnimatorTransition& out) {
+    if (!json.is_object()) return reader.Fail("a transition must be an object");
+    std::string from;
+    std::string to;
+    if (!reader.Text(json, "from", from, true) || !reader.Text(json, "to", to, true)) return false;
+    if (from != AnimatorController::kAnyStateName && (out.from = StateIndex(reader, layer, from)) < 0) return false;
+    if ((out.to = StateIndex(reader, layer, to)) < 0) return false;
+    if (json.contains("exitTime")) {
+        float exitTime = 0.0f;
+        if (!reader.Number(json, "exitTime", exitTime)) return false;
+        out.exitTime = exitTime;
+    }
+    const Json* conditions = nullptr;
+    if (!reader.List(json, "conditions", conditions)) return false;
+    for (const Json& entry : *conditions) {
+        if (!ReadCondition(reader, entry, parameters, out.conditions.emplace_back())) return false;
+    }
+    return true;
+}
+
+bool ReadLayer(Reader& reader, const Json& json, const std::vector<AnimatorParameter>& parameters, AnimatorLayer& out) {
+    if (!json.is_object()) return reader.Fail("a layer must be an object");
+    const Json* states = nullptr;
+    const Json* transitions = nullptr;
+    if (!reader.Text(json, "name", out.name, false) || !reader.Number(json, "weight", out.weight) ||
+        !reader.List(json, "states", states) || !reader.List(json, "transitions", transitions)) {
+        return false;
+    }
+    for (const Json& entry : *states) {
+        if (!ReadState(reader, entry, out.states.emplace_back())) return false;
+    }
+    if (out.states.empty()) return reader.Fail("layer \"" + out.name + "\" has no states");
+    std::string defaultState = out.states.front().name;
+    if (!reader.Text(json, "defaultState", defaultState, false)) return false;
+    if ((out.defaultState = StateIndex(reader, out, defaultState)) < 0) return false;
+    for (const Json& entry : *transitions) {
+        if (!ReadTransition(reader, entry, parameters, out, out.transitions.emplace_back())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int AnimatorLayer::FindState(std::string_view stateName) const {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].name == stateName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+AnimatorController::AnimatorController(std::vector<AnimatorParameter> parameters, std::vector<AnimatorLayer> layers)
+    : m_parameters(std::move(parameters)), m_layers(std::move(layers)) {}
+
+int AnimatorController::FindParameter(std::string_view name) const {
+    for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+        if (m_parameters[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::unique_ptr<AnimatorController> AnimatorController::FromText(const std::string& path, std::string text) {
+    const std::optional<Json> root = ParseJsonText(path, text);
+    if (!root) return nullptr;
+    Reader reader;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorLayer> layers;
+    const Json* parameterList = nullptr;
+    const Json* layerList = nullptr;
+    bool valid = root->is_object() || reader.Fail("expected an object");
+    valid = valid && reader.List(*root, "parameters", parameterList) && reader.List(*root, "layers", layerList);
+    for (std::size_t i = 0; valid && i < parameterList->size(); ++i) {
+        valid = ReadParameter(reader, (*parameterList)[i], parameters.emplace_back());
+    }
+    for (std::size_t i = 0; valid && i < layerList->size(); ++i) {
+        valid = ReadLayer(reader, (*layerList)[i], parameters, layers.emplace_back());
+    }
+    if (valid && layers.empty()) valid = reader.Fail("there are no layers");
+    if (!valid) {
+        Log::Error("AnimatorController " + path + ": " + reader.error);
+        return nullptr;
+    }
+    return std::make_unique<AnimatorController>(std::move(parameters), std::move(layers));
+}
+
+}  // namespace engine

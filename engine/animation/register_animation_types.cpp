@@ -1,0 +1,14 @@
+#include "engine/animation/register_animation_types.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+void RegisterAnimationTypes() {
+    RegisterComponent<Animation>();
+    RegisterComponent<Animator>();
+}
+
+}  // namespace engine
