@@ -1,5 +1,6 @@
 #include "economy/register_types.h"
 
+#include "economy/inventory/tovo_inventory.h"
 #include "economy/store/inventory.h"
 #include "economy/store/storage_player_prefs.h"
 #include "economy/store/storage_sjson.h"
@@ -9,4 +10,5 @@ void RegisterEconomyTypes() {
     engine::RegisterComponent<KxLib::Store::Inventory>();
     engine::RegisterComponent<KxLib::Store::StoragePlayerPrefs>();
     engine::RegisterComponent<KxLib::Store::StorageSJSON>();
+    engine::RegisterComponent<ZK::Store::TovoInventory>();
 }

@@ -1,0 +1,231 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "economy/keys/board_type.h"
+#include "economy/keys/character_customization_set.h"
+#include "economy/keys/character_type.h"
+#include "economy/keys/consumable_type.h"
+#include "economy/keys/currency_type.h"
+#include "economy/keys/multiplayer_consumable_type.h"
+#include "economy/keys/power_up_upgrade_type.h"
+#include "economy/products/currency_definition.h"
+#include "economy/products/product_definition.h"
+#include "economy/products/tovo_board_product.h"
+#include "economy/products/tovo_character_customization_part_product.h"
+#include "economy/products/tovo_character_product.h"
+#include "economy/products/tovo_consumable_product.h"
+#include "economy/products/tovo_currency.h"
+#include "economy/products/tovo_iap_product.h"
+#include "economy/products/tovo_multiplayer_consumable_product.h"
+#include "economy/products/tovo_pack_coins_product.h"
+#include "economy/products/tovo_premium_coins_pack_product.h"
+#include "economy/products/tovo_premium_product.h"
+#include "economy/products/tovo_starter_pack_product.h"
+#include "economy/products/tovo_subscription_product.h"
+#include "economy/products/tovo_upgrade_product.h"
+#include "economy/store/inventory.h"
+#include "economy/store/storage_player_prefs.h"
+#include "economy/store/transaction_virtual.h"
+#include "engine/core/type_registry.h"
+
+namespace ZK::Store {
+
+// The game's one inventory: every currency and product, defined as data with the component, the
+// selected character and board, and three race-pickup slots. The first one started becomes the
+// singleton and survives scene loads; later copies destroy themselves. It loads at start-up and
+// saves when the app pauses and when the singleton is destroyed; other changes are saved by the
+// operations that say so, or by their callers. Main thread only.
+class TovoInventory : public KxLib::Store::Inventory {
+    ENGINE_COMPONENT_NAMED(TovoInventory, "ZK.Store.TovoInventory")
+public:
+    static constexpr int kSlotCount = 3;
+    using Slots = std::array<MultiplayerConsumableType, kSlotCount>;
+    using Delegate = KxLib::Store::TransactionVirtual::ExcecuteDelegate;
+    using PartList = std::vector<TovoCharacterCustomizationPartProduct*>;
+    using SetParts = std::vector<std::pair<CharacterCustomizationSet, PartList>>;
+
+    static void Describe(engine::TypeBuilder<TovoInventory>& type);
+
+    // The singleton; when none is registered (or it was destroyed), the first inventory of the
+    // loaded scenes becomes it. Null when there is none.
+    static TovoInventory* Instance();
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Start-up, load and save.
+    void Load();
+    void Save();
+    void ManageVersionChanges();
+
+    // Selection: setting another value moves the equipped flag, raises the selection event and
+    // saves nothing.
+    CharacterType selectedCharacter() const { return m_selectedCharacter; }
+    void SetSelectedCharacter(CharacterType character);
+    BoardType selectedBoard() const { return m_selectedBoard; }
+    void SetSelectedBoard(BoardType board);
+
+    // The slots after re-checking each against the stock, in order; refused slots become None.
+    const Slots& equippedMultiplayerConsumables();
+    // None is always accepted; another type when its stock covers this slot and the other slots
+    // holding it. False (slot unchanged) when refused or for a slot outside 0..2.
+    bool EquipMultiplayerConsumable(int slot, MultiplayerConsumableType type);
+
+    // Real-money products by id, among coin packs, starter packs, premium-coin packs, timed
+    // products and subscriptions.
+    KxLib::IAP::IAPProduct* FindProductIAP(std::string_view id) const;
+    template <class T>
+    T* FindProductIAP(std::string_view id) const {
+        return dynamic_cast<T*>(FindProductIAP(id));
+    }
+
+    // Queries (no state changes, no events). Lists are new; ids compare exactly.
+    TovoCharacterProduct* GetCharacterProduct(CharacterType type) const;
+    TovoBoardProduct* GetBoardProduct(BoardType type) const;
+    TovoConsumableProduct* GetConsumableProduct(ConsumableType type) const;
+    TovoUpgradeProduct* GetUpgradeProduct(PowerUpUpgradeType type) const;
+    TovoMultiplayerConsumableProduct* GetMultiplayerConsumableProduct(MultiplayerConsumableType type) const;
+    TovoCharacterCustomizationPartProduct* GetCharacterCustomizationHeadProductById(std::string_view id) const;
+    TovoCharacterCustomizationPartProduct* GetCharacterCustomizationChestProductById(std::string_view id) const;
+    TovoCharacterCustomizationPartProduct* GetCharacterCustomizationLegsProductById(std::string_view id) const;
+    TovoCharacterCustomizationPartProduct* GetCharacterCustomizationBootsProductById(std::string_view id) const;
+    // By the id's first letter: H, C, L or B; null for any other or an empty id.
+    TovoCharacterCustomizationPartProduct* GetCharacterCustomizationPartById(std::string_view id) const;
+    TovoCurrency* GetCurrency(CurrencyType type) const;
+    TovoCurrency* GetCurrency(std::string_view id) const;
+    // 0 when the inventory has no currency of that type.
+    float GetCurrencyStock(CurrencyType type) const;
+
+    std::vector<TovoCharacterProduct*> GetCharacters() const { return m_characters; }
+    std::vector<TovoBoardProduct*> GetBoards() const { return m_boards; }
+    std::vector<TovoMultiplayerConsumableProduct*> GetMultiplayerConsumableProducts() const {
+        return m_multiplayerConsumables;
+    }
+    // The parts whose mask holds every bit of the argument; gift parts of the social network are
+    // left out while its login is not active.
+    PartList GetCharacterCustomizationHeadProduct(CharacterType characterType) const;
+    PartList GetCharacterCustomizationChestProduct(CharacterType characterType) const;
+    PartList GetCharacterCustomizationLegsProduct(CharacterType characterType) const;
+    PartList GetCharacterCustomizationBootsProduct(CharacterType characterType) const;
+    // Boots, legs, chest and head parts flagged as gifts, each in array order.
+    PartList GetFacebookGifts() const;
+    std::vector<TovoProduct*> GetUnlockOnPurchaseProducts() const;
+    // The sets (not None) of the parts the character may wear, in order of their first part,
+    // each with its parts in product order.
+    SetParts GetCharacterCustomizationSetProduct(CharacterType characterType) const;
+    PartList GetCharacterCustomizationSetProducts(CharacterCustomizationSet set) const;
+    PartList GetSetParts(CharacterCustomizationSet set) const { return GetCharacterCustomizationSetProducts(set); }
+    // The set's parts with a stock of at least 1.
+    PartList GetSetPartsBought(CharacterCustomizationSet set) const;
+    // The first part of the set whose id contains the text, or null.
+    TovoCharacterCustomizationPartProduct* GetCharacterCustomizationSetProduct(CharacterCustomizationSet set,
+                                                                              std::string_view containInId) const;
+    // The mask of the set's first head part; 0 when the set has none.
+    CharacterType GetCharacterTypeOfSet(CharacterCustomizationSet set) const;
+    // The sets still missing a part, in order of their first missing part.
+    std::vector<CharacterCustomizationSet> GetNotPurchasedSets() const;
+    // The premium-coin packs of the pack store (ids without "offer"), by quantityCoins, stable.
+    std::vector<TovoPremiumCoinsPackProduct*> GetAllPremiumProducts() const;
+    TovoPremiumProduct* GetPremiumProduct(std::string_view productId) const;
+
+    // Currency balances; none of these saves.
+    // False when the currency is missing or already holds that stock; else raises
+    // CurrencyStockChanged.
+    bool SetCurrencyStock(CurrencyType type, float stock);
+    bool SetCurrencyStock(TovoCurrency* currency, float stock);
+    // Nothing for 0 or a missing currency; negative amounts subtract without a floor.
+    void AddCurrencyStock(CurrencyType type, float add);
+    // Nothing for 0 or less; raises CurrencyGifted when the stock changed.
+    void GiveCurrency(CurrencyType type, float add);
+    void GiveCurrency(TovoCurrency* currency, float add);
+
+    // Buying with game currency. The callback (may be empty) runs first, then
+    // CurrencyStockChanged, then on success the bundle's contents, the save and ProductPurchased.
+    // A product without a price in that currency is refused.
+    void BuyPermanentProduct(TovoProduct* product, CurrencyType currencyType, float quantity, const Delegate& callback);
+    void BuyConsumableProduct(TovoProduct* product, CurrencyType currencyType, float quantity, const Delegate& callback);
+    void BuyPremiumProduct(TovoPremiumProduct* premiumProduct, CurrencyType currencyType, float quantity,
+                           const Delegate& callback);
+    void BuyPremiumProduct(std::string_view productId, CurrencyType currencyType, float quantity,
+                           const Delegate& callback);
+    void BuyProductNoIAP(std::string_view id, CurrencyType currencyType, const Delegate& callback);
+    void BuyCharacter(CharacterType characterType, CurrencyType currencyType, const Delegate& callback);
+    void BuyBoard(BoardType boardType, CurrencyType currencyType, const Delegate& callback);
+    void BuyConsumable(ConsumableType consumableType, CurrencyType currencyType, const Delegate& callback);
+    void BuyConsumable(MultiplayerConsumableType consumableType, CurrencyType currencyType, const Delegate& callback);
+    void BuyUpgrade(PowerUpUpgradeType upgradeType, CurrencyType currencyType, const Delegate& callback);
+
+    // A free transfer; saves and raises ProductGifted even when refused.
+    void GiveProduct(KxLib::Store::Product* product, float quantity, bool onlyOnce, const Delegate& callback);
+    // The bundle's currencies and products, then a save; nothing for other products.
+    void GivePremiumProduct(std::string_view productId);
+    void GivePremiumProduct(KxLib::Store::Product* product);
+
+private:
+    static void GenerateSingletonInstance(TovoInventory* candidate);
+    void AddProducts();
+    void RefreshSelection();
+    // The stock covers this slot and the other slots holding the type.
+    bool AcceptsInSlot(int slot, MultiplayerConsumableType type) const;
+    // The head, chest, legs and boots arrays: the parts in product-list order.
+    std::array<const PartList*, 4> PartArrays() const;
+    PartList WearableParts(const PartList& parts, CharacterType characterType) const;
+    void Purchase(TovoProduct* product, TovoPremiumProduct* bundle, CurrencyType currencyType, float price,
+                  float quantity, bool buyOnce, const Delegate& callback);
+    void OnPurchaseCompleted(TovoCurrency* currency, TovoPremiumProduct* bundle, KxLib::Store::Product* product,
+                             bool success);
+
+    inline static engine::Ref<TovoInventory> _instance;
+
+    engine::Ref<KxLib::Store::StoragePlayerPrefs> m_storage;
+    // The catalogue as set with the component.
+    std::vector<CurrencyDefinition> m_currencyDefinitions;
+    std::vector<ProductDefinition> m_characterDefinitions;
+    std::vector<ProductDefinition> m_headDefinitions;
+    std::vector<ProductDefinition> m_chestDefinitions;
+    std::vector<ProductDefinition> m_legsDefinitions;
+    std::vector<ProductDefinition> m_bootsDefinitions;
+    std::vector<ProductDefinition> m_boardDefinitions;
+    std::vector<ProductDefinition> m_consumableDefinitions;
+    std::vector<ProductDefinition> m_multiplayerConsumableDefinitions;
+    std::vector<ProductDefinition> m_upgradeDefinitions;
+    std::vector<ProductDefinition> m_premiumProductDefinitions;
+    std::vector<ProductDefinition> m_packCoinsDefinitions;
+    std::vector<ProductDefinition> m_starterPackDefinitions;
+    std::vector<ProductDefinition> m_premiumCoinsDefinitions;
+    std::vector<ProductDefinition> m_iapProductDefinitions;
+    std::vector<ProductDefinition> m_subscriptionDefinitions;
+
+    // The live items, owned by the store library's lists, from start-up on.
+    std::vector<TovoCurrency*> m_currency;
+    std::vector<TovoCharacterProduct*> m_characters;
+    PartList m_charactersCustomizationHead;
+    PartList m_charactersCustomizationChest;
+    PartList m_charactersCustomizationLegs;
+    PartList m_charactersCustomizationBoots;
+    std::vector<TovoBoardProduct*> m_boards;
+    std::vector<TovoConsumableProduct*> m_consumables;
+    std::vector<TovoMultiplayerConsumableProduct*> m_multiplayerConsumables;
+    std::vector<TovoUpgradeProduct*> m_upgrades;
+    std::vector<TovoPremiumProduct*> m_premiumProducts;
+    std::vector<TovoPackCoinsProduct*> m_packCoinsIAP;
+    std::vector<TovoStarterPackProduct*> m_starterPacksIAP;
+    std::vector<TovoPremiumCoinsPackProduct*> m_premiumCoinsIAP;
+    std::vector<TovoIAPProduct*> m_iapProducts;
+    std::vector<TovoSubscriptionProduct*> m_SubcriptionProducts;
+
+    CharacterType m_selectedCharacter = CharacterType::Ruv;
+    BoardType m_selectedBoard = BoardType::DefaultBoard;
+    Slots m_equippedMultiplayerConsumables{};
+    std::vector<KxLib::IAP::IAPProduct*> m_listProductIAP;
+    // This component is the registered singleton (kept apart from _instance, which reads null
+    // while the object is being destroyed).
+    bool m_isSingleton = false;
+};
+
+}  // namespace ZK::Store

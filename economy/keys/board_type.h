@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// The boards a runner rides; the key of board products.
+enum class BoardType : std::int32_t {
+    Tron = 0,
+    Tiki = 1,
+    Tape = 2,
+    Soda = 3,
+    Hover = 4,
+    HotRod = 5,
+    Gummy = 6,
+    Carpet = 7,
+    Skate00 = 8,
+    Skate01 = 9,
+    DefaultBoard = 10,
+    SuperBoard = 11,
+    SkateBoard = 12,
+    Max = 13,
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// The race pickups, one byte: the key of race-pickup products and the content of the
+// inventory's pickup slots. Max counts them and is no pickup.
+enum class MultiplayerConsumableType : std::uint8_t {
+    None = 0,
+    Mine = 1,
+    Bubble = 2,
+    Bazooka = 3,
+    SpeedBoost = 4,
+    UltimateOrb = 5,
+    Max = 6,
+};

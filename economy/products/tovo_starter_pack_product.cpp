@@ -1,0 +1,29 @@
+#include "economy/products/tovo_starter_pack_product.h"
+
+#include "economy/products/bundle_lookup.h"
+#include "economy/products/product_texts.h"
+#include "economy/products/remote_factor.h"
+
+namespace ZK::Store {
+
+float TovoStarterPackProduct::Currency::value() const {
+    const bool scaled = type == CurrencyType::virtualCoin || type == CurrencyType::premiumCoin;
+    return scaled ? ScaleByRemote(quantity, ProductTexts::kIapsProductsMultiplier) : RoundHalfEven(quantity);
+}
+
+float TovoStarterPackProduct::Product::value() const { return RoundHalfEven(quantity); }
+
+TovoStarterPackProduct::TovoStarterPackProduct(const ProductDefinition& definition) : TovoIAPProduct(definition) {
+    for (const BundleCurrency& entry : definition.m_currencies) m_currencies.push_back({entry});
+    for (const BundleProduct& entry : definition.m_products) m_products.push_back({entry});
+}
+
+const TovoStarterPackProduct::Currency* TovoStarterPackProduct::GetCurrency(const CurrencyType type) const {
+    return FindBundleCurrency(m_currencies, type);
+}
+
+const TovoStarterPackProduct::Product* TovoStarterPackProduct::GetProduct(const std::string_view productId) const {
+    return FindBundleProduct(m_products, productId);
+}
+
+}  // namespace ZK::Store

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "platform/remote_config/built_in_remote_defaults.h"
+#include "platform/remote_config/local_remote_config_service.h"
+
+namespace test {
+
+// The remote-configuration stand-in with the built-in defaults installed, and a way to "fetch"
+// other values; the previous service comes back afterwards.
+class RemoteValuesFixture : public ::testing::Test {
+protected:
+    RemoteValuesFixture() : m_previous(platform::RemoteConfigService::SetCurrent(&m_remote)) {
+        m_remote.SetDefaultsAsync(platform::BuiltInRemoteDefaults::Get(), {});
+    }
+    ~RemoteValuesFixture() override { platform::RemoteConfigService::SetCurrent(m_previous); }
+
+    void SetRemote(std::map<std::string, std::string> values) {
+        m_remote.SetServerValues(std::move(values));
+        m_remote.FetchAsync(std::chrono::seconds(0), {});
+        m_remote.ActivateFetched();
+    }
+
+    platform::LocalRemoteConfigService m_remote;
+    platform::RemoteConfigService* m_previous;
+};
+
+}  // namespace test
