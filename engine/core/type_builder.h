@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -70,8 +71,11 @@ public:
         info.name = std::move(name);
         info.parameterTypes = {ParameterTypeName<A>()...};
         info.declaringType = m_info.name;
-        info.invoke = [method](Component& component, std::span<const std::any> arguments) {
+        info.call = [method](Component& component, std::span<const std::any> arguments) {
             return Invoke(static_cast<T&>(component), method, arguments, std::index_sequence_for<A...>{});
+        };
+        info.invoke = [call = info.call](Component& component, std::span<const std::any> arguments) {
+            return call(component, arguments).has_value();
         };
         m_info.methods.push_back(std::move(info));
         return *this;
@@ -81,12 +85,18 @@ public:
 
 private:
     template <class R, class... A, std::size_t... I>
-    static bool Invoke(T& target, R (T::*method)(A...), std::span<const std::any> arguments, std::index_sequence<I...>) {
-        if (arguments.size() != sizeof...(A)) return false;
+    static std::optional<std::any> Invoke(T& target, R (T::*method)(A...), std::span<const std::any> arguments,
+                                          std::index_sequence<I...>) {
+        if (arguments.size() != sizeof...(A)) return std::nullopt;
         const std::tuple<const std::remove_cvref_t<A>*...> typed{std::any_cast<std::remove_cvref_t<A>>(&arguments[I])...};
-        if (((std::get<I>(typed) == nullptr) || ...)) return false;
-        (target.*method)(*std::get<I>(typed)...);
-        return true;
+        if (((std::get<I>(typed) == nullptr) || ...)) return std::nullopt;
+        if constexpr (std::is_void_v<R> || !std::is_copy_constructible_v<std::decay_t<R>>) {
+            // A result an any cannot hold is dropped, as a void one.
+            (target.*method)(*std::get<I>(typed)...);
+            return std::any();
+        } else {
+            return std::any((target.*method)(*std::get<I>(typed)...));
+        }
     }
 
     TypeInfo& m_info;

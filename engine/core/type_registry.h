@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct MethodInfo {
     std::string declaringType;
     // False when the arguments do not match the parameters.
     std::function<bool(Component&, std::span<const std::any>)> invoke;
+    // The same call keeping what the method returns (an empty any for void); none when the
+    // arguments do not match the parameters.
+    std::function<std::optional<std::any>(Component&, std::span<const std::any>)> call;
 };
 
 struct TypeInfo {
