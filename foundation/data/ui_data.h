@@ -13,6 +13,9 @@ public:
         return m_ui.GetAsset<Screen>();
     }
 
+    // The template reference itself (loaded or not).
+    const ::DAO::Asset& uiAsset() const { return m_ui; }
+
     void UnloadAll() override { UnloadLastToFirst({&m_ui}); }
     void Read(::DAO::RecordReader& reader) {
         AData::Read(reader);
