@@ -6,6 +6,7 @@
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
 #include "net/register_types.h"
+#include "run/register_types.h"
 #include "services/register_types.h"
 #include "track/register_types.h"
 
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
     RegisterGuiTypes();
     RegisterEconomyTypes();
     RegisterServicesTypes();
+    RegisterRunTypes();
     RegisterTrackTypes();
     net::RegisterTypes();
     demo::RegisterTypes();

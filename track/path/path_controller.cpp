@@ -62,7 +62,10 @@ std::vector<engine::RaycastHit>& FloorHits() {
 
 PathController* PathController::Instance() { return Current().Get(); }
 
-void PathController::SetInstance(PathController* path) { Current() = path; }
+void PathController::SetInstance(PathController* path) {
+    Current() = path;
+    IRunningPath::SetProvider([]() -> IRunningPath* { return Instance(); });
+}
 
 void PathController::Awake() { SetInstance(this); }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every run component type with the engine's type registry.
+void RegisterRunTypes();
