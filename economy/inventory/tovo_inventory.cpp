@@ -88,6 +88,7 @@ void TovoInventory::Start() {
     Load();
     ManageVersionChanges();
     RefreshSelection();
+    LoadRemoteConfiguration();
 }
 
 void TovoInventory::AddProducts() {

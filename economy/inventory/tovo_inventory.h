@@ -169,6 +169,8 @@ public:
 private:
     static void GenerateSingletonInstance(TovoInventory* candidate);
     void AddProducts();
+    // The remote per-product overrides, applied once at the end of start-up; not saved.
+    void LoadRemoteConfiguration();
     void RefreshSelection();
     // The stock covers this slot and the other slots holding the type.
     bool AcceptsInSlot(int slot, MultiplayerConsumableType type) const;

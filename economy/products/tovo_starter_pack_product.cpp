@@ -1,5 +1,7 @@
 #include "economy/products/tovo_starter_pack_product.h"
 
+#include <algorithm>
+
 #include "economy/products/bundle_lookup.h"
 #include "economy/products/product_texts.h"
 #include "economy/products/remote_factor.h"
@@ -24,6 +26,12 @@ const TovoStarterPackProduct::Currency* TovoStarterPackProduct::GetCurrency(cons
 
 const TovoStarterPackProduct::Product* TovoStarterPackProduct::GetProduct(const std::string_view productId) const {
     return FindBundleProduct(m_products, productId);
+}
+
+void TovoStarterPackProduct::SetCurrencyQuantity(const CurrencyType type, const float quantity) {
+    const auto found =
+        std::find_if(m_currencies.begin(), m_currencies.end(), [type](const Currency& entry) { return entry.type == type; });
+    if (found != m_currencies.end()) found->quantity = quantity;
 }
 
 }  // namespace ZK::Store

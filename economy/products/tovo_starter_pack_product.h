@@ -27,6 +27,8 @@ public:
     const std::vector<Product>& products() const { return m_products; }
     const Currency* GetCurrency(CurrencyType type) const;
     const Product* GetProduct(std::string_view productId) const;
+    // Sets the quantity of the first entry of that currency type; nothing when there is none.
+    void SetCurrencyQuantity(CurrencyType type, float quantity);
 
 private:
     std::vector<Currency> m_currencies;
