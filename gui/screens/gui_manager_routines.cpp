@@ -1,4 +1,5 @@
-// The routines behind the screen operations of GUIManager.
+// The routines behind the screen operations of GUIManager. Handles are awaited from named
+// locals: GCC destroys some temporaries of a co_await expression twice.
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "gui/screens/gui_base.h"
@@ -23,7 +24,8 @@ Routine GUIManager::ShowNewGui(const int uiId, Extras datas, engine::Transform* 
         m_guiInstances[uiId] = screen;
         m_guiStack.push_back(uiId);
     }
-    co_await made->BeginTransition(true, nullptr);
+    const Coroutine shown = made->BeginTransition(true, nullptr);
+    co_await shown;
     if (screen) screen->Focus();
     if (screen) screen->OpenGUI();
 }
@@ -33,9 +35,10 @@ Routine GUIManager::HideAndDestroyLastGUI() {
     if (!top) co_return;
     top->LostFocus();
     const Ref<GUIManager> self = this;
-    co_await top->BeginTransition(false, [self] {
+    const Coroutine hidden = top->BeginTransition(false, [self] {
         if (self) self->DestroyGUI(self->currentGUIId());
     });
+    co_await hidden;
 }
 
 Routine GUIManager::HideAndDestroyLastGUIs() {
@@ -67,7 +70,9 @@ Routine GUIManager::HideAndDestroyLastGUIs() {
 
 Routine GUIManager::RevertLastGUI() {
     GUIBase* const top = currentGUI();
-    co_await (top ? top->RevertTransition() : Coroutine());
+    Coroutine reverted;
+    if (top) reverted = top->RevertTransition();
+    co_await reverted;
     DestroyAllGUIs();
 }
 

@@ -197,21 +197,24 @@ Routine GUISubGUIBase::RevertingSwitch(const int last, const int next, Extras da
 
 Routine GUISubGUIBase::PageHide(const Ref<GUIBase> page) {
     page->LostFocus();
-    co_await page->BeginTransition(false, nullptr);
+    const Coroutine hidden = page->BeginTransition(false, nullptr);
+    co_await hidden;
     if (page) page->gameObject().SetActive(false);
     m_runningPageHide = {};
 }
 
 Routine GUISubGUIBase::PageShow(const Ref<GUIBase> page) {
     page->gameObject().SetActive(true);
-    co_await page->BeginTransition(true, nullptr);
+    const Coroutine shown = page->BeginTransition(true, nullptr);
+    co_await shown;
     if (page) page->Focus();
     m_runningPageShow = {};
 }
 
 Routine GUISubGUIBase::PageRevert(const Ref<GUIBase> page) {
     page->LostFocus();
-    co_await page->RevertTransition();
+    const Coroutine reverted = page->RevertTransition();
+    co_await reverted;
     if (page) page->gameObject().SetActive(false);
 }
 
