@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/character_seams/character_type.h"
+#include "economy/keys/character_type.h"
 
 // Anything that stands for a character of the game.
 class IZorvikCharacterType {

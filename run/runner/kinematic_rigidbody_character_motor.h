@@ -17,8 +17,6 @@
 class KinematicRigidbodyCharacterMotor : public CharacterMotor {
     ENGINE_COMPONENT(KinematicRigidbodyCharacterMotor)
 public:
-    KinematicRigidbodyCharacterMotor();
-
     // Probe and headroom lengths and the lane-test ray.
     static constexpr float kLaneProbeBand = 4.0f;
     static constexpr float kLaneProbeBelowBandTop = 0.2f;

@@ -23,7 +23,7 @@ constexpr float kProbeSphereRadius = 100.0f;
 constexpr float kPullBackStep = 0.1f;
 constexpr int kPullBackSteps = 100;
 
-engine::Ref<PathController>& Current() {
+engine::Ref<PathController>& CurrentPath() {
     static engine::Ref<PathController> current;
     return current;
 }
@@ -60,10 +60,10 @@ std::vector<engine::RaycastHit>& FloorHits() {
 
 }  // namespace
 
-PathController* PathController::Instance() { return Current().Get(); }
+PathController* PathController::Instance() { return CurrentPath().Get(); }
 
 void PathController::SetInstance(PathController* path) {
-    Current() = path;
+    CurrentPath() = path;
     IRunningPath::SetProvider([]() -> IRunningPath* { return Instance(); });
 }
 
