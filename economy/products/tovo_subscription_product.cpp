@@ -1,5 +1,8 @@
 #include "economy/products/tovo_subscription_product.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -22,8 +25,14 @@ bool ReadMember(const Json& object, const std::string_view name, T& out) {
         if (!found->is_boolean()) return false;
     } else if constexpr (std::is_integral_v<T>) {
         if (!found->is_number_integer()) return false;
+        // Whole numbers beyond the signed range read as unsigned: refuse them, not wrap them.
+        if (found->is_number_unsigned() && found->get<std::uint64_t>() > std::uint64_t{std::numeric_limits<T>::max()}) {
+            return false;
+        }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!found->is_number()) return false;
+        const double value = found->get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > double{std::numeric_limits<T>::max()}) return false;
     } else {
         if (!found->is_string()) return false;
     }

@@ -85,7 +85,8 @@ TEST(TovoSubscriptionProduct, AnEmptyOrAbsentExtraDataKeepsTheRecordAndAnUnreada
     EXPECT_EQ(subscription.extraData().lastGiveTicks, 42);
     EXPECT_FALSE(subscription.Deserialize(nullptr).value());
 
-    for (const char* const text : {"not json", "[1]", R"({"isGivePrice": 3})", R"({"lastProductIapState": [{"id": 1}]})"}) {
+    for (const char* const text : {"not json", "[1]", R"({"isGivePrice": 3})", R"({"lastProductIapState": [{"id": 1}]})",
+                            R"({"lastProductIapState": [{"stock": 1e300}]})", R"({"lastGiveTicks": 18446744073709551615})"}) {
         const KxLib::Store::EntryMap bad{{"extradata", text}};
         EXPECT_TRUE(subscription.Deserialize(&bad).IsFormatError()) << text;
         EXPECT_EQ(subscription.extraData().lastGiveTicks, 42) << text;
