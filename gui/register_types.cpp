@@ -21,6 +21,9 @@
 #include "gui/widgets/input/click_event_trigger.h"
 #include "gui/widgets/input/clickable_3d.h"
 #include "gui/widgets/input/custom_standalone_input_module.h"
+#include "gui/widgets/scroll/scroll_infinity.h"
+#include "gui/widgets/scroll/scroll_snap_to_grid.h"
+#include "gui/widgets/scroll/scroll_view_controller.h"
 
 void RegisterGuiTypes() {
     engine::RegisterComponent<Language::LanguageSettings>();
@@ -43,4 +46,7 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<ClickEventTrigger>();
     engine::RegisterComponent<Clickable3D>();
     engine::RegisterComponent<CanvasRenderer3d>();
+    engine::RegisterComponent<ScrollInfinity>();
+    engine::RegisterComponent<ScrollSnapToGrid>();
+    engine::RegisterComponent<ScrollViewController>();
 }
