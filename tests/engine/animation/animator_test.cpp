@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/register_animation_types.h"
+#include "engine/core/world.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using engine::Animator;
+using engine::AnimatorController;
+
+constexpr const char* kGraph = R"({
+  "parameters": [{"name": "Go", "type": "trigger"}, {"name": "Open", "type": "bool"},
+                 {"name": "Level", "type": "int"}, {"name": "Speed", "type": "float", "default": 1}],
+  "layers": [{"name": "Base", "defaultState": "Idle",
+    "states": [{"name": "Idle"}, {"name": "Run", "length": 0.5}, {"name": "Open"}, {"name": "High"}, {"name": "Fast"}],
+    "transitions": [
+      {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Go", "mode": "if"}]},
+      {"from": "Run", "to": "Idle", "exitTime": 1},
+      {"from": "Idle", "to": "Open", "conditions": [{"parameter": "Open", "mode": "if"}]},
+      {"from": "Open", "to": "Idle", "conditions": [{"parameter": "Open", "mode": "ifNot"}]},
+      {"from": "Any", "to": "High", "conditions": [{"parameter": "Level", "mode": "greater", "threshold": 2}]},
+      {"from": "Any", "to": "Fast", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 3}]}]},
+    {"name": "Top", "weight": 0.5, "states": [{"name": "Rest"}]}]})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() {
+        engine::RegisterAnimationTypes();
+        controller = AnimatorController::FromText("Animators/Graph", kGraph);
+        animator = world.CreateGameObject("Runner")->AddComponent<Animator>();
+        animator->SetController(controller.get());
+    }
+    std::string State() const { return animator->GetCurrentAnimatorStateInfo(0).name; }
+
+    engine::World world;
+    test::LogCapture log;
+    std::unique_ptr<AnimatorController> controller;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, TriggerIsConsumedByItsTransitionAndExitTimeReturns) {
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(animator->layerCount(), 2);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.5f);
+    animator->SetTrigger("Go");
+    EXPECT_EQ(State(), "Idle");  // transitions are taken when the animator steps
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Run");
+    world.Step(0.3);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5);
+    world.Step(0.3);
+    EXPECT_EQ(State(), "Idle");
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Idle");  // the trigger was used up
+}
+
+TEST_F(AnimatorTest, BoolIntAndFloatConditionsAndAnyStateTransitions) {
+    animator->SetBool("Open", true);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Open");
+    animator->SetBool("Open", false);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Idle");
+    animator->SetInteger("Level", 2);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Idle");
+    animator->SetInteger("Level", 3);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "High");
+    EXPECT_EQ(animator->GetInteger("Level"), 3);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.0f);
+    animator->SetFloat("Speed", 4.0f);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Fast");
+}
+
+TEST_F(AnimatorTest, UnscaledModeRunsAtTimeScaleZeroAndNormalModeDoesNot) {
+    world.time().timeScale = 0.0;
+    animator->SetTrigger("Go");
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Run");
+    world.StepFrames(60);
+    EXPECT_EQ(State(), "Run");
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    world.StepFrames(40);
+    EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(AnimatorTest, UnknownParametersAndStatesAreLoggedAndIgnored) {
+    animator->SetTrigger("Missing");
+    animator->SetBool("Go", true);  // a trigger, not a bool
+    EXPECT_FALSE(animator->GetBool("Missing"));
+    animator->Play("Nowhere");
+    EXPECT_TRUE(log.Contains("parameter 'Missing' does not exist."));
+    EXPECT_TRUE(log.Contains("state 'Nowhere' could not be found."));
+    animator->Play("Open");
+    EXPECT_EQ(State(), "Open");
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(7).name, "");
+}
+
+TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
+    engine::World world;
+    test::LogCapture log;
+    const char* const cases[] = {
+        R"({"layers": []})",
+        R"({"layers": [{"states": []}]})",
+        R"({"layers": [{"states": [{"name": "A"}], "defaultState": "B"}]})",
+        R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "C"}]}]})",
+        R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
+            "conditions": [{"parameter": "p", "mode": "if"}]}]}]})",
+        R"({"parameters": [{"name": "p", "type": "vector"}], "layers": [{"states": [{"name": "A"}]}]})",
+        R"({"layers": [{"states": [{"name": "A", "length": -1}]}]})",
+    };
+    for (const char* text : cases) {
+        EXPECT_FALSE(AnimatorController::FromText("Animators/Bad", text)) << text;
+    }
+    EXPECT_TRUE(log.Contains("AnimatorController Animators/Bad"));
+}
+
+}  // namespace
