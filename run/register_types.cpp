@@ -2,11 +2,25 @@
 
 #include "engine/core/type_registry.h"
 #include "run/character_seams/recording_character_armature.h"
+#include "run/rules/game_rules.h"
+#include "run/runner/character_accelerometer_input.h"
+#include "run/runner/character_keyboard_input.h"
+#include "run/runner/distance_counter.h"
+#include "run/runner/distance_speed_multiplier.h"
+#include "run/runner/input_listener.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
+#include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
 
 void RegisterRunTypes() {
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
     engine::RegisterComponent<RecordingCharacterArmature>();
+    engine::RegisterComponent<GameRules>();
+    engine::RegisterComponent<InputListener>();
+    engine::RegisterComponent<ReadControls>();
+    engine::RegisterComponent<DistanceCounter>();
+    engine::RegisterComponent<DistanceSpeedMultiplier>();
+    engine::RegisterComponent<CharacterAccelerometerInput>();
+    engine::RegisterComponent<CharacterKeyboardInput>();
 }
