@@ -30,6 +30,15 @@ constexpr float kReferenceScreenWidth = 480.0f;
 // Snapping waits until the view is slower than this (content units per second).
 constexpr float kSnapVelocity = 100.0f;
 
+// Where a point of a child's local space lands in its parent's.
+glm::vec3 ToParent(const engine::Transform& child, const glm::vec3& point) {
+    return child.localPosition() + child.localRotation() * (child.localScale() * point);
+}
+
+float XIn(const glm::mat4& contentTo, const engine::Transform& child) {
+    return (contentTo * glm::vec4(child.localPosition(), 1.0f)).x;
+}
+
 float WidthOf(const engine::Transform& child) {
     const auto* rect = child.gameObject().GetComponent<RectTransform>();
     return rect ? rect->rect().width : 0.0f;
@@ -179,9 +188,11 @@ void ScrollInfinity::RemoveElement(engine::GameObject& element, int position) {
 
 // ---- Recycling ------------------------------------------------------------------------------
 
-float ScrollInfinity::ViewX(const engine::Transform& child) const {
-    return m_scrollRect->transform().InverseTransformPoint(child.position()).x;
+glm::mat4 ScrollInfinity::ContentToView() const {
+    return m_scrollRect->transform().worldToLocalMatrix() * m_content->transform().localToWorldMatrix();
 }
+
+float ScrollInfinity::ViewX(const engine::Transform& child) const { return XIn(ContentToView(), child); }
 
 void ScrollInfinity::DisableGridComponents() {
     m_recordOffsetX = m_rectChildren[1]->anchoredPosition().x - m_rectChildren[0]->anchoredPosition().x;
@@ -195,10 +206,11 @@ void ScrollInfinity::OnScroll() {
     if (!m_hasDisabledGridComponents) DisableGridComponents();
     engine::Transform& content = m_content->transform();
     const float loop = m_recordOffsetX * static_cast<float>(m_elementsCount);
+    const glm::mat4 toView = ContentToView();
     for (const auto& handle : m_rectChildren) {
         RectTransform* element = handle.Get();
         if (!element) continue;
-        const float x = ViewX(element->transform());
+        const float x = XIn(toView, element->transform());
         if (x > m_disableMarginX + m_treshold) {
             m_newAnchoredPosition = element->anchoredPosition() - glm::vec2(loop, 0.0f);
             element->SetAnchoredPosition(m_newAnchoredPosition);
@@ -218,7 +230,7 @@ int ScrollInfinity::GetCenterElementIndex() const {
     const engine::Transform& content = m_content->transform();
     const int count = content.childCount();
     if (count == 0) return 0;
-    float a = ViewX(*content.GetChild(0)) - WidthOf(*content.GetChild(0)) * 0.5f;
+    float a = XIn(ContentToView(), *content.GetChild(0)) - WidthOf(*content.GetChild(0)) * 0.5f;
     for (int i = 0; i < count; ++i) {
         const float b = a + WidthOf(*content.GetChild(i)) + m_spacing * 0.5f;
         if (i == 0 && b > 0.0f) return 0;
@@ -326,10 +338,17 @@ void ScrollInfinity::UpdateScaleItemCenter() {
     if (!pivot) return;
     const float center = pivot->transform().position().x;
     const float range = m_distanceStartScale;
+    const engine::Transform* content = m_content ? &m_content->transform() : nullptr;
+    const glm::mat4 contentToWorld = content ? content->localToWorldMatrix() : glm::mat4(1.0f);
     for (const auto& handle : m_objectsToScale) {
         engine::GameObject* object = handle.Get();
         if (!object) continue;
-        const float x = object->transform().position().x;
+        // The first child of an element of the content: two steps from the content's space.
+        const engine::Transform& child = object->transform();
+        const engine::Transform* element = child.parent();
+        const float x = element && element->parent() == content
+                            ? (contentToWorld * glm::vec4(ToParent(*element, child.localPosition()), 1.0f)).x
+                            : child.position().x;
         const bool near = center - range < x && x < center + range;
         const float t = engine::Mathf::Clamp01(near ? 1.0f - std::abs(x - center) / range : 0.0f);
         object->transform().SetLocalScale(m_scaleNormal + (m_scaleCenter - m_scaleNormal) * t);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -100,6 +101,8 @@ private:
     void UpdateScaleItemCenter();
     engine::Routine CenterRoutine();
     void StepOnClick(MovementScroll movement);
+    // From the content's local space to the scroll view's.
+    glm::mat4 ContentToView() const;
     // The x of a content child in the scroll view's local space.
     float ViewX(const engine::Transform& child) const;
     void MarkForRebuild();
