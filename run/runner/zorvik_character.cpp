@@ -49,7 +49,8 @@ void ZorvikCharacter::Awake() {
 }
 
 void ZorvikCharacter::OnDestroy() {
-    if (m_motor && m_armature) Subscribe(false);
+    // Removing handlers that were never added (a refused template) changes nothing.
+    Subscribe(false);
 }
 
 void ZorvikCharacter::Subscribe(bool add) {
@@ -78,12 +79,13 @@ void ZorvikCharacter::OnJetpack() { m_isJetPackEquipped = true; }
 void ZorvikCharacter::FixedUpdate() { m_collidedThisFrame = false; }
 
 void ZorvikCharacter::Update() {
-    const KinematicRigidbodyCharacterMotor& motor = *m_motor.Get();
-    ICharacterArmature& rig = *m_armature.Get();
-    rig.SetMaxLaneSwitchVelocity(motor.laneSwitchVelocity());
-    rig.SetMovementLocalVelocity(motor.velocity());
-    rig.SetVerticalPose(motor.isCrouching() ? -1 : 0);
-    rig.SetGroundState(motor.isGrounded() ? 1 : 0);
+    const KinematicRigidbodyCharacterMotor* motor = m_motor.Get();
+    ICharacterArmature* rig = m_armature.Get();
+    if (!motor || !rig) return;
+    rig->SetMaxLaneSwitchVelocity(motor->laneSwitchVelocity());
+    rig->SetMovementLocalVelocity(motor->velocity());
+    rig->SetVerticalPose(motor->isCrouching() ? -1 : 0);
+    rig->SetGroundState(motor->isGrounded() ? 1 : 0);
 }
 
 void ZorvikCharacter::Reset() {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "run/runner/input_listener.h"
 #include "run/runner/runner_fixture.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
@@ -232,6 +233,20 @@ TEST_F(Runner, SwitchMotorTakesTheRunnersBodyAndCapsule) {
     EXPECT_EQ(newMotor->collider(), runner->GetComponent<engine::CapsuleCollider>());
     EXPECT_EQ(newMotor->basePivot(), &runner->transform());
     EXPECT_EQ(spare->transform().parent(), &runner->transform());
+}
+
+TEST_F(Runner, SettingTheInputSwitchesEntriesAndParentsTheNewOne) {
+    auto* first = world.CreateGameObject("First")->AddComponent<InputListener>();
+    auto* second = world.CreateGameObject("Second")->AddComponent<InputListener>();
+    runner->SetInput(first);
+    EXPECT_EQ(runner->input(), first);
+    EXPECT_EQ(first->transform().parent(), &runner->transform());
+    runner->SetInput(second);
+    EXPECT_FALSE(first->enabled());
+    EXPECT_TRUE(second->enabled());
+    runner->SetInput(nullptr);
+    EXPECT_FALSE(second->enabled());
+    EXPECT_EQ(runner->input(), nullptr);
 }
 
 TEST(RunnerTemplate, ATemplateWithoutMotorOrRigIsRefusedWithItsNameAndStepsSafely) {
