@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "input_scene.h"
 
@@ -105,6 +106,19 @@ TEST_F(CustomInputModule, WithoutTouchesTheMouseClicks) {
     const auto& a = s.Recorder("A", {0.0f, 0.0f});
     s.scene.input.Click(test::InputScene::CenterOf(a));
     EXPECT_EQ(s.Count("A.Click"), 1);
+}
+
+TEST_F(CustomInputModule, NavigationRepeatsAHeldDirectionOnUnscaledTime) {
+    auto& selected = s.Recorder("A", {0.0f, 0.0f});
+    s.scene.eventSystem->SetSelectedGameObject(&selected.gameObject());
+    engine::Time::SetTimeScale(0.0f);
+    s.scene.world.SetFrameDelta(0.04);
+    s.input().SetKey(engine::KeyCode::LeftArrow, true);
+    s.scene.world.StepFrames(25);
+    engine::Time::SetTimeScale(1.0f);
+    // At once, past 0.5 s, then more than 0.1 s apart: 0.04, 0.56, 0.68, 0.8, 0.92.
+    EXPECT_EQ(s.Count("A.Move"), 5);
+    EXPECT_EQ(selected.lastMove, engine::ui::MoveDirection::Left);
 }
 
 TEST_F(CustomInputModule, TemplatesSetTheSwitchAndTheToolkitSettings) {
