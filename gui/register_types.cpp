@@ -17,6 +17,15 @@
 #include "gui/screens/gui_transition_animation.h"
 #include "gui/screens/gui_transition_animator.h"
 #include "gui/screens/gui_transition_default.h"
+#include "gui/screens/memory/gui_memory_control.h"
+#include "gui/screens/popups/gui_accept_info.h"
+#include "gui/screens/popups/gui_popup_generic_notification.h"
+#include "gui/screens/popups/gui_popup_generic_yes_no.h"
+#include "gui/screens/popups/gui_popups_generics.h"
+#include "gui/screens/popups/gui_popups_processing_purchase.h"
+#include "gui/screens/popups/tutorial_popup_control.h"
+#include "gui/widgets/gui_gradient.h"
+#include "gui/widgets/nickname_validation.h"
 #include "gui/widgets/input/canvas_renderer_3d.h"
 #include "gui/widgets/input/click_event_trigger.h"
 #include "gui/widgets/input/clickable_3d.h"
@@ -42,6 +51,15 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<UI::GUITransitionAnimation>();
     engine::RegisterComponent<UI::GUITransitionAnimator>();
     engine::RegisterComponent<UI::GUIManager>();
+    engine::RegisterComponent<ZK::UI::GUIPopupsGenerics>();
+    engine::RegisterComponent<ZK::UI::GUIAcceptInfo>();
+    engine::RegisterComponent<ZK::UI::GUIPopupGenericYesNo>();
+    engine::RegisterComponent<ZK::UI::GUIPopupGenericNotification>();
+    engine::RegisterComponent<ZK::UI::GUIPopupsProcessingPurchase>();
+    engine::RegisterComponent<TutorialPopupControl>();
+    engine::RegisterComponent<GUIMemoryControl>();
+    engine::RegisterComponent<GUIGradient>();
+    engine::RegisterComponent<NicknameValidation>();
     engine::RegisterComponent<CustomStandaloneInputModule>();
     engine::RegisterComponent<ClickEventTrigger>();
     engine::RegisterComponent<Clickable3D>();
