@@ -233,5 +233,38 @@ TEST_F(ScreensTest, ProcessingAlertOpensThePurchasePageWithItsTextAndClosesThrou
     EXPECT_EQ(closing->closes, 1);
 }
 
+TEST_F(ScreensTest, ASecondManagerDestroysItsOwnObject) {
+    engine::GameObject* second = world.Instantiate(*world.resources().LoadTemplate("Managers/GUIManager"));
+    EXPECT_EQ(UI::GUIManager::instance(), manager);
+    Step();
+    EXPECT_FALSE(world.Find("GUI Manager(Clone)"));
+    EXPECT_EQ(UI::GUIManager::instance(), manager);
+    (void)second;
+}
+
+TEST_F(ScreensTest, OpeningAnOpenIdShowsNothingAndTheRestOfTheOperationRuns) {
+    OpenStack({1, 2});
+    bool done = false;
+    manager->ShowPopup(1, 0.0f, [&done] { done = true; }, nullptr);
+    Step(2);
+    EXPECT_EQ(Stack(), (Ids{1, 2}));
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(manager->lockBack());
+    EXPECT_EQ(Take(), (Journal{"S2.LostFocus"}));  // the top stays without focus
+}
+
+TEST_F(ScreensTest, BackOnTheLastScreenClosesItRunsTheCallbackAndReleasesTheLock) {
+    OpenStack({1});
+    bool done = false;
+    manager->BackUI([&done] { done = true; });
+    Step(2);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(manager->lockBack());
+    EXPECT_EQ(manager->currentGUI(), nullptr);
+    input.Back();  // an empty map takes no back key
+    EXPECT_EQ(Take(), (Journal{"S1.LostFocus", "S1.CloseGUI"}));
+}
+
 }  // namespace
 }  // namespace screentest
