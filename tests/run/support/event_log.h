@@ -24,7 +24,7 @@ public:
     }
 
     void Watch(std::uint32_t eventId, std::string label) {
-        // The key identifies this subscription; labels differ per watched event.
+        // The stored label is the subscription's key, one per watched event.
         const std::string* key = &m_labels.emplace_back(std::move(label));
         auto handler = Callback<>::Bind(key, [this, key] { m_heard.push_back(*key); });
         Messenger::AddListener(eventId, handler);
