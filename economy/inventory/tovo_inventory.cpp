@@ -1,5 +1,6 @@
 #include "economy/inventory/tovo_inventory.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
