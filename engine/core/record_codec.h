@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/field_codec.h"  // it includes this header at its end; either order works
+#include "engine/core/json.h"
 
 namespace engine {
 
