@@ -8,7 +8,9 @@
 #include "services/social/social_texts.h"
 #include "services/social/tovo_user_data.h"
 
+namespace UI {
 class GUIBase;
+}
 class Level;
 
 namespace ZK::Facebook {
@@ -41,7 +43,7 @@ public:
     static int GetFacebookSession();
     // One more session in the store; written with the store's next save.
     void SetFacebookSession();
-    static bool IsFacebookPopUpAvailable(const GUIBase* gui);
+    static bool IsFacebookPopUpAvailable(const UI::GUIBase* gui);
 
     void Start() override;
     void OnDestroy() override;
