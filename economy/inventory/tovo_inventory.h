@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "economy/keys/board_type.h"
-#include "economy/keys/character_customization_set.h"
-#include "economy/keys/character_type.h"
-#include "economy/keys/consumable_type.h"
-#include "economy/keys/currency_type.h"
-#include "economy/keys/multiplayer_consumable_type.h"
-#include "economy/keys/power_up_upgrade_type.h"
+#include "foundation/keys/board_type.h"
+#include "foundation/keys/character_customization_set.h"
+#include "foundation/keys/character_type.h"
+#include "foundation/keys/consumable_type.h"
+#include "foundation/keys/currency_type.h"
+#include "foundation/keys/multiplayer_consumable_type.h"
+#include "foundation/keys/power_up_upgrade_type.h"
 #include "economy/products/currency_definition.h"
 #include "economy/products/product_definition.h"
 #include "economy/products/tovo_board_product.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/keys/currency_type.h"
+#include "foundation/keys/currency_type.h"
 
 namespace ZK::Store {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/keys/currency_type.h"
+#include "foundation/keys/currency_type.h"
 #include "engine/core/field_codec.h"
 
 namespace ZK::Store {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/keys/character_customization_set.h"
-#include "economy/keys/character_customization_type.h"
-#include "economy/keys/character_type.h"
-#include "economy/keys/customization_part.h"
+#include "foundation/keys/character_customization_set.h"
+#include "foundation/keys/character_customization_type.h"
+#include "foundation/keys/character_type.h"
+#include "foundation/keys/customization_part.h"
 #include "economy/products/tovo_typed_product.h"
 
 namespace ZK::Store {

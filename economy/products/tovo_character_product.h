@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/keys/character_type.h"
+#include "foundation/keys/character_type.h"
 #include "economy/products/tovo_typed_product.h"
 
 namespace ZK::Store {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/keys/currency_type.h"
+#include "foundation/keys/currency_type.h"
 #include "economy/store/currency.h"
 
 namespace ZK::Store {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/keys/currency_type.h"
+#include "foundation/keys/currency_type.h"
 #include "engine/core/field_codec.h"
 
 namespace ZK::Store {

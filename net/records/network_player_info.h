@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "net/records/board_type.h"
-#include "net/records/character_type.h"
-#include "net/records/multiplayer_consumable_type.h"
+#include "foundation/keys/board_type.h"
+#include "foundation/keys/character_type.h"
+#include "foundation/keys/multiplayer_consumable_type.h"
 #include "net/records/network_player_data_flags.h"
 #include "net/records/network_player_status.h"
 

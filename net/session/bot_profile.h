@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/records/board_type.h"
-#include "net/records/character_type.h"
+#include "foundation/keys/board_type.h"
+#include "foundation/keys/character_type.h"
 #include "net/records/network_player_info.h"
 
 // The random make-up of a bot of a local race, drawn from the engine's shared random stream.

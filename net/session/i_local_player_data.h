@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/records/board_type.h"
-#include "net/records/character_type.h"
+#include "foundation/keys/board_type.h"
+#include "foundation/keys/character_type.h"
 #include "net/records/network_player_info.h"
 
 // What the session reads of the local player from the inventory, the character presentation

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/keys/character_customization_set.h"
-#include "economy/keys/character_type.h"
+#include "foundation/keys/character_customization_set.h"
+#include "foundation/keys/character_type.h"
 
 // What the run reads of the set manager: the character and the outfit set saved for trial in
 // the next run (0 when none).

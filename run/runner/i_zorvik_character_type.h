@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/keys/character_type.h"
+#include "foundation/keys/character_type.h"
 
 // Anything that stands for a character of the game.
 class IZorvikCharacterType {

@@ -8,7 +8,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/collision.h"
 #include "foundation/events/callback.h"
-#include "economy/keys/character_type.h"
+#include "foundation/keys/character_type.h"
 #include "run/character_seams/i_character_armature.h"
 #include "run/runner/get_speed_multiplier_delegate.h"
 #include "run/runner/i_zorvik_character_type.h"

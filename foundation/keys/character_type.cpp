@@ -1,4 +1,4 @@
-#include "net/records/character_type.h"
+#include "foundation/keys/character_type.h"
 
 std::string_view CharacterTypeName(const CharacterType character) {
     switch (character) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The runners, as bit values; a player record carries the low 8 bits.
+// The runners, as bit values: the key of character products, the mask of the runners that may
+// wear an outfit part; a race player record carries the low 8 bits.
 enum class CharacterType : std::int32_t {
     Ruv = 1,
     Daruru = 2,

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The boards a runner rides; the key of board products.
+// The boards a runner rides: the key of board products; a race player record carries the low
+// 8 bits.
 enum class BoardType : std::int32_t {
     Tron = 0,
     Tiki = 1,

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-// The race-pickup kind, one byte. Max counts the kinds and is no pickup.
+// The race pickups, one byte: the key of race-pickup products and the content of the
+// inventory's pickup slots. Max counts them and is no pickup.
 enum class MultiplayerConsumableType : std::uint8_t {
     None = 0,
     Mine = 1,
