@@ -104,7 +104,8 @@ void ZorvikCharacter::SetInput(InputListener* input) {
     m_input = input;
     if (!input) return;
     input->SetEnabled(true);
-    input->transform().SetParent(&transform());
+    // The rules may add the listener on the runner's own object, which cannot be its own child.
+    if (&input->gameObject() != &gameObject()) input->transform().SetParent(&transform());
 }
 
 void ZorvikCharacter::SwitchMotor(KinematicRigidbodyCharacterMotor* newMotor) {

@@ -249,6 +249,17 @@ TEST_F(Runner, SettingTheInputSwitchesEntriesAndParentsTheNewOne) {
     EXPECT_EQ(runner->input(), nullptr);
 }
 
+TEST_F(Runner, AnInputOnTheRunnersOwnObjectStaysWhereItIsWithoutAnError) {
+    auto* own = runner->gameObject().AddComponent<InputListener>();
+    const engine::Transform* const parent = runner->transform().parent();
+    test::LogCapture log;
+    runner->SetInput(own);
+    EXPECT_EQ(runner->input(), own);
+    EXPECT_TRUE(own->enabled());
+    EXPECT_EQ(runner->transform().parent(), parent);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST(RunnerTemplate, ATemplateWithoutMotorOrRigIsRefusedWithItsNameAndStepsSafely) {
     engine::RegisterPhysicsTypes();
     RegisterRunTypes();
