@@ -7,6 +7,7 @@
 #include "gui/register_types.h"
 #include "net/register_types.h"
 #include "run/register_types.h"
+#include "screens/register_types.h"
 #include "services/register_types.h"
 #include "track/register_types.h"
 
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
     RegisterServicesTypes();
     RegisterRunTypes();
     RegisterTrackTypes();
+    RegisterScreensTypes();
     net::RegisterTypes();
     demo::RegisterTypes();
 }

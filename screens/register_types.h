@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the game screens' component types.
+void RegisterScreensTypes();
