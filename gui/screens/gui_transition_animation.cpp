@@ -47,8 +47,7 @@ double GUITransitionAnimation::Now(const bool realtime) const {
 
 void GUITransitionAnimation::FinishWithoutClip(const std::string& clipName, const Action& callback) {
     engine::Log::Error(FormatScreenText(ScreensTexts::kMissingClip, gameObject().name(), clipName));
-    m_currentAnimationState = nullptr;
-    if (m_guiBase) m_guiBase->TransitionFinish();
+    EndClip();
     if (callback) callback();
 }
 
@@ -60,57 +59,50 @@ engine::Routine GUITransitionAnimation::Play(const std::string clipName, const A
         FinishWithoutClip(clipName, callback);
         co_return;
     }
-    bool playing = true;
     m_progressTime = 0.0f;
     player->Play(clipName);
-    double last = Now(realtime);
-    while (playing) {
+    for (double last = Now(realtime); ;) {
         const double now = Now(realtime);
-        m_progressTime += static_cast<float>(now - last);
+        const bool playing = SampleStep(static_cast<float>(now - last), true);
         last = now;
-        if (engine::Animation* const current = m_animation.Get()) {
-            const float length = m_currentAnimationState->length();
-            m_currentAnimationState->SetNormalizedTime(length > 0.0f ? m_progressTime / length : 1.0f);
-            current->Sample(*m_currentAnimationState);
-            if (m_progressTime >= length) {
-                playing = false;
-                m_progressTime = 0.0f;
-                current->Stop(m_currentAnimationState->name);
-            }
-        } else {
-            playing = false;
-        }
         co_await engine::WaitForEndOfFrame();
+        if (!playing) break;
     }
-    m_currentAnimationState = nullptr;
-    m_clipRoutine = {};
-    if (m_guiBase) m_guiBase->TransitionFinish();
+    EndClip();
     if (callback) callback();
 }
 
 engine::Routine GUITransitionAnimation::Revert() {
     engine::Animation* const player = m_animation.Get();
-    bool playing = player != nullptr;
-    if (player) player->Play(m_currentAnimationState->name);
-    double last = Now(true);
-    while (playing) {
-        const double now = Now(true);
-        m_progressTime -= static_cast<float>(now - last);
-        last = now;
-        if (engine::Animation* const current = m_animation.Get()) {
-            const float length = m_currentAnimationState->length();
-            m_currentAnimationState->SetNormalizedTime(length > 0.0f ? m_progressTime / length : 0.0f);
-            current->Sample(*m_currentAnimationState);
-            if (m_progressTime <= 0.0f) {
-                playing = false;
-                m_progressTime = 0.0f;
-                current->Stop(m_currentAnimationState->name);
-            }
-        } else {
-            playing = false;
+    if (player) {
+        player->Play(m_currentAnimationState->name);
+        for (double last = Now(true); ;) {
+            const double now = Now(true);
+            const bool playing = SampleStep(static_cast<float>(now - last), false);
+            last = now;
+            co_await engine::WaitForEndOfFrame();
+            if (!playing) break;
         }
-        co_await engine::WaitForEndOfFrame();
     }
+    EndClip();
+}
+
+bool GUITransitionAnimation::SampleStep(const float delta, const bool forward) {
+    m_progressTime += forward ? delta : -delta;
+    engine::Animation* const current = m_animation.Get();
+    if (!current) return false;
+    const float length = m_currentAnimationState->length();
+    const float atEnd = forward ? 1.0f : 0.0f;
+    m_currentAnimationState->SetNormalizedTime(length > 0.0f ? m_progressTime / length : atEnd);
+    current->Sample(*m_currentAnimationState);
+    const bool ended = forward ? m_progressTime >= length : m_progressTime <= 0.0f;
+    if (!ended) return true;
+    m_progressTime = 0.0f;
+    current->Stop(m_currentAnimationState->name);
+    return false;
+}
+
+void GUITransitionAnimation::EndClip() {
     m_currentAnimationState = nullptr;
     m_clipRoutine = {};
     if (m_guiBase) m_guiBase->TransitionFinish();

@@ -48,6 +48,10 @@ public:
 private:
     engine::Routine Play(std::string clipName, Action callback, bool realtime);
     engine::Routine Revert();
+    // Moves the clip's time by one frame's delta forwards or backwards and samples it; false once
+    // it reached its end (the clip is then stopped and the time reset).
+    bool SampleStep(float delta, bool forward);
+    void EndClip();
     double Now(bool realtime) const;
     // Ends a transition that cannot play: logged, then the hooks and callback as at its end.
     void FinishWithoutClip(const std::string& clipName, const Action& callback);
