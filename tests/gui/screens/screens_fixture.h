@@ -14,6 +14,7 @@
 #include "engine/ui/register_ui_types.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "gui/register_types.h"
 #include "gui/screens/gui_base.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
@@ -85,12 +86,7 @@ protected:
     ScreensTest() {
         engine::ui::RegisterUiTypes();
         engine::RegisterAnimationTypes();
-        engine::RegisterComponent<UI::GUIBase>();
-        engine::RegisterComponent<UI::GUISubGUIBase>();
-        engine::RegisterComponent<UI::GUITransitionDefault>();
-        engine::RegisterComponent<UI::GUITransitionAnimation>();
-        engine::RegisterComponent<UI::GUITransitionAnimator>();
-        engine::RegisterComponent<UI::GUIManager>();
+        RegisterGuiTypes();
         engine::RegisterComponent<RecordingScreen>();
         engine::RegisterComponent<ClosingPage>();
         WriteData();
