@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -15,12 +18,44 @@ class Collider;
 struct Collision;
 struct TypeInfo;
 
-// Declares a component's type name (the name templates and scenes use).
-#define ENGINE_COMPONENT_NAMED(Type, FullName)                                      \
-public:                                                                             \
-    static constexpr std::string_view StaticTypeName() { return FullName; }         \
-    std::string_view TypeName() const override { return StaticTypeName(); }         \
-                                                                                    \
+// Which of the per-frame and application hooks a component type overrides, so the world calls
+// only those: a collider or a data holder costs nothing per frame.
+inline constexpr std::uint8_t kHookFixedUpdate = 1;
+inline constexpr std::uint8_t kHookUpdate = 2;
+inline constexpr std::uint8_t kHookLateUpdate = 4;
+inline constexpr std::uint8_t kHookApplication = 8;  // pause, focus or quit
+inline constexpr std::uint8_t kAllFrameHooks = 15;
+
+// The hooks that member pointers of a type name outside the base `Base`: a type that does not
+// declare a hook gets the base's member, whose pointer has the base's class type.
+template <class Base, class Fixed, class Update, class Late, class Pause, class Focus, class Quit>
+constexpr std::uint8_t FrameHooksOverridden() {
+    using Hook = void (Base::*)();
+    using BoolHook = void (Base::*)(bool);
+    std::uint8_t hooks = 0;
+    if (!std::is_same_v<Fixed, Hook>) hooks |= kHookFixedUpdate;
+    if (!std::is_same_v<Update, Hook>) hooks |= kHookUpdate;
+    if (!std::is_same_v<Late, Hook>) hooks |= kHookLateUpdate;
+    if (!std::is_same_v<Pause, BoolHook> || !std::is_same_v<Focus, BoolHook> || !std::is_same_v<Quit, Hook>) {
+        hooks |= kHookApplication;
+    }
+    return hooks;
+}
+
+// Declares a component's type name (the name templates and scenes use) and the hooks it
+// overrides. A class derived from it without its own declaration is called on every hook.
+#define ENGINE_COMPONENT_NAMED(Type, FullName)                                                        \
+public:                                                                                               \
+    static constexpr std::string_view StaticTypeName() { return FullName; }                           \
+    std::string_view TypeName() const override { return StaticTypeName(); }                          \
+    std::uint8_t FrameHooks() const override {                                                        \
+        constexpr std::uint8_t hooks = ::engine::FrameHooksOverridden<                                \
+            ::engine::Component, decltype(&Type::FixedUpdate), decltype(&Type::Update),               \
+            decltype(&Type::LateUpdate), decltype(&Type::OnApplicationPause),                         \
+            decltype(&Type::OnApplicationFocus), decltype(&Type::OnApplicationQuit)>();               \
+        return typeid(*this) == typeid(Type) ? hooks : ::engine::kAllFrameHooks;                      \
+    }                                                                                                 \
+                                                                                                      \
 private:
 #define ENGINE_COMPONENT(Type) ENGINE_COMPONENT_NAMED(Type, #Type)
 
@@ -33,6 +68,8 @@ public:
     ~Component() override;
 
     virtual std::string_view TypeName() const = 0;
+    // The kHook... bits of the hooks its type overrides; declared by ENGINE_COMPONENT.
+    virtual std::uint8_t FrameHooks() const = 0;
 
     GameObject& gameObject() const { return *m_gameObject; }
     Transform& transform() const;
@@ -79,6 +116,7 @@ private:
     bool m_started = false;
     bool m_live = false;  // OnEnable ran and OnDisable has not
     int m_listIndex = -1;  // slot in the world's start or update list
+    std::uint8_t m_frameHooks = kAllFrameHooks;  // read from FrameHooks() when attached
     int m_routineCount = 0;  // running routines owned by this component
 };
 

@@ -69,10 +69,10 @@ void World::Step(double realDelta) {
     m_mainThreadQueue.DrainAll();
     RunPendingStarts();
     RunFixedSteps();
-    ForEachUpdatable(&Component::Update);
+    ForEachUpdatable(&Component::Update, kHookUpdate);
     ResumeRoutines(kPhaseFrame);
     ForEachSystem([&t](WorldSystem& system) { system.Animate(t.deltaTime); });
-    ForEachUpdatable(&Component::LateUpdate);
+    ForEachUpdatable(&Component::LateUpdate, kHookLateUpdate);
     ForEachSystem([](WorldSystem& system) { system.Render(); });
     ResumeRoutines(kPhaseEndOfFrame);
     ProcessDestroys();
@@ -90,7 +90,9 @@ void World::RunPendingStarts() {
         m_listsDirty = true;
         component->m_started = true;
         CallHook(*component, &Component::Start);
-        if (component->m_live && component->m_listIndex < 0) ListAdd(m_updateList, *component);
+        if (component->m_live && component->m_listIndex < 0 && component->m_frameHooks != 0) {
+            ListAdd(m_updateList, *component);
+        }
     }
     m_startList.clear();
 }
@@ -101,18 +103,18 @@ void World::RunFixedSteps() {
     while (t.fixedTime + t.fixedDeltaTime <= frameTime + kStepEpsilon) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedTimeStep = true;
-        ForEachUpdatable(&Component::FixedUpdate);
+        ForEachUpdatable(&Component::FixedUpdate, kHookFixedUpdate);
         ForEachSystem([&t](WorldSystem& system) { system.FixedStep(t.fixedDeltaTime); });
         ResumeRoutines(kPhaseFixed);
         t.inFixedTimeStep = false;
     }
 }
 
-void World::ForEachUpdatable(void (Component::*hook)()) {
+void World::ForEachUpdatable(void (Component::*hook)(), const std::uint8_t hookBit) {
     // Entries appended during the pass (re-enabled components) are visited too.
     for (std::size_t i = 0; i < m_updateList.size(); ++i) {
         Component* component = m_updateList[i];
-        if (component) CallHook(*component, hook);
+        if (component && (component->m_frameHooks & hookBit) != 0) CallHook(*component, hook);
     }
 }
 
@@ -190,6 +192,7 @@ void World::Link(GameObject& root, Transform* parent, Scene* scene) {
 
 Component* World::OnComponentAttached(GameObject& object, Component& component) {
     component.m_gameObject = &object;
+    component.m_frameHooks = component.FrameHooks();
     if (object.m_activeInHierarchy) ActivateComponent(component);
     return &component;
 }
@@ -229,6 +232,8 @@ void World::EnableComponent(Component& component) {
     component.m_live = true;
     CallHook(component, &Component::OnEnable);
     if (!component.m_live || component.m_listIndex >= 0) return;
+    // After Start, only components with frame or application hooks need a place in the list.
+    if (component.m_started && component.m_frameHooks == 0) return;
     ListAdd(component.m_started ? m_updateList : m_startList, component);
 }
 

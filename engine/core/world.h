@@ -144,7 +144,8 @@ private:
     // Frame phases.
     void RunPendingStarts();
     void RunFixedSteps();
-    void ForEachUpdatable(void (Component::*hook)());
+    // Calls the hook on the listed components whose type overrides it (hookBit, a kHook... bit).
+    void ForEachUpdatable(void (Component::*hook)(), std::uint8_t hookBit);
     void ResumeRoutines(int phase);
     void ProcessDestroys();
     void ProcessScenes();

@@ -207,3 +207,47 @@ TEST(WorldApplication, PauseFocusAndQuitReachStartedComponentsOfActiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frame hooks are called only where a type overrides them; a type derived without its own
+// declaration is called on all of them, so its overrides are never skipped.
+class UpdateOnly : public engine::Component {
+    ENGINE_COMPONENT(UpdateOnly)
+public:
+    std::vector<std::string>* journal = nullptr;
+    void Update() override { journal->push_back(std::string(TypeName()) + ".Update"); }
+};
+
+class LateOnlyUndeclared : public UpdateOnly {
+public:
+    void LateUpdate() override { journal->push_back("undeclared.LateUpdate"); }
+};
+
+class NoFrameHooks : public engine::Component {
+    ENGINE_COMPONENT(NoFrameHooks)
+public:
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+
+TEST(WorldFrameHooks, OnlyOverriddenHooksRunAndUndeclaredSubclassesKeepAllOfThem) {
+    std::vector<std::string> journal;
+    engine::World world;
+    auto* plain = world.CreateGameObject("a")->AddComponent<UpdateOnly>();
+    plain->journal = &journal;
+    auto* derived = world.CreateGameObject("b")->AddComponent<LateOnlyUndeclared>();
+    derived->journal = &journal;
+    auto* idle = world.CreateGameObject("c")->AddComponent<NoFrameHooks>();
+    world.Step(0.02);
+    world.Step(0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"UpdateOnly.Update", "UpdateOnly.Update", "undeclared.LateUpdate",
+                                                 "UpdateOnly.Update", "UpdateOnly.Update", "undeclared.LateUpdate"}));
+    EXPECT_EQ(idle->starts, 1) << "a component without frame hooks still starts once";
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    world.Step(0.02);
+    EXPECT_EQ(idle->starts, 1);
+}
+
+}  // namespace
