@@ -10,7 +10,7 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    const auto it = m_types.find(std::string(name));
+    const auto it = m_types.find(name);
     return it == m_types.end() ? nullptr : it->second.get();
 }
 

@@ -7,11 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clone_map.h"
 #include "engine/core/json.h"
+#include "engine/core/string_hash.h"
 
 namespace engine {
 
@@ -77,7 +77,7 @@ public:
 
 private:
     TypeInfo& Add(std::string_view name);
-    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> m_types;
+    StringMap<std::unique_ptr<TypeInfo>> m_types;
 };
 
 }  // namespace engine

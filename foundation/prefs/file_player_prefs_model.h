@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/core/string_hash.h"
 #include "foundation/prefs/file_player_prefs.h"
 
 // The store's table: keys in insertion order, each holding one typed value, indexed by a hash
@@ -31,11 +31,6 @@ public:
     bool operator==(const FilePlayerPrefsModel& other) const { return m_entries == other.m_entries; }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> m_index;
+    engine::StringMap<std::size_t> m_index;
 };

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/string_hash.h"
 #include "platform/remote_config/remote_config_service.h"
 
 namespace platform {
@@ -65,11 +65,7 @@ public:
     RemoteConfigInfo Info() const override;
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using Table = std::unordered_map<std::string, RemoteValue, KeyHash, std::equal_to<>>;
+    using Table = engine::StringMap<RemoteValue>;
 
     void Complete(std::function<void()> job);
     void PerformFetch(std::chrono::seconds cacheExpiry);
