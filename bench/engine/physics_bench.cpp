@@ -15,7 +15,7 @@ void RaycastAgainst200Boxes(benchmark::State& state, bool autoSync) {
         object->transform().SetPosition({static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 3.0f});
         object->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.0f, 2.0f});
     }
-    engine::Physics& physics = engine::Physics::For(world);
+    engine::Physics& physics = world.physics();
     physics.SetAutoSyncTransforms(autoSync);
     physics.SyncTransforms();
     engine::RaycastHit hit;

@@ -50,7 +50,7 @@ struct UiWorld {
     }
 
     engine::World world;
-    engine::Input input{world};
+    engine::Input& input = world.input();
     CustomStandaloneInputModule* module = nullptr;
     RectTransform* root = nullptr;
 };

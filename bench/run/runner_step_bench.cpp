@@ -44,7 +44,7 @@ public:
         }
         world.Step(world.time().fixedDeltaTime);
         // Bullet's own stepping is left out: the bench moves the body by its velocity itself.
-        world.RemoveSystem(engine::Physics::For(world));
+        world.RemoveSystem(world.physics());
         if (runner) runner->StartMovement();
         for (int i = 0; i < 10; ++i) Step();
     }
@@ -94,7 +94,7 @@ private:
 // game's physics step does it anyway.
 void BM_RunnerStep(benchmark::State& state) {
     KilometreRun run;
-    engine::Physics::For(run.world).SetAutoSyncTransforms(state.range(0) != 0);
+    run.world.physics().SetAutoSyncTransforms(state.range(0) != 0);
     const std::size_t before = bench::Allocations();
     for (auto _ : state) run.Step();
     state.counters["allocs/step"] =

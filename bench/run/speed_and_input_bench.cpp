@@ -39,7 +39,7 @@ BENCHMARK(BM_SpeedCurve16Keys);
 // from the tracked start to swipe: every touch is visited and measured.
 void BM_ReadControlsFiveTouches(benchmark::State& state) {
     engine::World world;
-    engine::Input input(world);
+    engine::Input& input = world.input();
     auto* reader = world.CreateGameObject("Controls")->AddComponent<ReadControls>();
     for (int finger = 0; finger < 5; ++finger) {
         input.BeginTouch(finger, {100.0f + 5.0f * static_cast<float>(finger), 600.0f});

@@ -1,13 +1,12 @@
 #include "economy/inventory/social_login.h"
 
+#include "engine/core/world.h"
+
 namespace ZK::Store::SocialLogin {
 
-namespace {
-Query g_query = nullptr;
-}  // namespace
-
-void SetQuery(const Query query) { g_query = query; }
-
-bool IsActive() { return g_query && g_query(); }
+bool IsActive() {
+    const ISocialLogin* const login = engine::Services().Find<ISocialLogin>();
+    return login && login->IsActive();
+}
 
 }  // namespace ZK::Store::SocialLogin

@@ -1,11 +1,22 @@
 #pragma once
 
-namespace ZK::Store::SocialLogin {
+namespace ZK::Store {
 
-// Whether the social-network login is active, as the social-network manager answers it; false
-// until that manager installs its query. Gift parts of that network are hidden while it is not.
-using Query = bool (*)();
-void SetQuery(Query query);
+// Whether the social-network login is active, as the social-network manager answers it. The
+// manager installs itself in the world's services; until then the login reads as inactive and
+// gift parts of that network stay hidden.
+class ISocialLogin {
+public:
+    virtual bool IsActive() const = 0;
+
+protected:
+    ~ISocialLogin() = default;
+};
+
+namespace SocialLogin {
+
+// The installed answer, false without one.
 bool IsActive();
 
-}  // namespace ZK::Store::SocialLogin
+}  // namespace SocialLogin
+}  // namespace ZK::Store

@@ -99,7 +99,7 @@ bool AudioMixer::SetFloat(std::string_view name, float value) {
     event.emitter = this->name();
     event.parameter = parameter->name;
     event.value = value;
-    AudioSystem::Instance().Submit(std::move(event));
+    AudioSystem::Current().Submit(std::move(event));
     return true;
 }
 

@@ -120,11 +120,11 @@ void AudioSource::Awake() {
     m_pitch = std::clamp(m_pitch, -kMaxPitch, kMaxPitch);
 }
 
-void AudioSource::OnEnable() { AudioSystem::Instance().Add(*this); }
+void AudioSource::OnEnable() { gameObject().world().audio().Add(*this); }
 
 void AudioSource::OnDisable() {
     if (isPlaying() || m_paused) Stop();
-    AudioSystem::Instance().Remove(*this);
+    gameObject().world().audio().Remove(*this);
 }
 
 void AudioSource::Advance(double seconds, long long frame) {
@@ -156,7 +156,7 @@ void AudioSource::Emit(AudioEventKind kind, const AudioClip* clip, float value) 
     event.emitter = gameObject().name();
     if (clip) event.clip = clip->name();
     event.value = value;
-    AudioSystem::Instance().Submit(std::move(event));
+    gameObject().world().audio().Submit(std::move(event));
 }
 
 }  // namespace engine

@@ -8,23 +8,22 @@
 
 namespace engine {
 
-AudioSystem& AudioSystem::Instance() {
-    static AudioSystem system;
-    return system;
-}
+AudioSystem::AudioSystem(World& world) : m_world(world) {}
+
+AudioSystem::~AudioSystem() { m_world.RemoveSystem(*this); }
+
+AudioSystem& AudioSystem::Current() { return World::Current().audio(); }
 
 void AudioSystem::Add(AudioSource& source) {
     if (std::find(m_sources.begin(), m_sources.end(), &source) == m_sources.end()) m_sources.push_back(&source);
-    source.gameObject().world().AddSystem(*this);
+    m_world.AddSystem(*this);
 }
 
 void AudioSystem::Remove(const AudioSource& source) { std::erase(m_sources, &source); }
 
 void AudioSystem::Submit(AudioEvent event) {
-    if (const World* world = World::CurrentOrNull()) {
-        event.time = world->time().realtimeSinceStartup;
-        event.frame = world->time().frameCount;
-    }
+    event.time = m_world.time().realtimeSinceStartup;
+    event.frame = m_world.time().frameCount;
     m_backend->Submit(event);
 }
 
@@ -32,12 +31,9 @@ void AudioSystem::SetBackend(AudioBackend* backend) { m_backend = backend ? back
 
 void AudioSystem::Render() {
     // Advancing runs no game code, so the list cannot change meanwhile.
-    const World& world = World::Current();
-    const double seconds = world.time().unscaledDeltaTime;
-    const long long frame = world.time().frameCount;
-    for (AudioSource* source : m_sources) {
-        if (&source->gameObject().world() == &world) source->Advance(seconds, frame);
-    }
+    const double seconds = m_world.time().unscaledDeltaTime;
+    const long long frame = m_world.time().frameCount;
+    for (AudioSource* source : m_sources) source->Advance(seconds, frame);
 }
 
 }  // namespace engine

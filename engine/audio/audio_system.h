@@ -9,14 +9,21 @@
 namespace engine {
 
 class AudioSource;
+class World;
 
-// Advances the enabled audio sources of the world being stepped by its real frame time, in the
-// render phase, and hands every audio event, stamped with the time and frame, to the backend.
-// One instance serves every world; a world gets it as a system when its first source is
-// enabled. The backend is the headless recorder unless another one is set.
+// Advances the enabled audio sources of its world by the real frame time, in the render phase,
+// and hands every audio event, stamped with the world's time and frame, to the backend. Each
+// world owns one (World::audio); it joins the world's systems when its first source is enabled.
+// The backend is the headless recorder unless another one is set.
 class AudioSystem final : public WorldSystem {
 public:
-    static AudioSystem& Instance();
+    explicit AudioSystem(World& world);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The audio of World::Current().
+    static AudioSystem& Current();
 
     void Add(AudioSource& source);
     void Remove(const AudioSource& source);
@@ -29,7 +36,8 @@ public:
     void Render() override;
 
 private:
-    std::vector<AudioSource*> m_sources;  // enabled, across worlds
+    World& m_world;
+    std::vector<AudioSource*> m_sources;  // enabled
     AudioRecorder m_recorder;
     AudioBackend* m_backend = &m_recorder;
 };

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/world.h"
+
 namespace engine {
 namespace {
 
@@ -30,10 +32,7 @@ Vec<L> OnUnitSphereOf(RandomGenerator& random) {
     }
 }
 
-RandomGenerator& Shared() {
-    static RandomGenerator generator;
-    return generator;
-}
+RandomGenerator& Shared() { return World::Current().random(); }
 
 }  // namespace
 

@@ -42,7 +42,7 @@ private:
     std::array<std::uint32_t, 4> m_state{};
 };
 
-// The shared stream that game code draws from; one per process, main thread only.
+// The stream of the current world (World::random) that game code draws from; main thread only.
 namespace Random {
 
 void InitState(std::int32_t seed);

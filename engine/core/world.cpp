@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <string>
 
@@ -8,24 +9,37 @@
 #include "engine/core/log.h"
 #include "engine/core/routine_list.h"
 #include "engine/core/type_registry.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/random.h"
 #include "engine/core/world_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/rendering/camera_render_system.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
+World* g_newestLive = nullptr;
+World::Scope* g_innermostScope = nullptr;
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
-World::World() : m_routines(MakeRoutineList()), m_resources(std::make_unique<Resources>(*this)) {
+World::World(Detached)
+    : m_routines(MakeRoutineList()),
+      m_resources(std::make_unique<Resources>(*this)),
+      m_input(std::make_unique<Input>(*this)),
+      m_audio(std::make_unique<AudioSystem>(*this)),
+      m_rendering(std::make_unique<CameraRenderSystem>(*this)),
+      m_random(std::make_unique<RandomGenerator>()) {
     m_activeScene = &CreateScene("Untitled");
     m_activeScene->m_loaded = true;
-    m_previousCurrent = g_current;
-    g_current = this;
 }
 
+World::World() : World(Detached{}) { Link(); }
+
 World::~World() {
+    const Scope scope(*this);
     m_quitting = true;
     // OnDestroy hooks may create objects; they are torn down in the same loop.
     for (bool any = true; any;) {
@@ -39,14 +53,51 @@ World::~World() {
     }
     m_resources.reset();
     while (!m_objects.empty()) DestroyObjectNow(*m_objects.back());
-    if (g_current == this) g_current = m_previousCurrent;
+    // Colliders of destroyed objects have left the physics; it goes last.
+    m_physics.reset();
+    Unlink();
 }
 
-World& World::Current() { return *g_current; }
-World* World::CurrentOrNull() { return g_current; }
+void World::Link() {
+    m_olderLive = g_newestLive;
+    if (m_olderLive) m_olderLive->m_newerLive = this;
+    g_newestLive = this;
+    m_linked = true;
+}
 
-World::Scope::Scope(World& world) : m_previous(g_current) { g_current = &world; }
-World::Scope::~Scope() { g_current = m_previous; }
+void World::Unlink() {
+    if (!m_linked) return;
+    if (m_olderLive) m_olderLive->m_newerLive = m_newerLive;
+    if (m_newerLive) m_newerLive->m_olderLive = m_olderLive;
+    if (g_newestLive == this) g_newestLive = m_olderLive;
+    m_linked = false;
+    for (Scope* scope = g_innermostScope; scope; scope = scope->m_outer) {
+        if (scope->m_world == this) scope->m_world = nullptr;
+    }
+}
+
+World* World::CurrentOrNull() {
+    for (const Scope* scope = g_innermostScope; scope; scope = scope->m_outer) {
+        if (scope->m_world) return scope->m_world;
+    }
+    return g_newestLive;
+}
+
+World& World::Current() {
+    if (World* world = CurrentOrNull()) return *world;
+    Log::Error("World::Current: no live world");
+    assert(!"World::Current without a live world");
+    static World inert{Detached{}};
+    return inert;
+}
+
+World::Scope::Scope(World& world) : m_world(&world), m_outer(g_innermostScope) { g_innermostScope = this; }
+World::Scope::~Scope() { g_innermostScope = m_outer; }
+
+Physics& World::physics() {
+    if (!m_physics) m_physics = std::make_unique<Physics>(*this);
+    return *m_physics;
+}
 
 // ---- Frame ----------------------------------------------------------------------------------
 

@@ -12,17 +12,27 @@
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/service_registry.h"
 #include "engine/core/time.h"
 
 namespace engine {
 
+class AudioSystem;
+class CameraRenderSystem;
 class Component;
+class Input;
+class Physics;
+class RandomGenerator;
 class Resources;
 class WorldSystem;
 
-// Owns every object, component and scene of one running game, and runs its frames. The
-// headless backend calls Step(); tests build a World of their own. The newest live world is
-// the current one that the static facades (Time, SceneManager, Instantiate, ...) reach.
+// Owns every object, component and scene of one running game, its engine systems (physics,
+// input, audio, rendering, the random stream) and its services, and runs its frames. A backend
+// drives Step(); tests build a World of their own.
+//
+// The current world, which the static facades (Time, SceneManager, Physics, Input, Random, ...)
+// reach, is the world of the innermost live Scope (Step and the application hooks open one);
+// outside every scope it is the newest live world. Worlds may be destroyed in any order.
 class World {
 public:
     World();
@@ -30,9 +40,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // Without a live world: a logged error (an assertion in debug builds), then an inert world
+    // that is never stepped.
     static World& Current();
     static World* CurrentOrNull();
-    // Makes this world current for the lifetime of the scope.
+    // Makes this world current for the lifetime of the scope. Scopes nest; a scope whose world
+    // is destroyed stops counting.
     class Scope {
     public:
         explicit Scope(World& world);
@@ -41,7 +54,9 @@ public:
         Scope& operator=(const Scope&) = delete;
 
     private:
-        World* m_previous;
+        friend class World;
+        World* m_world;
+        Scope* m_outer;
     };
 
     // One frame of the given real length (the default frame delta when omitted).
@@ -110,6 +125,16 @@ public:
     void AddSystem(WorldSystem& system);
     void RemoveSystem(WorldSystem& system);
     Resources& resources() { return *m_resources; }
+    // The engine systems of this world. Physics is made on first use (a world without colliders
+    // has no Bullet world); existingPhysics never makes it.
+    Physics& physics();
+    Physics* existingPhysics() const { return m_physics.get(); }
+    Input& input() { return *m_input; }
+    AudioSystem& audio() { return *m_audio; }
+    CameraRenderSystem& rendering() { return *m_rendering; }
+    RandomGenerator& random() { return *m_random; }
+    // Services and late-bound seams, one typed slot each (see ServiceRegistry).
+    ServiceRegistry& services() { return m_services; }
     // Jobs posted from worker threads; drained at the start of every frame.
     MainThreadQueue& mainThreadQueue() { return m_mainThreadQueue; }
 
@@ -201,11 +226,25 @@ private:
     std::unique_ptr<RoutineList> m_routines;
     std::vector<WorldSystem*> m_systems;
     std::unique_ptr<Resources> m_resources;
+    std::unique_ptr<Input> m_input;
+    std::unique_ptr<AudioSystem> m_audio;
+    std::unique_ptr<CameraRenderSystem> m_rendering;
+    std::unique_ptr<RandomGenerator> m_random;
+    std::unique_ptr<Physics> m_physics;
+    ServiceRegistry m_services;
     MainThreadQueue m_mainThreadQueue;
     TimeState m_time;
     double m_frameDelta = 1.0 / 60.0;
     bool m_quitting = false;
-    World* m_previousCurrent = nullptr;
+
+    // The intrusive list of live worlds, oldest first.
+    struct Detached {};
+    explicit World(Detached);
+    void Link();
+    void Unlink();
+    World* m_olderLive = nullptr;
+    World* m_newerLive = nullptr;
+    bool m_linked = false;
 };
 
 template <class T>
@@ -225,5 +264,8 @@ void World::FindObjectsOfType(std::vector<T*>& out) const {
         return true;
     });
 }
+
+// The service registry of the current world.
+inline ServiceRegistry& Services() { return World::Current().services(); }
 
 }  // namespace engine

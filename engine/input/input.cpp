@@ -12,11 +12,6 @@ namespace engine {
 
 namespace {
 
-std::vector<Input*>& Attached() {
-    static std::vector<Input*> inputs;
-    return inputs;
-}
-
 bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 const VirtualInput* NamedInput(std::string_view name) {
@@ -37,43 +32,20 @@ bool AnyKey(const VirtualInput& input, Test&& test) {
 
 }  // namespace
 
-Input::Input() = default;
+// Made with its world, at frame 0: the world is not yet built, so nothing of it is read here.
+Input::Input(World& world) : m_world(world) {}
 
-Input::Input(World& world) : m_world(&world), m_frame(world.time().frameCount) { Attached().push_back(this); }
-
-Input::~Input() {
-    if (!m_world) return;
-    auto& inputs = Attached();
-    inputs.erase(std::remove(inputs.begin(), inputs.end(), this), inputs.end());
-}
-
-Input& Input::Current() {
-    if (const World* world = World::CurrentOrNull()) {
-        if (Input* input = Of(*world)) return *input;
-    }
-    static Input idle;
-    return idle;
-}
-
-Input* Input::Of(const World& world) {
-    const auto& inputs = Attached();
-    for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {
-        if ((*it)->m_world == &world) return *it;
-    }
-    return nullptr;
-}
+Input& Input::Current() { return World::Current().input(); }
 
 // ---- Frames ---------------------------------------------------------------------------------
 
 void Input::Feed(Event event) {
-    if (!m_world) return;
-    event.frame = m_world->time().frameCount + 1;
+    event.frame = m_world.time().frameCount + 1;
     m_pending.push_back(std::move(event));
 }
 
 void Input::Refresh() const {
-    if (!m_world) return;
-    const long long now = m_world->time().frameCount;
+    const long long now = m_world.time().frameCount;
     if (now == m_frame) return;
     while (!m_pending.empty() && m_pending.front().frame <= now) {
         const long long frame = m_pending.front().frame;
@@ -358,11 +330,10 @@ DeviceOrientation Input::deviceOrientation() const {
 // ---- Settings -------------------------------------------------------------------------------
 
 void Input::SetMultiTouchEnabled(bool enabled) {
-    if (m_world) m_multiTouchEnabled = enabled;
+    m_multiTouchEnabled = enabled;
 }
 
 void Input::SetScreenSize(int width, int height) {
-    if (!m_world) return;
     if (width <= 0 || height <= 0) {
         Log::Warning("Input: screen size " + std::to_string(width) + " x " + std::to_string(height) + " ignored");
         return;
@@ -372,11 +343,10 @@ void Input::SetScreenSize(int width, int height) {
 }
 
 void Input::SetDpi(float dpi) {
-    if (m_world && dpi > 0.0f) m_dpi = dpi;
+    if (dpi > 0.0f) m_dpi = dpi;
 }
 
 void Input::SetScreenOrientation(ScreenOrientation orientation) {
-    if (!m_world) return;
     m_screenOrientation = orientation;
     const bool landscape = orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
     const bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
@@ -386,15 +356,15 @@ void Input::SetScreenOrientation(ScreenOrientation orientation) {
 }
 
 void Input::SetSleepTimeout(int timeout) {
-    if (m_world) m_sleepTimeout = timeout;
+    m_sleepTimeout = timeout;
 }
 
 void Input::SetMousePresent(bool present) {
-    if (m_world) m_mousePresent = present;
+    m_mousePresent = present;
 }
 
 void Input::SetTouchSupported(bool supported) {
-    if (m_world) m_touchSupported = supported;
+    m_touchSupported = supported;
 }
 
 // ---- Feeding --------------------------------------------------------------------------------

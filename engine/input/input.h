@@ -25,19 +25,16 @@ class World;
 // release fed in the same frame as its press (a key, a button, the end of a touch that began)
 // moves to the frame after, so every press is seen held for at least one frame.
 //
-// The owner creates one per world and keeps it alive no longer than the world; game code reads
-// the current world's input through Current(). Main thread only.
+// Each world owns one (World::input); game code reads the current world's input through
+// Current(). Main thread only.
 class Input {
 public:
     explicit Input(World& world);
-    ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // The input of the current world; with none attached, an idle input (nothing pressed, the
-    // default screen) that ignores everything fed to it.
+    // The input of the current world.
     static Input& Current();
-    static Input* Of(const World& world);
 
     // Touches of this frame, in the order the fingers went down.
     int touchCount() const;
@@ -129,7 +126,6 @@ private:
         TouchType touchType = TouchType::Direct;
         std::string text{};
     };
-    Input();  // the idle input
     void Feed(Event event);
     // Brings the state up to the world's current frame.
     void Refresh() const;
@@ -144,7 +140,7 @@ private:
     static bool KeyInRange(KeyCode key);
     static bool ButtonInRange(int button);
 
-    World* m_world = nullptr;
+    World& m_world;
 
     // State of the frame m_frame, brought up to date lazily on every read.
     mutable long long m_frame = 0;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ScriptedInput::ScriptedInput(World& world) : m_world(world), m_input(world) {}
+ScriptedInput::ScriptedInput(World& world) : m_world(world), m_input(world.input()) {}
 
 void ScriptedInput::Step(int frames) { m_world.StepFrames(frames); }
 

@@ -39,7 +39,7 @@ public:
 
 private:
     World& m_world;
-    Input m_input;
+    Input& m_input;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 Collider::~Collider() {
-    if (Physics* physics = Physics::Find(gameObject().world())) {
+    if (Physics* physics = gameObject().world().existingPhysics()) {
         physics->Remove(*this);
         physics->Forget(*this);
     }
@@ -37,10 +37,10 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Field("isTrigger", &Collider::m_isTrigger).Field("center", &Collider::m_center);
 }
 
-void Collider::OnEnable() { Physics::For(gameObject().world()).Add(*this); }
+void Collider::OnEnable() { gameObject().world().physics().Add(*this); }
 
 void Collider::OnDisable() {
-    if (Physics* physics = Physics::Find(gameObject().world())) physics->Remove(*this);
+    if (Physics* physics = gameObject().world().existingPhysics()) physics->Remove(*this);
 }
 
 }  // namespace engine

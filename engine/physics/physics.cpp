@@ -1,7 +1,5 @@
 #include "engine/physics/physics.h"
 
-#include <unordered_map>
-
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -11,49 +9,13 @@
 
 namespace engine {
 
-namespace {
-
-std::unordered_map<const World*, Physics*>& Instances() {
-    static std::unordered_map<const World*, Physics*> instances;
-    return instances;
-}
-
-// Ties a world's physics to the world's own lifetime: it sits on a hidden object outside
-// every scene, which the world destroys last, after every scene object and its colliders.
-class PhysicsOwner final : public Component {
-    ENGINE_COMPONENT(PhysicsOwner)
-public:
-    explicit PhysicsOwner(World& world) : m_physics(std::make_unique<Physics>(world)) {}
-    Physics& physics() const { return *m_physics; }
-
-private:
-    std::unique_ptr<Physics> m_physics;
-};
-
-}  // namespace
-
 Physics::Physics(World& world) : m_world(world), m_impl(std::make_unique<physics_detail::PhysicsWorld>()) {
-    Instances()[&world] = this;
     world.AddSystem(*this);
 }
 
-Physics::~Physics() {
-    m_world.RemoveSystem(*this);
-    Instances().erase(&m_world);
-}
+Physics::~Physics() { m_world.RemoveSystem(*this); }
 
-Physics& Physics::For(World& world) {
-    if (Physics* existing = Find(world)) return *existing;
-    GameObject* holder = world.CreateTemplateObject("Physics");
-    return holder->AddComponent<PhysicsOwner>(world)->physics();
-}
-
-Physics* Physics::Find(const World& world) {
-    const auto found = Instances().find(&world);
-    return found == Instances().end() ? nullptr : found->second;
-}
-
-Physics& Physics::Current() { return For(World::Current()); }
+Physics& Physics::Current() { return World::Current().physics(); }
 
 void Physics::SetGravity(const Vector3& gravity) {
     if (!physics_detail::IsFinite(gravity)) {

@@ -20,7 +20,8 @@ namespace physics_detail {
 class PhysicsWorld;
 }
 
-// The 3D physics of one world, over Bullet. Made on first use and owned by its world; it runs
+// The 3D physics of one world, over Bullet. Owned by its world (World::physics), made on first
+// use and destroyed after every object of the world; it runs
 // exactly one Bullet step of the fixed delta per physics step (no substeps, no sleeping, no
 // damping), then delivers the step's trigger and collision hooks.
 //
@@ -38,9 +39,6 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // The physics of a world, made on first use; Find never makes one.
-    static Physics& For(World& world);
-    static Physics* Find(const World& world);
     // The physics of World::Current().
     static Physics& Current();
 

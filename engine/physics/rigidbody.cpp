@@ -31,7 +31,7 @@ bool Refused(const Vector3& value, const char* what, const GameObject& object) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (Physics* physics = Physics::Find(gameObject().world())) physics->Remove(*this);
+    if (Physics* physics = gameObject().world().existingPhysics()) physics->Remove(*this);
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
@@ -90,11 +90,11 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
 
 void Rigidbody::OnEnable() {
     m_mass = SanitizedMass(m_mass, gameObject());
-    Physics::For(gameObject().world()).Add(*this);
+    gameObject().world().physics().Add(*this);
 }
 
 void Rigidbody::OnDisable() {
-    if (Physics* physics = Physics::Find(gameObject().world())) physics->Remove(*this);
+    if (Physics* physics = gameObject().world().existingPhysics()) physics->Remove(*this);
 }
 
 }  // namespace engine

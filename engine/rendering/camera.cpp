@@ -6,8 +6,8 @@
 namespace engine {
 
 Camera* Camera::main() {
-    const World* world = World::CurrentOrNull();
-    return world ? CameraRenderSystem::Instance().FirstTagged(*world, kMainCameraTag) : nullptr;
+    World* world = World::CurrentOrNull();
+    return world ? world->rendering().FirstTagged(kMainCameraTag) : nullptr;
 }
 
 namespace {
@@ -26,8 +26,8 @@ void Camera::Render() {
     RunHooks(gameObject(), &CameraRenderHooks::OnPostRender);
 }
 
-void Camera::OnEnable() { CameraRenderSystem::Instance().Add(*this); }
+void Camera::OnEnable() { gameObject().world().rendering().Add(*this); }
 
-void Camera::OnDisable() { CameraRenderSystem::Instance().Remove(*this); }
+void Camera::OnDisable() { gameObject().world().rendering().Remove(*this); }
 
 }  // namespace engine

@@ -11,22 +11,27 @@ namespace engine {
 class Camera;
 class World;
 
-// Renders the enabled cameras of a world in its render phase, in the order they were enabled.
-// One instance serves every world; a world gets it as a system when its first camera is
+// Renders the enabled cameras of its world in the render phase, in the order they were enabled.
+// Each world owns one (World::rendering); it joins the world's systems when its first camera is
 // enabled.
-class CameraRenderSystem : public WorldSystem {
+class CameraRenderSystem final : public WorldSystem {
 public:
-    static CameraRenderSystem& Instance();
+    explicit CameraRenderSystem(World& world);
+    ~CameraRenderSystem() override;
+    CameraRenderSystem(const CameraRenderSystem&) = delete;
+    CameraRenderSystem& operator=(const CameraRenderSystem&) = delete;
 
     void Add(Camera& camera);
     void Remove(const Camera& camera);
-    Camera* FirstTagged(const World& world, std::string_view tag) const;
+    Camera* FirstTagged(std::string_view tag) const;
+    // Enabled cameras, in the order they were enabled (what a window backend draws).
+    const std::vector<Camera*>& cameras() const { return m_cameras; }
 
-    // Renders the cameras of the world being stepped.
     void Render() override;
 
 private:
-    std::vector<Camera*> m_cameras;      // enabled, across worlds
+    World& m_world;
+    std::vector<Camera*> m_cameras;      // enabled
     std::vector<Ref<Camera>> m_frame;    // this frame's cameras; reused
 };
 

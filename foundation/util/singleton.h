@@ -6,15 +6,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "foundation/util/object_description.h"
 #include "foundation/util/util_texts.h"
 
 // Base of a scene service component: `class SetManager : public Singleton<SetManager>`.
-// Instance() finds the first active T in the loaded scenes, or creates one on an object of its
-// own, and keeps it across scene loads. Once that registered instance is destroyed (normally
-// when the application quits), Instance() returns null for the rest of its world's life;
-// destroying any other T changes nothing. A derived OnDestroy must call Singleton<T>::OnDestroy.
+// Instance() finds the first active T in the current world's loaded scenes, or creates one on an
+// object of its own, and keeps it across scene loads (the find-or-create policy of
+// SceneService). Once that registered instance is destroyed (normally when the application
+// quits), Instance() returns null for the rest of its world's life; destroying any other T
+// changes nothing. A derived OnDestroy must call Singleton<T>::OnDestroy.
 template <class T>
 class Singleton : public engine::Component {
 public:
@@ -24,11 +26,8 @@ public:
 
 private:
     static std::string FullName() { return std::string(T::StaticTypeName()); }
-    static T* FindOrCreate(engine::World& world);
+    static T* FindOrCreate(engine::World& world, engine::SceneServiceSlot<T>& slot);
 
-    inline static engine::Ref<T> s_instance;
-    // Alive while the registered instance's world lives on after that instance was destroyed.
-    inline static engine::Ref<engine::GameObject> s_quitMarker;
     // Recursive: T's Awake runs inside the creation and may ask for Instance() itself.
     inline static std::recursive_mutex s_lock;
 };
@@ -36,41 +35,43 @@ private:
 template <class T>
 T* Singleton<T>::Instance() {
     const std::lock_guard guard(s_lock);
-    if (s_quitMarker) {
+    engine::World& world = engine::World::Current();
+    engine::SceneServiceSlot<T>& slot = engine::SceneService<T>::SlotOf(world);
+    if (slot.ended) {
         engine::Log::Warning(std::string(UtilTexts::kSingletonDestroyedStart) + FullName() +
                              std::string(UtilTexts::kSingletonDestroyedEnd));
         return nullptr;
     }
-    if (T* existing = s_instance.Get()) return existing;
-    return FindOrCreate(engine::World::Current());
+    if (T* existing = slot.instance.Get()) return existing;
+    return FindOrCreate(world, slot);
 }
 
 template <class T>
-T* Singleton<T>::FindOrCreate(engine::World& world) {
+T* Singleton<T>::FindOrCreate(engine::World& world, engine::SceneServiceSlot<T>& slot) {
     std::vector<T*> found;
     world.FindObjectsOfType(found);
     if (found.size() > 1) engine::Log::Error(UtilTexts::kSingletonMoreThanOne);
     if (found.empty()) {
         engine::GameObject* object = world.CreateGameObject("New Game Object");
-        s_instance = object->AddComponent<T>();
+        slot.instance = object->AddComponent<T>();
         object->SetName(std::string(UtilTexts::kSingletonObjectPrefix) + FullName());
         world.DontDestroyOnLoad(*object);
         engine::Log::Info(std::string(UtilTexts::kSingletonCreatedStart) + FullName() +
                           std::string(UtilTexts::kSingletonCreatedMiddle) + ObjectDescription::Of(object) +
                           std::string(UtilTexts::kSingletonCreatedEnd));
     } else {
-        s_instance = found.front();
+        slot.instance = found.front();
         engine::Log::Info(std::string(UtilTexts::kSingletonUsingExisting) + found.front()->gameObject().name());
         engine::Log::Info(UtilTexts::kSingletonSettingPersistent);
         world.DontDestroyOnLoad(found.front()->gameObject());
     }
-    return s_instance.Get();
+    return slot.instance.Get();
 }
 
 template <class T>
 void Singleton<T>::OnDestroy() {
     const std::lock_guard guard(s_lock);
-    if (static_cast<const Singleton*>(s_instance.Get()) != this) return;
-    // A template object is outside every scene: it survives scene loads and ends with its world.
-    s_quitMarker = gameObject().world().CreateTemplateObject(std::string(UtilTexts::kSingletonQuitMarker) + FullName());
+    engine::SceneServiceSlot<T>& slot = engine::SceneService<T>::SlotOf(gameObject().world());
+    if (static_cast<const Singleton*>(slot.instance.Get()) != this) return;
+    slot.ended = true;
 }

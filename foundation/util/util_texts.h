@@ -18,7 +18,6 @@ inline constexpr std::string_view kSingletonCreatedEnd = "' was created with Don
 inline constexpr std::string_view kSingletonUsingExisting = "[Singleton] Using instance already created: ";
 inline constexpr std::string_view kSingletonSettingPersistent = "[Singleton] Setting DontDestroyOnLoad";
 // Names the hidden object that keeps a singleton type refused for the rest of its world.
-inline constexpr std::string_view kSingletonQuitMarker = "(singleton quit marker) ";
 
 // Sprites and dictionaries.
 inline constexpr std::string_view kTextureToSpriteIsNull = "Texture to Sprite is Null";

@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/service_registry.h"
 #include "foundation/keys/board_type.h"
 #include "foundation/keys/character_type.h"
 #include "net/records/network_player_info.h"
 
 // What the session reads of the local player from the inventory, the character presentation
-// and the ad layer. The game installs its reader; until then DefaultLocalPlayerData answers.
+// and the ad layer. The game installs its reader in the world's services; until then
+// DefaultLocalPlayerData answers.
 class ILocalPlayerData {
 public:
     virtual ~ILocalPlayerData() = default;
@@ -38,10 +40,7 @@ public:
     std::string country(std::string_view fallback) const override { return std::string(fallback); }
 };
 
-namespace LocalPlayerData {
-
-// Null uninstalls. The reader must outlive its installation.
-void Install(const ILocalPlayerData* reader);
-const ILocalPlayerData& Current();
-
-}  // namespace LocalPlayerData
+template <>
+struct engine::ServiceDefault<ILocalPlayerData> {
+    using type = DefaultLocalPlayerData;
+};

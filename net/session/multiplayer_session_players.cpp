@@ -31,7 +31,7 @@ std::string CustomizationKey(const CharacterType character) {
 void MultiplayerSession::SendConnectionRequest(const std::string_view clientSessionId) {
     UNetwork* const network = m_network.Get();
     if (network == nullptr) return;
-    const ILocalPlayerData& local = LocalPlayerData::Current();
+    const ILocalPlayerData& local = engine::Services().Get<ILocalPlayerData>();
     const CharacterType character = local.selectedCharacter();
     const std::string customization =
         FilePlayerPrefs::GetString(CustomizationKey(character), local.customizationTemplate(character));
@@ -65,7 +65,7 @@ void MultiplayerSession::OnConnectionRequest(const PlayerInfo& record) {
 }
 
 void MultiplayerSession::CreatePlayerLocal() {
-    const ILocalPlayerData& local = LocalPlayerData::Current();
+    const ILocalPlayerData& local = engine::Services().Get<ILocalPlayerData>();
     const CharacterType character = local.selectedCharacter();
     auto record = std::make_shared<NetworkPlayerInfo>(SessionTexts::kPlayerLocal, Configuration::nicknameUser(),
                                                       local.selectedBoard(), character, local.equippedPickups(),

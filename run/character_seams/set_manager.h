@@ -4,7 +4,8 @@
 #include "foundation/keys/character_type.h"
 
 // What the run reads of the set manager: the character and the outfit set saved for trial in
-// the next run (0 when none).
+// the next run (0 when none). The character presentation installs its set manager in the
+// world's services; until then (and in tests without one) nothing is offered for trial.
 class ISetManager {
 public:
     virtual CharacterType GetNextTryCharacter() const = 0;
@@ -13,13 +14,3 @@ public:
 protected:
     ~ISetManager() = default;
 };
-
-// The character presentation installs its set manager here; until then (and in tests without
-// one) nothing is offered for trial.
-namespace SetManagerSeam {
-
-// Null uninstalls. The manager must outlive its installation.
-void Install(const ISetManager* manager);
-const ISetManager* Current();
-
-}  // namespace SetManagerSeam

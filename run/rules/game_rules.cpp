@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/inventory/tovo_inventory.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "foundation/config/configuration.h"
@@ -71,19 +72,13 @@ void GameRules::Describe(engine::TypeBuilder<GameRules>& type) {
     type.Field("m_baseSpeed", &GameRules::m_baseSpeed).Field("m_baseJumpSpeed", &GameRules::m_baseJumpSpeed);
 }
 
-GameRules* GameRules::current() {
-    if (GameRules* registered = m_currentRules.Get()) return registered;
-    const engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    m_currentRules = world->FindObjectOfType<GameRules>();
-    return m_currentRules.Get();
-}
+GameRules* GameRules::current() { return engine::SceneService<GameRules>::Find(); }
 
 void GameRules::Initialize() {
-    m_currentRules = this;
+    engine::SceneService<GameRules>::Register(*this);
     m_reviveStats.clear();
     ZeroRunValues();
-    const ISetManager* setManager = SetManagerSeam::Current();
+    const ISetManager* setManager = gameObject().world().services().Find<const ISetManager>();
     m_tryCharacter = setManager ? setManager->GetNextTryCharacter() : CharacterType{};
     m_trySet = setManager ? setManager->GetNextTrySet() : CharacterCustomizationSet::None;
     Subscribe(*this, true);
@@ -93,7 +88,7 @@ void GameRules::Initialize() {
 void GameRules::Stop() { Subscribe(*this, false); }
 
 void GameRules::OnDestroy() {
-    if (m_currentRules.Address() == this) m_currentRules = nullptr;
+    engine::SceneService<GameRules>::Unregister(*this);
 }
 
 void GameRules::OnGameStart() {

@@ -30,10 +30,10 @@ public:
 
     static void Describe(engine::TypeBuilder<GameRules>& type);
 
-    // The registered rules; when none is registered or it was destroyed, the first rules
-    // component of the loaded scenes, which is then cached. Null outside game scenes.
+    // The registered rules of the current world; when none is registered or it was destroyed,
+    // the first rules component of that world's loaded scenes, which is then registered. Never
+    // another world's rules; null outside game scenes.
     static GameRules* current();
-    static void SetCurrent(GameRules* rules) { m_currentRules = rules; }
 
     // The run's runner; none in the base rules.
     virtual ZorvikCharacter* character() const { return nullptr; }
@@ -103,7 +103,6 @@ private:
     void ClosePause();
     static void RestoreDefaultMusic();
 
-    inline static engine::Ref<GameRules> m_currentRules;
 
     float m_coinValue = 0.0f;
     float m_distanceValue = 0.0f;

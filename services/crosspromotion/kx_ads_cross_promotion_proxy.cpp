@@ -1,18 +1,9 @@
 #include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 
-#include <utility>
-
-namespace {
-std::function<void()>& Initializer() {
-    static std::function<void()> initializer;
-    return initializer;
-}
-}  // namespace
+#include "engine/core/world.h"
 
 void KxAdsCrossPromotionProxy::InitCrossPromotion() {
-    if (const std::function<void()>& initializer = Initializer()) initializer();
-}
-
-std::function<void()> KxAdsCrossPromotionProxy::SetInitializer(std::function<void()> initializer) {
-    return std::exchange(Initializer(), std::move(initializer));
+    if (ICrossPromotionInitializer* const initializer = engine::Services().Find<ICrossPromotionInitializer>()) {
+        initializer->InitCrossPromotion();
+    }
 }

@@ -1,14 +1,20 @@
 #pragma once
 
-#include <functional>
+// What the cross-promotion manager does when the ad layer is ready; it installs itself in the
+// world's services.
+class ICrossPromotionInitializer {
+public:
+    virtual void InitCrossPromotion() = 0;
 
-// The ad layer's entry to cross-promotion. The cross-promotion manager installs its
-// initialiser; until one is installed the call does nothing. Main thread only.
+protected:
+    ~ICrossPromotionInitializer() = default;
+};
+
+// The ad layer's entry to cross-promotion: the installed initialiser runs; with none installed
+// the call does nothing. Main thread only.
 class KxAdsCrossPromotionProxy {
 public:
     KxAdsCrossPromotionProxy() = delete;
 
     static void InitCrossPromotion();
-    // Returns the initialiser installed before.
-    static std::function<void()> SetInitializer(std::function<void()> initializer);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -22,11 +23,6 @@ constexpr float kProbeHeight = 1000.0f;
 constexpr float kProbeSphereRadius = 100.0f;
 constexpr float kPullBackStep = 0.1f;
 constexpr int kPullBackSteps = 100;
-
-engine::Ref<PathController>& CurrentPath() {
-    static engine::Ref<PathController> current;
-    return current;
-}
 
 // A street without a curve (bad data) falls back to its own origin and forward axis.
 Vector3 DirectionOf(const StreetController* street, float t) {
@@ -60,14 +56,14 @@ std::vector<engine::RaycastHit>& FloorHits() {
 
 }  // namespace
 
-PathController* PathController::Instance() { return CurrentPath().Get(); }
+PathController* PathController::Instance() { return engine::SceneService<PathController>::Current(); }
 
-void PathController::SetInstance(PathController* path) {
-    CurrentPath() = path;
+void PathController::SetInstance(PathController& path) {
+    engine::SceneService<PathController>::Register(path);
     IRunningPath::SetProvider([]() -> IRunningPath* { return Instance(); });
 }
 
-void PathController::Awake() { SetInstance(this); }
+void PathController::Awake() { SetInstance(*this); }
 
 StreetController* PathController::lastStreet() const {
     return m_streetList.empty() ? nullptr : m_streetList.back().street.Get();

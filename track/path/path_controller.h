@@ -18,10 +18,10 @@ class StreetController;
 class PathController : public engine::Component, public IRunningPath {
     ENGINE_COMPONENT(PathController)
 public:
-    // The path of the scene (the last one created); reads none once it is destroyed. Setting it
-    // also makes it the run code's current path.
+    // The path of the current world (the last one created there); reads none once it is
+    // destroyed. Setting it also makes it the run code's current path.
     static PathController* Instance();
-    static void SetInstance(PathController* path);
+    static void SetInstance(PathController& path);
 
     float maxLength() const { return m_maxLength; }
     StreetController* lastStreet() const;

@@ -32,7 +32,6 @@ protected:
         SetField(inventory, "m_consumables", Definitions{Product("csmStartBoost", 0), unlocked});
         world->Step();
     }
-    ~TovoInventoryQueriesTest() override { ZK::Store::SocialLogin::SetQuery(nullptr); }
 
     static ZK::Store::ProductDefinition Part(std::string id, const int mask, const Set set = Set::None,
                                              const bool gift = false, const float stock = 0.0F) {
@@ -76,7 +75,10 @@ TEST_F(TovoInventoryQueriesTest, PartListsKeepThePartsWhoseMaskHoldsEveryBitAndH
     EXPECT_EQ(Ids(inventory.GetCharacterCustomizationBootsProduct(CharacterType::Ruv)), (std::vector<std::string>{"B017"}));
     EXPECT_EQ(Ids(inventory.GetCharacterCustomizationLegsProduct(CharacterType::Ruv)), (std::vector<std::string>{}));
 
-    ZK::Store::SocialLogin::SetQuery([] { return true; });
+    struct LoggedIn final : ZK::Store::ISocialLogin {
+        bool IsActive() const override { return true; }
+    } login;
+    const auto installed = world->services().Install<ZK::Store::ISocialLogin>(login);
     EXPECT_EQ(Ids(inventory.GetCharacterCustomizationHeadProduct(CharacterType::Ruv)),
               (std::vector<std::string>{"H001", "H002", "H017", "H020"}));
 }

@@ -18,7 +18,8 @@ constexpr const char* kMixer = R"({
 
 class AudioMixerTest : public ::testing::Test {
 protected:
-    AudioMixerTest() { engine::AudioSystem::Instance().recorder().Clear(); }
+    // Mixer writes go to the audio of the current world.
+    engine::World world;
 
     std::unique_ptr<engine::AudioMixer> mixer = engine::AudioMixer::FromText("Audio/Main", kMixer);
 };
@@ -45,7 +46,7 @@ TEST_F(AudioMixerTest, UnknownParametersAreRefusedAndLeaveTheOutValueAlone) {
     EXPECT_FALSE(mixer->SetFloat("musicVol", 0.0f));
     EXPECT_FALSE(mixer->GetFloat("musicVol", value));
     EXPECT_EQ(value, 7.0f);
-    EXPECT_TRUE(engine::AudioSystem::Instance().recorder().events().empty());
+    EXPECT_TRUE(engine::AudioSystem::Current().recorder().events().empty());
 }
 
 TEST_F(AudioMixerTest, EveryWriteIsRecordedWithTheRealTimeAndFrame) {
@@ -54,7 +55,7 @@ TEST_F(AudioMixerTest, EveryWriteIsRecordedWithTheRealTimeAndFrame) {
     mixer->SetFloat("UIVol", -80.0f);
     mixer->SetFloat("UIVol", -80.0f);
 
-    const auto writes = engine::AudioSystem::Instance().recorder().Find(engine::AudioEventKind::MixerFloat, "Main");
+    const auto writes = engine::AudioSystem::Current().recorder().Find(engine::AudioEventKind::MixerFloat, "Main");
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0].parameter, "UIVol");
     EXPECT_EQ(writes[0].value, -80.0f);

@@ -22,7 +22,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() { recorder().Clear(); }
 
-    static engine::AudioRecorder& recorder() { return engine::AudioSystem::Instance().recorder(); }
+    static engine::AudioRecorder& recorder() { return engine::AudioSystem::Current().recorder(); }
     std::size_t Count(AudioEventKind kind) const { return recorder().Find(kind, "Speaker").size(); }
     // Frames of 1/60 s until the source stops playing, at most `limit`.
     int FramesUntilSilent(int limit = 1000) {
@@ -220,10 +220,10 @@ TEST(AudioSystem, ABackendOfItsOwnReceivesTheEvents) {
     } backend;
     engine::World world;
     engine::AudioSource* source = world.CreateGameObject("Speaker")->AddComponent<engine::AudioSource>();
-    engine::AudioSystem::Instance().SetBackend(&backend);
+    engine::AudioSystem::Current().SetBackend(&backend);
     source->SetVolume(0.5f);
     source->SetMute(true);
-    engine::AudioSystem::Instance().SetBackend(nullptr);
+    engine::AudioSystem::Current().SetBackend(nullptr);
     source->SetMute(false);
     EXPECT_EQ(backend.events, 2);
 }

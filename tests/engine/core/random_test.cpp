@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/world.h"
+
 namespace {
 
 using engine::RandomGenerator;
@@ -94,7 +96,8 @@ TEST(RandomGenerator, OnUnitSphereCoversEveryOctant) {
     for (const int count : octants) EXPECT_GT(count, 400);
 }
 
-TEST(Random, SharedStreamIsReproducibleAfterInitState) {
+TEST(Random, TheCurrentWorldsStreamIsReproducibleAfterInitState) {
+    const engine::World world;
     engine::Random::InitState(42);
     const float first = engine::Random::value();
     const int second = engine::Random::Range(0, 100);
@@ -107,6 +110,21 @@ TEST(Random, SharedStreamIsReproducibleAfterInitState) {
 
     RandomGenerator same(42);
     EXPECT_EQ(same.value(), first);
+}
+
+TEST(Random, EachWorldDrawsFromItsOwnStream) {
+    engine::World first;
+    engine::World second;
+    first.random().InitState(7);
+    second.random().InitState(7);
+    float drawn = 0.0f;
+    {
+        const engine::World::Scope scope(first);
+        drawn = engine::Random::value();
+        engine::Random::value();
+    }
+    const engine::World::Scope scope(second);
+    EXPECT_EQ(engine::Random::value(), drawn) << "draws in the first world leave the second's stream alone";
 }
 
 }  // namespace

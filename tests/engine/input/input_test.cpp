@@ -20,7 +20,7 @@ using engine::TouchPhase;
 class InputFrames : public ::testing::Test {
 protected:
     engine::World world;
-    Input input{world};
+    Input& input = world.input();
 };
 
 TEST_F(InputFrames, KeyIsDownForOneFrameHeldUntilReleasedAndUpForOneFrame) {
@@ -263,23 +263,22 @@ TEST_F(InputFrames, TiltAndDeviceOrientationFollowTheFeed) {
     EXPECT_EQ(static_cast<int>(input.deviceOrientation()), 3);
 }
 
-TEST(InputCurrent, IsTheWorldsInputOrAnIdleOne) {
-    engine::World world;
-    Input& idle = Input::Current();
-    idle.SetKey(KeyCode::W, true);
-    idle.SetMultiTouchEnabled(false);
-    world.Step();
-    EXPECT_FALSE(idle.GetKey(KeyCode::W)) << "the idle input ignores what it is fed";
-    EXPECT_TRUE(idle.multiTouchEnabled());
-    EXPECT_EQ(engine::Screen::width(), 720);
-    EXPECT_EQ(engine::Screen::height(), 1280);
+TEST(InputCurrent, IsTheCurrentWorldsOwnAndWorldsDoNotShareIt) {
+    engine::World first;
+    engine::World second;
     {
-        Input input(world);
-        EXPECT_EQ(&Input::Current(), &input);
-        EXPECT_EQ(Input::Of(world), &input);
+        const engine::World::Scope scope(first);
+        EXPECT_EQ(&Input::Current(), &first.input());
+        Input::Current().SetKey(KeyCode::W, true);
+        Input::Current().SetScreenSize(100, 200);
     }
-    EXPECT_EQ(&Input::Current(), &idle);
-    EXPECT_EQ(Input::Of(world), nullptr);
+    EXPECT_EQ(&Input::Current(), &second.input()) << "outside every scope, the newest world";
+    first.Step();
+    second.Step();
+    EXPECT_TRUE(first.input().GetKey(KeyCode::W));
+    EXPECT_FALSE(second.input().GetKey(KeyCode::W));
+    EXPECT_EQ(second.input().screenWidth(), 720);
+    EXPECT_EQ(first.input().screenWidth(), 100);
 }
 
 TEST_F(InputFrames, ScreenTurnsWithItsOrientation) {

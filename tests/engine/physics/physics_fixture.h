@@ -84,7 +84,7 @@ protected:
     float step() const { return static_cast<float>(world.time().fixedDeltaTime); }
 
     engine::World world;
-    engine::Physics& physics = engine::Physics::For(world);
+    engine::Physics& physics = world.physics();
 };
 
 }  // namespace test

@@ -16,15 +16,14 @@ namespace {
 
 TEST(PhysicsWorld, IsMadeOnFirstUseAndGoesWithItsWorld) {
     auto world = std::make_unique<engine::World>();
-    EXPECT_EQ(engine::Physics::Find(*world), nullptr);
+    EXPECT_EQ(world->existingPhysics(), nullptr);
     world->CreateGameObject("box")->AddComponent<engine::BoxCollider>();
-    engine::Physics* physics = engine::Physics::Find(*world);
+    engine::Physics* physics = world->existingPhysics();
     ASSERT_NE(physics, nullptr);
-    EXPECT_EQ(&engine::Physics::For(*world), physics);
+    EXPECT_EQ(&world->physics(), physics);
     EXPECT_EQ(world->FindObjectOfType<engine::BoxCollider>() != nullptr, true);
-    const engine::World* address = world.get();
+    // Colliders leave the physics before it goes; the sanitizer build sees any access after.
     world.reset();
-    EXPECT_EQ(engine::Physics::Find(*address), nullptr);
 }
 
 TEST(PhysicsWorld, WorldsDoNotSeeEachOthersColliders) {
@@ -32,15 +31,15 @@ TEST(PhysicsWorld, WorldsDoNotSeeEachOthersColliders) {
     first.CreateGameObject("box")->AddComponent<engine::BoxCollider>();
     engine::World second;
     engine::RaycastHit hit;
-    EXPECT_TRUE(engine::Physics::For(first).Raycast({0, 5, 0}, {0, -1, 0}, hit));
-    EXPECT_FALSE(engine::Physics::For(second).Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(first.physics().Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_FALSE(second.physics().Raycast({0, 5, 0}, {0, -1, 0}, hit));
 }
 
 TEST(PhysicsWorld, DestroyedCollidersLeaveAtTheEndOfTheFrame) {
     engine::World world;
     engine::GameObject* box = world.CreateGameObject("box");
     box->AddComponent<engine::BoxCollider>();
-    engine::Physics& physics = engine::Physics::For(world);
+    engine::Physics& physics = world.physics();
     engine::RaycastHit hit;
     world.Destroy(box);
     EXPECT_TRUE(physics.Raycast({0, 5, 0}, {0, -1, 0}, hit)) << "still there for the rest of the frame";
@@ -66,7 +65,7 @@ TEST(PhysicsWorld, TemplatesCarryColliderAndBodyFields) {
     EXPECT_EQ(bounds.center, engine::Vector3(0, 2, 10));
     EXPECT_EQ(bounds.extents, engine::Vector3(1, 2, 1));
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::For(world).Raycast({0, 10, 10}, {0, -1, 0}, hit));
+    ASSERT_TRUE(world.physics().Raycast({0, 10, 10}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.distance, 6.0f, 1e-4f);
 }
 

@@ -59,7 +59,7 @@ TEST_F(Raycast, HitsEachShapeAtItsSurfaceWithTheOutwardNormal) {
             case engine::ColliderShapeKind::Capsule: object->AddComponent<engine::CapsuleCollider>(); break;
         }
         engine::RaycastHit hit;
-        ASSERT_TRUE(engine::Physics::For(caseWorld).Raycast(c.origin, c.direction, hit)) << c.name;
+        ASSERT_TRUE(caseWorld.physics().Raycast(c.origin, c.direction, hit)) << c.name;
         EXPECT_EQ(&hit.collider->gameObject(), object) << c.name;
         EXPECT_NEAR(hit.distance, c.distance, kTolerance) << c.name;
         ExpectNear(hit.normal, c.normal, c.name);

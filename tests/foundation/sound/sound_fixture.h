@@ -47,7 +47,7 @@ protected:
         engine::Paths::SetPersistentDataPath(m_previousSaves);
     }
 
-    static engine::AudioRecorder& recorder() { return engine::AudioSystem::Instance().recorder(); }
+    static engine::AudioRecorder& recorder() { return engine::AudioSystem::Current().recorder(); }
 
     // A manager made from the template: created, not yet started.
     ZK::SoundManager& CreateManager() {

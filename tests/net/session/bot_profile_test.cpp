@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "engine/io/file_system.h"
 #include "net/session/bot_nicknames.h"
@@ -19,6 +20,7 @@
 namespace {
 
 TEST(BotProfile, CustomizationUsesTheCharactersOutfitList) {
+    const engine::World world;
     engine::Random::InitState(3);
     const std::regex pattern("H(\\d{3})C(\\d{3})L(\\d{3})B(\\d{3})");
     int mixed = 0;
@@ -49,6 +51,7 @@ TEST(BotProfile, CustomizationUsesTheCharactersOutfitList) {
 }
 
 TEST(BotProfile, DrawsCoverEveryTableEntry) {
+    const engine::World world;
     engine::Random::InitState(4);
     const std::vector<std::string> nicknames{"One", "Two"};
     std::set<CharacterType> characters;

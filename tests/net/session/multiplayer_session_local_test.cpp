@@ -44,6 +44,7 @@ protected:
 
     test::SessionEnvironment environment;
     engine::World world;
+    engine::ServiceRegistry::Scope<ILocalPlayerData> served = environment.Serve(world);
     UNetwork* network = nullptr;
     test::Outcomes outcomes;
     std::unique_ptr<MultiplayerSession> session;

@@ -76,23 +76,27 @@ struct SessionPeer {
     std::string id() const { return peer->id(); }
 };
 
-// A private data folder of its own, the installed stub local player and a clean save store.
+// A private data folder of its own, a stub local player for the worlds it serves and a clean
+// save store.
 class SessionEnvironment {
 public:
     SessionEnvironment() : m_previousPath(engine::Paths::PersistentDataPath()) {
         engine::Paths::SetPersistentDataPath(m_folder.path());
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
-        LocalPlayerData::Install(&local);
     }
     ~SessionEnvironment() {
-        LocalPlayerData::Install(nullptr);
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
         engine::Paths::SetPersistentDataPath(m_previousPath);
     }
     SessionEnvironment(const SessionEnvironment&) = delete;
     SessionEnvironment& operator=(const SessionEnvironment&) = delete;
+
+    // The stub answers for the world until the scope ends (before the world does).
+    [[nodiscard]] engine::ServiceRegistry::Scope<ILocalPlayerData> Serve(engine::World& world) {
+        return world.services().Install<ILocalPlayerData>(local);
+    }
 
     StubLocalPlayerData local;
 
@@ -129,6 +133,7 @@ protected:
     }
 
     SessionEnvironment environment;
+    engine::ServiceRegistry::Scope<ILocalPlayerData> served = environment.Serve(world);
     RecordingGlue glue;
     SessionPeer server;
 };

@@ -121,12 +121,11 @@ TEST_F(GameRulesTest, InitializeRegistersZeroesWithoutEventsAndTakesTheTrialFrom
     EXPECT_EQ(rules.boardsUsed(), 0.0f);
 
     const FixedSetManager setManager;
-    SetManagerSeam::Install(&setManager);
+    const auto installed = m_world.services().Install<const ISetManager>(setManager);
     test::EventLog events;
     events.WatchFloat(TovoEvent::GameDataEvents::CoinValueUpdated);
     events.WatchFloat(TovoEvent::GameDataEvents::DistanceValueUpdated);
     rules.Initialize();
-    SetManagerSeam::Install(nullptr);
 
     EXPECT_EQ(GameRules::current(), &rules);
     EXPECT_EQ(rules.coinValue(), 0.0f);

@@ -11,7 +11,7 @@ namespace {
 // starts.
 class CharacterAccelerometerInputTest : public test::RunnerTest {
 protected:
-    CharacterAccelerometerInputTest() : input(world) {
+    CharacterAccelerometerInputTest() : input(world.input()) {
         Street(200.0f);
         SpawnRunner();
         input.SetAcceleration({0.2f, -0.9f, 0.0f});
@@ -19,7 +19,7 @@ protected:
         Steps(1);
     }
 
-    engine::Input input;
+    engine::Input& input;
     CharacterAccelerometerInput* tilt = nullptr;
 };
 

@@ -16,7 +16,7 @@ using engine::KeyCode;
 // The key input on a runner standing on a street, its runner set as a template sets it.
 class CharacterKeyboardInputTest : public test::RunnerTest {
 protected:
-    CharacterKeyboardInputTest() : input(world) {
+    CharacterKeyboardInputTest() : input(world.input()) {
         Street(200.0f);
         SpawnRunner();
         auto* keys = runner->gameObject().AddComponent<CharacterKeyboardInput>();
@@ -33,7 +33,7 @@ protected:
         Steps(1);
     }
 
-    engine::Input input;
+    engine::Input& input;
     test::EventJournal journal;
 };
 

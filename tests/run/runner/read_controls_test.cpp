@@ -41,7 +41,7 @@ using Gestures = std::vector<std::string>;
 // The reader binds the listener of the current rules' runner when it starts.
 class ReadControlsTest : public test::RunnerTest {
 protected:
-    ReadControlsTest() : m_input(world) {
+    ReadControlsTest() : m_input(world.input()) {
         Street(100.0f);
         SpawnRunner();
         m_listener = world.CreateGameObject("Input")->AddComponent<GestureListener>();
@@ -78,7 +78,7 @@ protected:
     }
     const Gestures& gestures() const { return m_listener->gestures; }
 
-    engine::Input m_input;
+    engine::Input& m_input;
     GestureListener* m_listener = nullptr;
     ReadControls* m_reader = nullptr;
 };

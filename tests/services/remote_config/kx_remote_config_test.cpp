@@ -75,10 +75,12 @@ struct OrderProbe {
 TEST_F(KxRemoteConfigTest, TheAdServerCompletionInitialisesCrossPromotionThenRaisesTheEvent) {
     OrderProbe probe;
     m_facade->onFetchCompleted().Add(Callback<>::Bind<&OrderProbe::OnFetchCompleted>(&probe));
-    const auto previous = KxAdsCrossPromotionProxy::SetInitializer([] { engine::Log::Info("cross promotion"); });
+    struct Initializer final : ICrossPromotionInitializer {
+        void InitCrossPromotion() override { engine::Log::Info("cross promotion"); }
+    } initializer;
+    const auto installed = m_world.services().Install<ICrossPromotionInitializer>(initializer);
     test::LogCapture capture;
     m_facade->onAdsServerRequestCompleted();
-    KxAdsCrossPromotionProxy::SetInitializer(previous);
     ASSERT_EQ(capture.lines().size(), 2u);
     EXPECT_EQ(capture.lines()[0].text, "cross promotion");
     EXPECT_EQ(capture.lines()[1].text, "fetch completed");
