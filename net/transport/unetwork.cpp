@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
@@ -37,8 +38,6 @@ std::string Join(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-engine::Ref<UNetwork> UNetwork::m_current;
-
 const UNetwork::InternalMessage UNetwork::kInternalMessages[] = {
     {NetIds::kSendClientId, &UNetwork::ReceiveClientId},
     {NetIds::kConnectedClientList, &UNetwork::ReceiveConnectedClientList},
@@ -57,14 +56,7 @@ void UNetwork::Describe(engine::TypeBuilder<UNetwork>& type) {
         .Field("m_bindAddress", &UNetwork::m_bindAddress);
 }
 
-UNetwork* UNetwork::current() {
-    engine::World* const world = engine::World::CurrentOrNull();
-    UNetwork* const cached = m_current.Get();
-    if (cached != nullptr && (world == nullptr || &cached->gameObject().world() == world)) return cached;
-    if (world == nullptr) return nullptr;
-    m_current = world->FindObjectOfType<UNetwork>();
-    return m_current.Get();
-}
+UNetwork* UNetwork::current() { return engine::SceneService<UNetwork>::Find(); }
 
 void UNetwork::SetTransport(std::unique_ptr<platform::INetTransport> transport) {
     ShutdownTransport();

@@ -138,7 +138,6 @@ private:
     void Report(Fault fault, std::string_view text);
     void ReportWireError(KxMultiplayer::WireError error);
 
-    static engine::Ref<UNetwork> m_current;
 
     std::unique_ptr<platform::INetTransport> m_transport;
     platform::NetTopology m_topology;

@@ -101,6 +101,23 @@ TEST_F(GameRulesTest, ANewRulesListsBothReviveKindsAndInitializeEmptiesTheList) 
     EXPECT_EQ(rules.reviveCount(), 0);
 }
 
+TEST_F(GameRulesTest, CurrentIsAlwaysTheRulesOfTheCurrentWorld) {
+    GameRules& first = MakeRules();
+    first.Initialize();
+    EXPECT_EQ(GameRules::current(), &first);
+    {
+        engine::World other;
+        const engine::World::Scope scope(other);
+        EXPECT_EQ(GameRules::current(), nullptr) << "another world's registered rules never answer";
+        GameRules& second = *other.CreateGameObject("Rules")->AddComponent<GameRules>();
+        EXPECT_EQ(GameRules::current(), &second);
+        second.Initialize();
+        const engine::World::Scope back(m_world);
+        EXPECT_EQ(GameRules::current(), &first);
+    }
+    EXPECT_EQ(GameRules::current(), &first);
+}
+
 TEST_F(GameRulesTest, RevivesAreListedInTheOrderOfFirstUseAndSummed) {
     GameRules& rules = MakeRules();
     rules.Initialize();
