@@ -51,13 +51,16 @@ void BM_RandomOnTheStream(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomOnTheStream);
 
-// A world with every engine system, physics included, made and torn down.
+// A world with its engine systems made and torn down; with 1, its physics (made on first use)
+// as well.
 void BM_WorldCreateAndDestroy(benchmark::State& state) {
+    const bool withPhysics = state.range(0) != 0;
     for (auto _ : state) {
         engine::World world;
-        benchmark::DoNotOptimize(&world.physics());
+        if (withPhysics) benchmark::DoNotOptimize(&world.physics());
+        benchmark::DoNotOptimize(&world);
     }
 }
-BENCHMARK(BM_WorldCreateAndDestroy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldCreateAndDestroy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,10 +53,19 @@ const BodyProxy* BodyOf(const btCollisionObject& object) {
     return object.getUserIndex() == kBodyTag ? static_cast<const BodyProxy*>(object.getUserPointer()) : nullptr;
 }
 
+// Bullet's default pools (4096 manifolds and algorithms) are written through when made, which
+// makes a world slow to create; the pools are only a first reserve and grow on the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       m_dispatcher(std::make_unique<FilteringDispatcher>(m_configuration.get(), *this)),
       m_broadphase(std::make_unique<btDbvtBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
