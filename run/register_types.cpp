@@ -1,7 +1,6 @@
 #include "run/register_types.h"
 
 #include "engine/core/type_registry.h"
-#include "run/character_seams/recording_character_armature.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/character_accelerometer_input.h"
 #include "run/runner/character_keyboard_input.h"
@@ -15,7 +14,6 @@
 void RegisterRunTypes() {
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
-    engine::RegisterComponent<RecordingCharacterArmature>();
     engine::RegisterComponent<GameRules>();
     engine::RegisterComponent<InputListener>();
     engine::RegisterComponent<ReadControls>();

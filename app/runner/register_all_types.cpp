@@ -1,6 +1,5 @@
 #include "register_all_types.h"
 
-#include "demo_components.h"
 #include "economy/register_types.h"
 #include "engine/register_engine_types.h"
 #include "foundation/register_types.h"
@@ -9,6 +8,7 @@
 #include "run/register_types.h"
 #include "screens/register_types.h"
 #include "services/register_types.h"
+#include "testing/register_testing_types.h"
 #include "track/register_types.h"
 
 void RegisterAllTypes() {
@@ -21,5 +21,5 @@ void RegisterAllTypes() {
     RegisterTrackTypes();
     RegisterScreensTypes();
     net::RegisterTypes();
-    demo::RegisterTypes();
+    RegisterTestingTypes();
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/resources/resources.h"
 #include "run/register_types.h"
+#include "testing/register_testing_types.h"
 #include "run/runner/zorvik_character.h"
 #include "support/allocation_counter.h"
 #include "track/path/path_controller.h"
@@ -31,6 +32,7 @@ public:
         engine::RegisterPhysicsTypes();
         RegisterTrackTypes();
         RegisterRunTypes();
+        RegisterTestingTypes();
         path = world.CreateGameObject("Path")->AddComponent<PathController>();
         for (int i = 0; i < 20; ++i) path->AddToPath(Street(50.0f));
         for (int i = 0; i < 280; ++i) {

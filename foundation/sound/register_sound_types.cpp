@@ -1,10 +1,8 @@
 #include "foundation/sound/register_sound_types.h"
 
 #include "engine/core/type_registry.h"
-#include "foundation/character_seams/scripted_character_animator.h"
 #include "foundation/sound/sound_manager.h"
 
 void RegisterSoundTypes() {
     engine::RegisterComponent<ZK::SoundManager>();
-    engine::RegisterComponent<ScriptedCharacterAnimator>();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "foundation/character_seams/character_animator.h"
-#include "foundation/character_seams/scripted_character_animator.h"
+#include "testing/character/scripted_character_animator.h"
 #include "foundation/character_seams/step_event_receiver.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "foundation/sound/sound_fixture.h"
 #include "run/character_seams/i_set_customization.h"
 #include "run/register_types.h"
+#include "testing/register_testing_types.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
@@ -48,6 +49,7 @@ protected:
     GameRulesRunTest() {
         engine::RegisterPhysicsTypes();
         RegisterRunTypes();
+        RegisterTestingTypes();
         Configuration::LoadValues();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
         manager = &StartManager();

@@ -21,8 +21,9 @@
 #include "engine/resources/resources.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "run/character_seams/recording_character_armature.h"
+#include "testing/character/recording_character_armature.h"
 #include "run/register_types.h"
+#include "testing/register_testing_types.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
 #include "track/path/path_controller.h"
@@ -95,6 +96,7 @@ protected:
         engine::RegisterPhysicsTypes();
         RegisterTrackTypes();
         RegisterRunTypes();
+        RegisterTestingTypes();
         path = world.CreateGameObject("Path")->AddComponent<PathController>();
     }
 

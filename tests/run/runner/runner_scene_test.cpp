@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/register_physics_types.h"
 #include "run/register_types.h"
+#include "testing/register_testing_types.h"
 #include "run/runner/zorvik_character.h"
 #include "track/path/path_controller.h"
 #include "track/register_types.h"
@@ -26,6 +27,7 @@ TEST_P(RunnerScenes, LaneChangesStopWhereTheFloorEnds) {
     engine::RegisterPhysicsTypes();
     RegisterTrackTypes();
     RegisterRunTypes();
+    RegisterTestingTypes();
     engine::World world;
     world.LoadScene(GetParam().scene);
     world.StepFrames(2);

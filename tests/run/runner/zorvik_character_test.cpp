@@ -9,6 +9,7 @@
 #include "run/runner/runner_fixture.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
+#include "testing/register_testing_types.h"
 
 class Collectable;
 
@@ -263,6 +264,7 @@ TEST_F(Runner, AnInputOnTheRunnersOwnObjectStaysWhereItIsWithoutAnError) {
 TEST(RunnerTemplate, ATemplateWithoutMotorOrRigIsRefusedWithItsNameAndStepsSafely) {
     engine::RegisterPhysicsTypes();
     RegisterRunTypes();
+    RegisterTestingTypes();
     test::DataFolder data;
     data.Write("Prefabs/NoMotor.json",
                R"({"name": "NoMotor", "components": [{"type": "ZorvikCharacter"}],

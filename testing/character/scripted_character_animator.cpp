@@ -1,4 +1,4 @@
-#include "foundation/character_seams/scripted_character_animator.h"
+#include "testing/character/scripted_character_animator.h"
 
 #include "engine/core/game_object.h"
 #include "foundation/character_seams/step_event_receiver.h"

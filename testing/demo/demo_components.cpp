@@ -1,4 +1,4 @@
-#include "demo_components.h"
+#include "testing/demo/demo_components.h"
 
 #include "engine/core/object_api.h"
 #include "engine/core/random.h"
@@ -31,11 +31,6 @@ engine::Routine Spawner::SpawnLoop() {
         ++m_spawned;
         co_await engine::WaitForSeconds(interval);
     }
-}
-
-void RegisterTypes() {
-    engine::RegisterComponent<Mover>();
-    engine::RegisterComponent<Spawner>();
 }
 
 }  // namespace demo

@@ -35,6 +35,4 @@ private:
     int m_spawned = 0;
 };
 
-void RegisterTypes();
-
 }  // namespace demo

@@ -1,4 +1,4 @@
-#include "run/character_seams/recording_character_armature.h"
+#include "testing/character/recording_character_armature.h"
 
 #include <algorithm>
 

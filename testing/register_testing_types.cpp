@@ -1,0 +1,13 @@
+#include "testing/register_testing_types.h"
+
+#include "engine/core/type_registry.h"
+#include "testing/character/recording_character_armature.h"
+#include "testing/character/scripted_character_animator.h"
+#include "testing/demo/demo_components.h"
+
+void RegisterTestingTypes() {
+    engine::RegisterComponent<ScriptedCharacterAnimator>();
+    engine::RegisterComponent<RecordingCharacterArmature>();
+    engine::RegisterComponent<demo::Mover>();
+    engine::RegisterComponent<demo::Spawner>();
+}
