@@ -7,6 +7,7 @@
 #include "economy/inventory/inventory_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -64,23 +65,23 @@ void TovoInventory::Describe(engine::TypeBuilder<TovoInventory>& type) {
 }
 
 TovoInventory* TovoInventory::Instance() {
-    if (TovoInventory* const current = _instance.Get()) return current;
-    if (engine::World* const world = engine::World::CurrentOrNull()) {
-        GenerateSingletonInstance(world->FindObjectOfType<TovoInventory>());
-    }
-    return _instance.Get();
+    engine::World* const world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    if (TovoInventory* const current = engine::SceneService<TovoInventory>::Current(*world)) return current;
+    GenerateSingletonInstance(world->FindObjectOfType<TovoInventory>());
+    return engine::SceneService<TovoInventory>::Current(*world);
 }
 
 void TovoInventory::GenerateSingletonInstance(TovoInventory* const candidate) {
-    if (_instance || !candidate) return;
-    _instance = candidate;
+    // First wins: a later inventory of the same world is refused.
+    if (!candidate || !engine::SceneService<TovoInventory>::Claim(*candidate)) return;
     candidate->m_isSingleton = true;
     candidate->gameObject().world().DontDestroyOnLoad(candidate->gameObject());
 }
 
 void TovoInventory::Start() {
     GenerateSingletonInstance(this);
-    if (_instance.Get() != this) {
+    if (engine::SceneService<TovoInventory>::Current(gameObject().world()) != this) {
         gameObject().world().Destroy(&gameObject());
         return;
     }

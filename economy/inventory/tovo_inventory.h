@@ -182,8 +182,6 @@ private:
     void OnPurchaseCompleted(TovoCurrency* currency, TovoPremiumProduct* bundle, KxLib::Store::Product* product,
                              bool success);
 
-    inline static engine::Ref<TovoInventory> _instance;
-
     engine::Ref<KxLib::Store::StoragePlayerPrefs> m_storage;
     // The catalogue as set with the component.
     std::vector<CurrencyDefinition> m_currencyDefinitions;
@@ -225,8 +223,8 @@ private:
     BoardType m_selectedBoard = BoardType::DefaultBoard;
     Slots m_equippedMultiplayerConsumables{};
     std::vector<KxLib::IAP::IAPProduct*> m_listProductIAP;
-    // This component is the registered singleton (kept apart from _instance, which reads null
-    // while the object is being destroyed).
+    // This component is the registered singleton of its world (kept apart from the world's
+    // scene-service slot, which reads null while the object is being destroyed).
     bool m_isSingleton = false;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/util/global_pool.h"
 
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "foundation/util/extension_methods.h"
 #include "foundation/util/pool_object.h"
@@ -12,8 +13,7 @@ constexpr float kPoolTimeToLive = 5.0f;
 void GlobalPool::Describe(engine::TypeBuilder<GlobalPool>& type) { type.Field("debugMode", &GlobalPool::debugMode); }
 
 GlobalPool* GlobalPool::instance() {
-    if (!s_instance) s_instance = engine::World::Current().FindObjectOfType<GlobalPool>();
-    return s_instance.Get();
+    return engine::SceneService<GlobalPool>::Find(engine::World::Current());
 }
 
 void GlobalPool::Awake() {

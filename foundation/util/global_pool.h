@@ -48,5 +48,4 @@ private:
     Pool& GetOrCreatePool(engine::GameObject& prefab, bool& created);
 
     std::vector<std::unique_ptr<Pool>> m_pools;  // in creation order
-    inline static engine::Ref<GlobalPool> s_instance;
 };

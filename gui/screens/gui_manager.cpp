@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
@@ -19,19 +20,14 @@ void GUIManager::Describe(engine::TypeBuilder<GUIManager>& type) {
     type.Field("m_content", &GUIManager::m_content).Field("m_guiDataBase", &GUIManager::m_guiDataBase);
 }
 
-GUIManager* GUIManager::instance() { return s_instance.Get(); }
+GUIManager* GUIManager::instance() { return engine::SceneService<GUIManager>::Current(); }
 
 void GUIManager::Awake() {
-    if (GUIManager* live = s_instance.Get(); live && live != this) {
-        gameObject().world().Destroy(&gameObject());
-        return;
-    }
-    s_instance = this;
+    // First wins within a world; a later manager of the same world destroys itself.
+    if (!engine::SceneService<GUIManager>::Claim(*this)) gameObject().world().Destroy(&gameObject());
 }
 
-void GUIManager::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
-}
+void GUIManager::OnDestroy() { engine::SceneService<GUIManager>::Unregister(*this); }
 
 void GUIManager::Update() {
     if (!engine::Input::Current().GetKeyUp(engine::KeyCode::Escape)) return;

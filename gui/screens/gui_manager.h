@@ -147,8 +147,6 @@ private:
     engine::Coroutine m_runningHide;
     engine::Ref<GUIBase> m_hiding;
     bool m_lockBack = false;
-
-    inline static engine::Ref<GUIManager> s_instance;
 };
 
 }  // namespace UI

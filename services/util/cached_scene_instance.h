@@ -3,20 +3,20 @@
 #include <mutex>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 
-// The static accessor of a scene service found by type: the cached instance while it lives;
-// otherwise, on the main thread, the first active one in the loaded scenes, which is then
-// cached. Other threads only get the cached one.
+// The static accessor of a scene service found by type: on the main thread, the current world's
+// one (SceneService::Find: the registered one, else the first active one in the loaded scenes);
+// other threads get the one the main thread last answered while it lives.
 template <class T>
 class CachedSceneInstance {
 public:
     T* Get() {
         const std::lock_guard lock(m_mutex);
-        if (T* cached = m_cached.Get()) return cached;
         engine::World* world = engine::World::CurrentOrNull();
-        if (!world || !world->mainThreadQueue().IsMainThread()) return nullptr;
-        m_cached = world->FindObjectOfType<T>();
+        if (!world || !world->mainThreadQueue().IsMainThread()) return m_cached.Get();
+        m_cached = engine::SceneService<T>::Find(*world);
         return m_cached.Get();
     }
 
