@@ -56,4 +56,21 @@ void Paths::SetPersistentDataPath(const std::filesystem::path& path) {
     state.persistentDataPath = path;
 }
 
+Paths::Scope::Scope(const Folder folder, const std::filesystem::path& path)
+    : m_folder(folder), m_previous(folder == Folder::Data ? DataPath() : PersistentDataPath()) {
+    if (folder == Folder::Data) {
+        SetDataPath(path);
+    } else {
+        SetPersistentDataPath(path);
+    }
+}
+
+Paths::Scope::~Scope() {
+    if (m_folder == Folder::Data) {
+        SetDataPath(m_previous);
+    } else {
+        SetPersistentDataPath(m_previous);
+    }
+}
+
 }  // namespace engine

@@ -15,6 +15,20 @@ public:
     // The app's private folder for saves: "$HOME/.local/share/runner" unless set.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
+
+    enum class Folder { Data, PersistentData };
+    // Points a folder at `path` for the lifetime of the scope, then back to where it was.
+    class [[nodiscard]] Scope {
+    public:
+        Scope(Folder folder, const std::filesystem::path& path);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Folder m_folder;
+        std::filesystem::path m_previous;
+    };
 };
 
 }  // namespace engine

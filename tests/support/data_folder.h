@@ -12,8 +12,7 @@ namespace test {
 // A temporary data folder that the engine reads resources from while the object lives.
 class DataFolder {
 public:
-    DataFolder() : m_previous(engine::Paths::DataPath()) { engine::Paths::SetDataPath(m_folder.path()); }
-    ~DataFolder() { engine::Paths::SetDataPath(m_previous); }
+    DataFolder() = default;
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
@@ -26,7 +25,7 @@ public:
 
 private:
     TempFolder m_folder;
-    std::filesystem::path m_previous;
+    engine::Paths::Scope m_scope{engine::Paths::Folder::Data, m_folder.path()};
 };
 
 }  // namespace test

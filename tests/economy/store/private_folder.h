@@ -10,10 +10,7 @@ namespace test {
 // Points the app's private data folder at a fresh temporary folder while the object lives.
 class PrivateFolder {
 public:
-    PrivateFolder() : m_previous(engine::Paths::PersistentDataPath()) {
-        engine::Paths::SetPersistentDataPath(m_folder.path());
-    }
-    ~PrivateFolder() { engine::Paths::SetPersistentDataPath(m_previous); }
+    PrivateFolder() = default;
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
@@ -21,7 +18,7 @@ public:
 
 private:
     TempFolder m_folder;
-    std::filesystem::path m_previous;
+    engine::Paths::Scope m_scope{engine::Paths::Folder::PersistentData, m_folder.path()};
 };
 
 }  // namespace test

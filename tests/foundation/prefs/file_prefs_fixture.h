@@ -17,13 +17,11 @@ namespace test {
 // initial settings and nothing in memory, as at the start of the app.
 class FilePrefsFixture : public ::testing::Test {
 protected:
-    FilePrefsFixture() : m_previousPersistentPath(engine::Paths::PersistentDataPath()) {
-        engine::Paths::SetPersistentDataPath(m_folder.path());
+    FilePrefsFixture() {
         ResetStore();
     }
     ~FilePrefsFixture() override {
         ResetStore();
-        engine::Paths::SetPersistentDataPath(m_previousPersistentPath);
         engine::Clock::ClearUtcNowForTests();
     }
 
@@ -38,6 +36,7 @@ protected:
     void WriteSaveFile(const std::string& bytes) const { std::ofstream(SaveFilePath(), std::ios::binary) << bytes; }
 
     TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
 
 private:
     static void ResetStore() {
@@ -49,7 +48,6 @@ private:
         FilePlayerPrefs::ResetFilePrefs();
     }
 
-    std::filesystem::path m_previousPersistentPath;
 };
 
 }  // namespace test

@@ -32,10 +32,9 @@ protected:
     static constexpr std::string_view kTemplate = "Prefabs/Sound/SoundManager";
     static constexpr std::string_view kMixer = "Audio/MainMixer";
 
-    SoundFixture() : m_previousSaves(engine::Paths::PersistentDataPath()) {
+    SoundFixture() {
         engine::RegisterAudioTypes();
         RegisterSoundTypes();
-        engine::Paths::SetPersistentDataPath(m_saves.path());
         FilePlayerPrefs::FileName = "data.dat";
         FilePlayerPrefs::IsEncryptData = false;
         FilePlayerPrefs::AutoSaveData = false;
@@ -44,7 +43,6 @@ protected:
     }
     ~SoundFixture() override {
         FilePlayerPrefs::ResetFilePrefs();
-        engine::Paths::SetPersistentDataPath(m_previousSaves);
     }
 
     static engine::AudioRecorder& recorder() { return engine::AudioSystem::Current().recorder(); }
@@ -85,7 +83,7 @@ protected:
     }
 
     TempFolder m_saves;
-    std::filesystem::path m_previousSaves;
+    engine::Paths::Scope m_savesScope{engine::Paths::Folder::PersistentData, m_saves.path()};
     engine::World world;
 };
 

@@ -80,15 +80,13 @@ struct SessionPeer {
 // save store.
 class SessionEnvironment {
 public:
-    SessionEnvironment() : m_previousPath(engine::Paths::PersistentDataPath()) {
-        engine::Paths::SetPersistentDataPath(m_folder.path());
+    SessionEnvironment() {
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
     }
     ~SessionEnvironment() {
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
-        engine::Paths::SetPersistentDataPath(m_previousPath);
     }
     SessionEnvironment(const SessionEnvironment&) = delete;
     SessionEnvironment& operator=(const SessionEnvironment&) = delete;
@@ -102,7 +100,7 @@ public:
 
 private:
     TempFolder m_folder;
-    std::filesystem::path m_previousPath;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
 };
 
 // Sessions on a dedicated host and its clients over the in-process loopback network.

@@ -124,12 +124,12 @@ TEST_F(FilePlatformPrefsTest, UnreadableFilesAreLoggedKeptInMemoryAndNeverOverwr
 }
 
 TEST_F(FilePlatformPrefsTest, DefaultPathIsInThePersistentDataFolder) {
-    const std::filesystem::path previous = engine::Paths::PersistentDataPath();
-    engine::Paths::SetPersistentDataPath(m_folder.path());
-    FilePlatformPrefs prefs;
-    prefs.SetString("where", "here");
-    EXPECT_TRUE(prefs.Save());
-    engine::Paths::SetPersistentDataPath(previous);
+    {
+        const engine::Paths::Scope saves(engine::Paths::Folder::PersistentData, m_folder.path());
+        FilePlatformPrefs prefs;
+        prefs.SetString("where", "here");
+        EXPECT_TRUE(prefs.Save());
+    }
 
     EXPECT_EQ(FilePlatformPrefs(File()).GetString("where", ""), "here");
 }

@@ -20,9 +20,7 @@ namespace test {
 class RunServices {
 public:
     RunServices()
-        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_remote)),
-          m_previousPath(engine::Paths::PersistentDataPath()) {
-        engine::Paths::SetPersistentDataPath(m_folder.path());
+        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_remote)) {
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
         Configuration::LoadValues();
@@ -32,7 +30,6 @@ public:
         m_remote.WaitForWorkers();
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
-        engine::Paths::SetPersistentDataPath(m_previousPath);
         platform::RemoteConfigService::SetCurrent(m_previousService);
     }
     RunServices(const RunServices&) = delete;
@@ -48,8 +45,8 @@ public:
 private:
     platform::LocalRemoteConfigService m_remote;
     TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
     platform::RemoteConfigService* m_previousService;
-    std::filesystem::path m_previousPath;
 };
 
 }  // namespace test

@@ -20,9 +20,7 @@ namespace test {
 class ServicesFixture : public ::testing::Test {
 protected:
     ServicesFixture()
-        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_service)),
-          m_previousPersistentPath(engine::Paths::PersistentDataPath()) {
-        engine::Paths::SetPersistentDataPath(m_folder.path());
+        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_service)) {
         FilePlayerPrefs::ResetFilePrefs();
     }
     ~ServicesFixture() override {
@@ -30,17 +28,16 @@ protected:
         RemoteValues::Install(nullptr);
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
-        engine::Paths::SetPersistentDataPath(m_previousPersistentPath);
         platform::RemoteConfigService::SetCurrent(m_previousService);
     }
 
     platform::LocalRemoteConfigService m_service;
     TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
     engine::World m_world;
 
 private:
     platform::RemoteConfigService* m_previousService;
-    std::filesystem::path m_previousPersistentPath;
 };
 
 }  // namespace test
