@@ -15,7 +15,7 @@
 #include "foundation/events/tovo_event.h"
 #include "run/runner/input_listener.h"
 #include "run/runner/runner_texts.h"
-#include "run/track_seams/i_running_path.h"
+#include "track/path/path_controller.h"
 
 class Collectable;
 
@@ -252,7 +252,7 @@ engine::Routine ZorvikCharacter::MoveVerticalRoutine(float yAmount, float speed)
 void ZorvikCharacter::OnCollisionEnter(const engine::Collision& collision) {
     if (m_dead || m_collidedThisFrame) return;
     // Judge the normals in the path's frame.
-    if (const IRunningPath* path = IRunningPath::Current()) {
+    if (const PathController* path = PathController::Instance()) {
         const Vector3 direction = path->GetDirection(m_motor->currentDistance());
         if (engine::Magnitude(direction) > 0.0f) transform().SetRotation(engine::Quat::LookRotation(direction, Vec3::up));
     }

@@ -62,10 +62,7 @@ std::vector<engine::RaycastHit>& FloorHits() {
 
 PathController* PathController::Instance() { return CurrentPath().Get(); }
 
-void PathController::SetInstance(PathController* path) {
-    CurrentPath() = path;
-    IRunningPath::SetProvider([]() -> IRunningPath* { return Instance(); });
-}
+void PathController::SetInstance(PathController* path) { CurrentPath() = path; }
 
 void PathController::Awake() { SetInstance(this); }
 
