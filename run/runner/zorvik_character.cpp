@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -25,13 +26,6 @@ using engine::Vector3;
 namespace Vec3 = engine::Vec3;
 using CharacterEvents = TovoEvent::CharacterEvents;
 
-std::string WithName(std::string_view text, const std::string& name) {
-    std::string message(text);
-    const auto at = message.find("{0}");
-    if (at != std::string::npos) message.replace(at, 3, name);
-    return message;
-}
-
 }  // namespace
 
 // ---- Lifecycle ------------------------------------------------------------------------------
@@ -39,8 +33,8 @@ std::string WithName(std::string_view text, const std::string& name) {
 void ZorvikCharacter::Awake() {
     // A template without its motor or rig cannot run: refuse it here rather than fail later.
     if (!m_motor || !m_armature) {
-        const std::string& name = gameObject().name();
-        engine::Log::Error(WithName(!m_motor ? RunnerTexts::kMissingMotor : RunnerTexts::kMissingArmature, name));
+        const std::string_view text = !m_motor ? RunnerTexts::kMissingMotor : RunnerTexts::kMissingArmature;
+        engine::Log::Error(engine::FormatText(text, {gameObject().name()}));
         SetEnabled(false);
         return;
     }
