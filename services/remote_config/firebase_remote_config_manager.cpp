@@ -9,7 +9,6 @@
 #include "platform/remote_config/remote_config_reads.h"
 #include "services/log/log_manager.h"
 #include "services/remote_config/remote_config_manager_texts.h"
-#include "services/remote_config/remote_values_reader.h"
 
 namespace {
 
@@ -62,8 +61,6 @@ void FirebaseRemoteConfigManager::SetDefaultValues() {
     platform::RemoteConfigService::Current().SetDefaultsAsync(m_defaults, [queue] {
         queue->Post([] { LogSetDefaultValues(3); });
     });
-    static RemoteValuesReader reader;
-    RemoteValues::Install(&reader);
     LogSetDefaultValues(4);
     if (_callback) _callback();
     LogSetDefaultValues(5);

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
-#include "foundation/remote/remote_values.h"
+#include "platform/remote_config/remote_config_reads.h"
 #include "services/log/log_manager.h"
 #include "services/remote_config/kx_remote_config.h"
 #include "support/log_capture.h"
@@ -84,14 +84,14 @@ TEST_F(FirebaseRemoteConfigManagerTest, InitializeInstallsTheDefaultsAndContinue
     EXPECT_EQ(m_service.defaultCount(), 331u);
 }
 
-TEST_F(FirebaseRemoteConfigManagerTest, OnceTheDefaultsAreInPlaceItAnswersTheFoundationsRemoteReads) {
-    EXPECT_EQ(RemoteValues::GetIntProperty("rewarded_ad_coins", -1), -1);
+TEST_F(FirebaseRemoteConfigManagerTest, OnceTheDefaultsAreInPlaceTheRemoteReadsAnswerThem) {
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 0);
     Initialize();
-    EXPECT_EQ(RemoteValues::GetIntProperty("rewarded_ad_coins", -1), 250);
-    EXPECT_EQ(RemoteValues::GetStringProperty("experiment_id", "fallback"), "default");
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 250);
+    EXPECT_EQ(platform::RemoteConfigReads::GetValueString("experiment_id"), "default");
     m_service.SetServerValues({{"rewarded_ad_coins", "300"}});
     RealFetch();
-    EXPECT_EQ(RemoteValues::GetIntProperty("rewarded_ad_coins", -1), 300);
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 300);
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, UnavailableDependenciesStopWithTwoLinesAndNoContinuation) {
@@ -105,7 +105,7 @@ TEST_F(FirebaseRemoteConfigManagerTest, UnavailableDependenciesStopWithTwoLinesA
     EXPECT_EQ(capture.lines()[2].level, engine::LogLevel::Error);
     EXPECT_EQ(m_continuations, 0);
     EXPECT_EQ(m_service.defaultCount(), 0u);
-    EXPECT_EQ(RemoteValues::Current(), nullptr);
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 0);
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, ADependencyAnswerFromAWorkerIsHandledOnTheMainThread) {
