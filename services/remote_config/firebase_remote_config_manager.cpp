@@ -74,8 +74,13 @@ void FirebaseRemoteConfigManager::FetchServerValues() {
         StartCoroutine(SimulateFetch());
         return;
     }
+    // The service may complete on another thread: the completion is handled, and the event
+    // raised, on the main thread.
     platform::RemoteConfigService& service = platform::RemoteConfigService::Current();
-    service.FetchAsync(kCacheExpiry, [state = m_fetch, &service] { OnServiceFetchCompleted(*state, service); });
+    engine::MainThreadQueue* const queue = &gameObject().world().mainThreadQueue();
+    service.FetchAsync(kCacheExpiry, [queue, state = m_fetch, &service] {
+        queue->Post([state, &service] { OnServiceFetchCompleted(*state, service); });
+    });
 }
 
 engine::Routine FirebaseRemoteConfigManager::SimulateFetch() {
