@@ -54,8 +54,12 @@ function(game_module_tests name)
   endif()
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Suites over real UDP sockets (named *Enet*) carry the label "udp": `ctest -L udp` runs only
+  # them, `ctest -LE udp` everything else.
   gtest_discover_tests(${name}_tests WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+    TEST_FILTER "-*Enet*.*" PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+  gtest_discover_tests(${name}_tests WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
+    TEST_FILTER "*Enet*.*" PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data" LABELS udp)
 endfunction()
 
 # bench/<folder>/*.cpp of a library's folders -> one Google Benchmark program per library.
