@@ -1,18 +1,28 @@
-# One static library per top-level folder. Each module's headers are reachable only as
-# "<module>/..." through a per-module include root, so a module sees exactly the headers of
-# the modules it links: an include that breaks the layering fails to compile.
+# One static library per layer, built from one or more top-level folders. Each folder's headers
+# are reachable only as "<folder>/..." through the library's include root, so a library sees
+# exactly the headers of the libraries it links: an include that breaks the layering fails to
+# compile. GAME_LIBRARY_OF_<folder> names the library a folder builds into.
 
 set(GAME_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/include")
 
 function(game_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
-  set(src_dir "${CMAKE_SOURCE_DIR}/${name}")
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;LIBS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS ${name})
+  endif()
   set(inc_dir "${GAME_INCLUDE_ROOT}/${name}")
   file(MAKE_DIRECTORY "${inc_dir}")
-  if(NOT EXISTS "${inc_dir}/${name}")
-    file(CREATE_LINK "${src_dir}" "${inc_dir}/${name}" SYMBOLIC)
-  endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
+  set(sources "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    set(src_dir "${CMAKE_SOURCE_DIR}/${folder}")
+    if(NOT EXISTS "${inc_dir}/${folder}")
+      file(CREATE_LINK "${src_dir}" "${inc_dir}/${folder}" SYMBOLIC)
+    endif()
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
+    list(APPEND sources ${folder_sources})
+    set(GAME_LIBRARY_OF_${folder} ${name} PARENT_SCOPE)
+  endforeach()
+  set(GAME_FOLDERS_OF_${name} ${ARG_FOLDERS} PARENT_SCOPE)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${inc_dir}")
@@ -24,22 +34,37 @@ function(game_module name)
   endif()
 endfunction()
 
-# tests/<module>/**/*_test.cpp -> one GoogleTest program per module, registered with CTest.
+# The sources under <root>/<folder> for every folder of a library.
+function(game_module_sources out root name)
+  set(sources "")
+  foreach(folder IN LISTS GAME_FOLDERS_OF_${name})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${root}/${folder}/*.cpp")
+    list(APPEND sources ${folder_sources})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tests/<folder>/**/*.cpp of a library's folders -> one GoogleTest program per library,
+# registered with CTest.
 function(game_module_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp")
+  game_module_sources(sources "${CMAKE_SOURCE_DIR}/tests" ${name})
   if(NOT sources)
     return()
   endif()
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Suites over real UDP sockets (named *Enet*) carry the label "udp": `ctest -L udp` runs only
+  # them, `ctest -LE udp` everything else.
   gtest_discover_tests(${name}_tests WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+    TEST_FILTER "-*Enet*.*" PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+  gtest_discover_tests(${name}_tests WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
+    TEST_FILTER "*Enet*.*" PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data" LABELS udp)
 endfunction()
 
-# bench/<module>/*.cpp -> one Google Benchmark program per module.
+# bench/<folder>/*.cpp of a library's folders -> one Google Benchmark program per library.
 function(game_module_bench name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/${name}/*.cpp")
+  game_module_sources(sources "${CMAKE_SOURCE_DIR}/bench" ${name})
   if(NOT sources)
     return()
   endif()

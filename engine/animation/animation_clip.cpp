@@ -68,7 +68,7 @@ void Apply(GameObject& target, std::string_view property, const float value) {
         return;
     }
     Component* const component = target.GetComponent(owner);
-    const TypeInfo* const type = component ? TypeRegistry::Instance().Find(component->TypeName()) : nullptr;
+    const TypeInfo* const type = component ? component->typeInfo() : nullptr;
     const FieldInfo* const field = type ? type->FindField(member) : nullptr;
     if (!field) return;
     if (field->typeName == "bool") {

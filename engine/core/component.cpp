@@ -1,11 +1,17 @@
 #include "engine/core/component.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+const TypeInfo* Component::typeInfo() const {
+    if (!m_typeInfo) m_typeInfo = TypeRegistry::Instance().Find(TypeName());
+    return m_typeInfo;
+}
 
 Transform& Component::transform() const { return m_gameObject->transform(); }
 

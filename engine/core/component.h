@@ -72,6 +72,9 @@ public:
     virtual std::uint8_t FrameHooks() const = 0;
 
     GameObject& gameObject() const { return *m_gameObject; }
+    // The registered description of its type, kept once looked up (when it is attached); none
+    // for a type that is not registered.
+    const TypeInfo* typeInfo() const;
     Transform& transform() const;
 
     bool enabled() const { return m_enabled; }
@@ -111,6 +114,7 @@ private:
     friend class World;
 
     GameObject* m_gameObject = nullptr;
+    mutable const TypeInfo* m_typeInfo = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/call_by_name.h"
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
@@ -22,6 +23,7 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
+    attached.typeInfo();
     m_components.push_back(std::move(component));
     return m_world->OnComponentAttached(*this, attached);
 }
@@ -35,7 +37,7 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
     for (const auto& component : m_components) {
         if (component->TypeName() == typeName) return component.get();
-        const TypeInfo* type = TypeRegistry::Instance().Find(component->TypeName());
+        const TypeInfo* type = component->typeInfo();
         if (wanted && type && type->IsA(*wanted)) return component.get();
     }
     return nullptr;
@@ -48,9 +50,7 @@ void GameObject::SendMessage(std::string_view method) const {
     for (const Ref<Component>& target : targets) {
         Component* component = target.Get();
         if (!component) continue;
-        const TypeInfo* type = TypeRegistry::Instance().Find(component->TypeName());
-        const MethodInfo* info = type ? type->FindMethod(method, 0) : nullptr;
-        if (info) info->invoke(*component, {});
+        CallByName(*component, method, {}, MethodSearch::TypeAndBases);
     }
 }
 

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <vector>
 
-#include <exception>
 #include <string>
 
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -14,13 +14,7 @@ namespace {
 
 // A job that throws must not take the frame down nor drop the jobs after it.
 void RunGuarded(const MainThreadQueue::Job& job) {
-    try {
-        job();
-    } catch (const std::exception& error) {
-        Log::Error(std::string("MainThreadQueue: job failed: ") + error.what());
-    } catch (...) {
-        Log::Error("MainThreadQueue: job failed");
-    }
+    GuardedCall(job, [] { return std::string("MainThreadQueue job"); });
 }
 
 }  // namespace

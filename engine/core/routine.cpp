@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/routine_list.h"
 #include "engine/core/world.h"
@@ -24,13 +25,8 @@ Routine::~Routine() {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Routine stopped by an exception: ") + error.what());
-    } catch (...) {
-        Log::Error("Routine stopped by an unknown exception");
-    }
+    // Called while the routine's exception is being handled: rethrown into the one guarded call.
+    GuardedCall([] { throw; }, [] { return std::string("Routine"); });
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle) noexcept {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/routine_list.h"
 #include "engine/core/type_registry.h"
@@ -169,17 +169,8 @@ void World::ForEachUpdatable(void (Component::*hook)(), const std::uint8_t hookB
     }
 }
 
-template <class F>
-void World::Guarded(Component& component, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(component.TypeName()) + " on '" + component.gameObject().name() + "': " + error.what());
-    }
-}
-
 void World::CallHook(Component& component, void (Component::*hook)()) {
-    Guarded(component, [&] { (component.*hook)(); });
+    GuardedHook(component, [&] { (component.*hook)(); });
 }
 
 // ---- Update lists ---------------------------------------------------------------------------
@@ -494,14 +485,14 @@ void World::ForEachSystem(F&& step) {
 void World::SendApplicationPause(bool paused) {
     const Scope scope(*this);
     for (Component* component : std::vector<Component*>(m_updateList)) {
-        if (component && component->IsAlive()) Guarded(*component, [&] { component->OnApplicationPause(paused); });
+        if (component && component->IsAlive()) GuardedHook(*component, [&] { component->OnApplicationPause(paused); });
     }
 }
 
 void World::SendApplicationFocus(bool focused) {
     const Scope scope(*this);
     for (Component* component : std::vector<Component*>(m_updateList)) {
-        if (component && component->IsAlive()) Guarded(*component, [&] { component->OnApplicationFocus(focused); });
+        if (component && component->IsAlive()) GuardedHook(*component, [&] { component->OnApplicationFocus(focused); });
     }
 }
 

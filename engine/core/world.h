@@ -189,8 +189,6 @@ private:
     void DestroyComponentNow(Component& component);
     void ReleaseObject(GameObject& object);
     void CallHook(Component& component, void (Component::*hook)());
-    template <class F>
-    void Guarded(Component& component, F&& call);
 
     // Hierarchy and scenes.
     void Link(GameObject& root, Transform* parent, Scene* scene);

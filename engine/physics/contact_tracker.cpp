@@ -1,12 +1,10 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/core/guarded_call.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -138,7 +136,7 @@ void ContactTracker::Notify(const Ref<GameObject>& object, const Event& event, c
     for (const Ref<Component>& recipient : m_recipients) {
         Component* const component = recipient.Get();
         if (!component || !other) continue;
-        try {
+        GuardedHook(*component, [&] {
             if (event.kind == Kind::Trigger) {
                 switch (event.phase) {
                     case Phase::Enter: component->OnTriggerEnter(*other); break;
@@ -152,9 +150,7 @@ void ContactTracker::Notify(const Ref<GameObject>& object, const Event& event, c
                     case Phase::Exit: component->OnCollisionExit(m_record); break;
                 }
             }
-        } catch (const std::exception& error) {
-            Log::Error(std::string(component->TypeName()) + " contact hook: " + error.what());
-        }
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/call_by_name.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -46,17 +47,15 @@ std::any ConstantOf(const PersistentCall& call) {
 // The method to call on one component and the arguments it takes, or null.
 const MethodInfo* ChooseMethod(const Component& component, const PersistentCall& call, std::span<const std::any> eventArguments,
                                bool& withEventArguments) {
-    const TypeInfo* type = TypeRegistry::Instance().Find(component.TypeName());
-    if (!type) return nullptr;
     withEventArguments = false;
-    if (call.argument != CallArgument::Event) return type->FindMethod(call.method, 1);
+    if (call.argument != CallArgument::Event) return FindMethodByName(component, call.method, 1);
     if (!eventArguments.empty()) {
-        if (const MethodInfo* method = type->FindMethod(call.method, eventArguments.size())) {
+        if (const MethodInfo* method = FindMethodByName(component, call.method, eventArguments.size())) {
             withEventArguments = true;
             return method;
         }
     }
-    return type->FindMethod(call.method, 0);
+    return FindMethodByName(component, call.method, 0);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
+#include "foundation/config/config_texts.h"
 #include "foundation/config/player_prefs_entry.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/remote/remote_values.h"
+#include "platform/remote_config/remote_config_reads.h"
 
 GameMode Configuration::tutorialGameMode = GameMode::Endless;
 
@@ -46,8 +47,8 @@ struct Entries {
 
     bool loaded = false;
     int sessionStartPlayCount = 0;
-    int numberCoins = 250;
-    int numberCoinsToRevive = 1;
+    int numberCoins = 0;
+    int numberCoinsToRevive = 0;
 };
 
 std::unique_ptr<Entries>& State() {
@@ -75,8 +76,8 @@ void Configuration::LoadValues() {
     Entries& entries = Get();
     for (PlayerPrefsEntry* entry : entries.InOrder()) entry->RetrieveValue();
     entries.sessionStartPlayCount = IntOf(entries.playCount);
-    entries.numberCoins = RemoteValues::GetIntProperty("rewarded_ad_coins", 250);
-    entries.numberCoinsToRevive = RemoteValues::GetIntProperty("revive_premuim_coin_price", 1);
+    entries.numberCoins = platform::RemoteConfigReads::GetIntProperty(ConfigTexts::kRemoteRewardedAdCoins);
+    entries.numberCoinsToRevive = platform::RemoteConfigReads::GetIntProperty(ConfigTexts::kRemoteReviveCoinPrice);
     entries.loaded = true;
 }
 
@@ -151,5 +152,5 @@ CONFIGURATION_COUNTER(sessionCounter, SetSessionCounter, sessionCounter)
 #undef CONFIGURATION_COUNTER
 
 int Configuration::playCountSession() { return playCount() - Get().sessionStartPlayCount; }
-int Configuration::numberCoins() { return Get().numberCoins; }
-int Configuration::numberCoinsToRevive() { return Get().numberCoinsToRevive; }
+int Configuration::numberCoins() { return Loaded().numberCoins; }
+int Configuration::numberCoinsToRevive() { return Loaded().numberCoinsToRevive; }

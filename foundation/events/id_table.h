@@ -29,6 +29,16 @@ constexpr std::array<IDField, N> IDTable(std::string_view owner, const IDFieldEn
     return table;
 }
 
+// A registry class writes each of its fields once, in a list macro: LIST(X) calls X(name, value)
+// per field, in declaration order. ID_CONSTANTS declares the fields as constants, ID_ROWS makes
+// their table, so a constant and its name cannot drift apart.
+#define ID_CONSTANT(name, value) static constexpr ID name = value;
+#define ID_ROW(name, value) IDFieldEntry{#name, name},
+#define ID_CONSTANTS(LIST) LIST(ID_CONSTANT)
+#define ID_ROWS(owner, LIST) IDTable(owner, {LIST(ID_ROW)})
+// A class without nested classes: its constants, and `kIDs` is the table of them.
+#define ID_GROUP(owner, LIST) ID_CONSTANTS(LIST) static constexpr auto kIDs = ID_ROWS(owner, LIST);
+
 // A class without fields of its own (a group that has no members).
 constexpr std::array<IDField, 0> EmptyIDTable() { return {}; }
 

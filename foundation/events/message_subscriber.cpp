@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/call_by_name.h"
 #include "engine/core/log.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
@@ -89,11 +90,10 @@ void MessageSubscriber::Describe(engine::TypeBuilder<MessageSubscriber>& type) {
 void MessageSubscriber::SubscribeToEvent() {
     engine::Component* target = m_targetComponent.Get();
     if (!target) return;
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(target->TypeName());
-    if (!type) return;
     std::vector<std::string> names;
     for (const std::string& name : m_paramTypes) names.push_back(ReflectedParameterTypeName(name));
-    const engine::MethodInfo* method = type->FindDeclaredMethod(m_methodToCallName, names);
+    const engine::MethodInfo* method =
+        engine::FindMethodByName(*target, m_methodToCallName, names, engine::MethodSearch::OwnType);
     if (!method) return;
     std::optional<Subscription> subscription = SubscribeFor<>(names, m_eventId, *target, *method);
     if (!subscription) {

@@ -1,8 +1,8 @@
 #include "foundation/events/messenger.h"
 
-#include <initializer_list>
 #include <string_view>
 
+#include "engine/core/format_text.h"
 #include "engine/core/log.h"
 #include "foundation/events/id.h"
 #include "foundation/events/id_extensions.h"
@@ -20,22 +20,6 @@ constexpr std::string_view kBroadcastClashText =
     "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.";
 constexpr std::string_view kTableHeader = "\t\t\t=== MESSENGER PrintEventTable ===";
 
-// Replaces {0}, {1}, ... in the pattern by the values.
-std::string FormatText(const std::string_view pattern, const std::initializer_list<std::string_view> values) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool placeholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
-                                 static_cast<std::size_t>(pattern[i + 1] - '0') < values.size();
-        if (!placeholder) {
-            text += pattern[i];
-            continue;
-        }
-        text += *(values.begin() + (pattern[i + 1] - '0'));
-        i += 2;
-    }
-    return text;
-}
-
 // The event named in a listener clash: its dotted name in the game registry, empty when it has none.
 std::string ClashEventName(const std::uint32_t eventId) {
     const std::optional<ID> id = ID::From(eventId);
@@ -51,15 +35,15 @@ Messenger::Table& Messenger::EventTable() {
 }
 
 void Messenger::ThrowAddClash(const std::uint32_t eventId, const Entry& current, const std::string& offered) {
-    throw ListenerException(FormatText(kAddClashText, {ClashEventName(eventId), current.typeName(), offered}));
+    throw ListenerException(engine::FormatText(kAddClashText, {ClashEventName(eventId), current.typeName(), offered}));
 }
 
 void Messenger::ThrowRemoveClash(const std::uint32_t eventId, const Entry& current, const std::string& offered) {
-    throw ListenerException(FormatText(kRemoveClashText, {ClashEventName(eventId), current.typeName(), offered}));
+    throw ListenerException(engine::FormatText(kRemoveClashText, {ClashEventName(eventId), current.typeName(), offered}));
 }
 
 void Messenger::ThrowBroadcastClash(const std::uint32_t eventId) {
-    throw BroadcastException(FormatText(kBroadcastClashText, {std::to_string(eventId)}));
+    throw BroadcastException(engine::FormatText(kBroadcastClashText, {std::to_string(eventId)}));
 }
 
 void Messenger::PrintEventTable() {

@@ -6,93 +6,64 @@
 
 // The race events: groups are Root indexed by their number (0x0A00 to 0x0A05).
 struct MultiplayerEvents {
-    static constexpr ID Root = TovoEvent::MultiplayerEvent;
-    static constexpr ID NetworkEvent = Root[0];
-    static constexpr ID GameRules = Root[1];
-    static constexpr ID CharacterEvent = Root[2];
-    static constexpr ID PickupEvent = Root[3];
-    static constexpr ID InputEvent = Root[4];
-    static constexpr ID GUIEvent = Root[5];
+    #define MULTIPLAYER_EVENTS(X)            \
+        X(Root, TovoEvent::MultiplayerEvent) \
+        X(NetworkEvent, Root[0])             \
+        X(GameRules, Root[1])                \
+        X(CharacterEvent, Root[2])           \
+        X(PickupEvent, Root[3])              \
+        X(InputEvent, Root[4])               \
+        X(GUIEvent, Root[5])
+    ID_CONSTANTS(MULTIPLAYER_EVENTS)
 
     struct NetworkEvents {
         static constexpr auto kIDs = EmptyIDTable();
     };
 
     struct GameRulesEvents {
-        static constexpr ID RemoteCharacterSpawned = GameRules[0];
-        static constexpr ID CharacterReachedFinishLine = GameRules[1];
-        static constexpr ID GameStart = GameRules[2];
-        static constexpr ID PlayerDisconnected = GameRules[3];
-        static constexpr auto kIDs = IDTable("MultiplayerEvents.GameRulesEvents", {
-            {"RemoteCharacterSpawned", RemoteCharacterSpawned},
-            {"CharacterReachedFinishLine", CharacterReachedFinishLine},
-            {"GameStart", GameStart},
-            {"PlayerDisconnected", PlayerDisconnected},
-        });
+        #define MULTIPLAYER_EVENTS_GAME_RULES_EVENTS(X) \
+            X(RemoteCharacterSpawned, GameRules[0])     \
+            X(CharacterReachedFinishLine, GameRules[1]) \
+            X(GameStart, GameRules[2])                  \
+            X(PlayerDisconnected, GameRules[3])
+        ID_GROUP("MultiplayerEvents.GameRulesEvents", MULTIPLAYER_EVENTS_GAME_RULES_EVENTS)
     };
 
     struct CharacterEvents {
-        static constexpr ID Stunned = CharacterEvent[0];
-        static constexpr ID SpeedChange = CharacterEvent[1];
-        static constexpr ID SpeedBoostStart = CharacterEvent[2];
-        static constexpr ID SpeedBoostEnd = CharacterEvent[3];
-        static constexpr auto kIDs = IDTable("MultiplayerEvents.CharacterEvents", {
-            {"Stunned", Stunned},
-            {"SpeedChange", SpeedChange},
-            {"SpeedBoostStart", SpeedBoostStart},
-            {"SpeedBoostEnd", SpeedBoostEnd},
-        });
+        #define MULTIPLAYER_EVENTS_CHARACTER_EVENTS(X) \
+            X(Stunned, CharacterEvent[0])              \
+            X(SpeedChange, CharacterEvent[1])          \
+            X(SpeedBoostStart, CharacterEvent[2])      \
+            X(SpeedBoostEnd, CharacterEvent[3])
+        ID_GROUP("MultiplayerEvents.CharacterEvents", MULTIPLAYER_EVENTS_CHARACTER_EVENTS)
     };
 
     struct PickupEvents {
-        static constexpr ID PickupGrabbed = PickupEvent[0];
-        static constexpr ID PickupUsed = PickupEvent[1];
-        static constexpr ID PickupTimerStarted = PickupEvent[2];
-        static constexpr ID PickupEquipped = PickupEvent[3];
-        static constexpr auto kIDs = IDTable("MultiplayerEvents.PickupEvents", {
-            {"PickupGrabbed", PickupGrabbed},
-            {"PickupUsed", PickupUsed},
-            {"PickupTimerStarted", PickupTimerStarted},
-            {"PickupEquipped", PickupEquipped},
-        });
+        #define MULTIPLAYER_EVENTS_PICKUP_EVENTS(X) \
+            X(PickupGrabbed, PickupEvent[0])        \
+            X(PickupUsed, PickupEvent[1])           \
+            X(PickupTimerStarted, PickupEvent[2])   \
+            X(PickupEquipped, PickupEvent[3])
+        ID_GROUP("MultiplayerEvents.PickupEvents", MULTIPLAYER_EVENTS_PICKUP_EVENTS)
     };
 
     struct InputEvents {
-        static constexpr ID MovedRight = InputEvent[0];
-        static constexpr ID MovedLeft = InputEvent[1];
-        static constexpr ID Jumped = InputEvent[2];
-        static constexpr ID Crouched = InputEvent[3];
-        static constexpr auto kIDs = IDTable("MultiplayerEvents.InputEvents", {
-            {"MovedRight", MovedRight},
-            {"MovedLeft", MovedLeft},
-            {"Jumped", Jumped},
-            {"Crouched", Crouched},
-        });
+        #define MULTIPLAYER_EVENTS_INPUT_EVENTS(X) \
+            X(MovedRight, InputEvent[0])           \
+            X(MovedLeft, InputEvent[1])            \
+            X(Jumped, InputEvent[2])               \
+            X(Crouched, InputEvent[3])
+        ID_GROUP("MultiplayerEvents.InputEvents", MULTIPLAYER_EVENTS_INPUT_EVENTS)
     };
 
     struct GUIEvents {
-        static constexpr ID ShowWarningIndicator = GUIEvent[0];
-        static constexpr ID ShowTargetIndicator = GUIEvent[1];
-        static constexpr auto kIDs = IDTable("MultiplayerEvents.GUIEvents", {
-            {"ShowWarningIndicator", ShowWarningIndicator},
-            {"ShowTargetIndicator", ShowTargetIndicator},
-        });
+        #define MULTIPLAYER_EVENTS_GUIEVENTS_IDS(X) \
+            X(ShowWarningIndicator, GUIEvent[0])    \
+            X(ShowTargetIndicator, GUIEvent[1])
+        ID_GROUP("MultiplayerEvents.GUIEvents", MULTIPLAYER_EVENTS_GUIEVENTS_IDS)
     };
 
     static constexpr auto kIDs = ConcatIDTables(
-        IDTable("MultiplayerEvents", {
-            {"Root", Root},
-            {"NetworkEvent", NetworkEvent},
-            {"GameRules", GameRules},
-            {"CharacterEvent", CharacterEvent},
-            {"PickupEvent", PickupEvent},
-            {"InputEvent", InputEvent},
-            {"GUIEvent", GUIEvent},
-        }),
-        NetworkEvents::kIDs,
-        GameRulesEvents::kIDs,
-        CharacterEvents::kIDs,
-        PickupEvents::kIDs,
-        InputEvents::kIDs,
-        GUIEvents::kIDs);
+        ID_ROWS("MultiplayerEvents", MULTIPLAYER_EVENTS), NetworkEvents::kIDs, GameRulesEvents::kIDs,
+        CharacterEvents::kIDs, PickupEvents::kIDs, InputEvents::kIDs, GUIEvents::kIDs);
 };

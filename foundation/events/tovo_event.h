@@ -7,464 +7,294 @@
 // indexed by its fixed index, so some groups have gaps. The race events hang below
 // MultiplayerEvent in MultiplayerEvents.
 struct TovoEvent {
-    static constexpr ID GameStateEvent{1U};
-    static constexpr ID GameDataEvent{2U};
-    static constexpr ID CharacterEvent{3U};
-    static constexpr ID CollisionEvent{4U};
-    static constexpr ID CollectableEvent{5U};
-    static constexpr ID PowerupEvent{6U};
-    static constexpr ID SpawnerEvent{7U};
-    static constexpr ID InventoryEvent{8U};
-    static constexpr ID TutorialEvent{9U};
-    static constexpr ID MultiplayerEvent{10U};
-    static constexpr ID PlayerEvent{12U};
-    static constexpr ID EndlessGameModeEvent{13U};
-    static constexpr ID InputEvent{14U};
-    static constexpr ID AdsEvent{15U};
-    static constexpr ID ConfigurationEvent{16U};
-    static constexpr ID MissionModeEvent{17U};
-    static constexpr ID BalanceSectionEvent{18U};
-    static constexpr ID CustomizationEvent{19U};
-    static constexpr ID GUIManagerEvent{20U};
-    static constexpr ID NotificationEvent{21U};
-    static constexpr ID PushEvent{22U};
-    static constexpr ID OfferEvent{23U};
-    static constexpr ID DailyGift{24U};
-    static constexpr ID CloudEvent{25U};
-    static constexpr ID FacebookEvent{26U};
-    static constexpr ID SocialEvent{27U};
-    static constexpr ID BonusEvent{28U};
+    #define TOVO_EVENT_IDS(X)            \
+        X(GameStateEvent, ID{1U})        \
+        X(GameDataEvent, ID{2U})         \
+        X(CharacterEvent, ID{3U})        \
+        X(CollisionEvent, ID{4U})        \
+        X(CollectableEvent, ID{5U})      \
+        X(PowerupEvent, ID{6U})          \
+        X(SpawnerEvent, ID{7U})          \
+        X(InventoryEvent, ID{8U})        \
+        X(TutorialEvent, ID{9U})         \
+        X(MultiplayerEvent, ID{10U})     \
+        X(PlayerEvent, ID{12U})          \
+        X(EndlessGameModeEvent, ID{13U}) \
+        X(InputEvent, ID{14U})           \
+        X(AdsEvent, ID{15U})             \
+        X(ConfigurationEvent, ID{16U})   \
+        X(MissionModeEvent, ID{17U})     \
+        X(BalanceSectionEvent, ID{18U})  \
+        X(CustomizationEvent, ID{19U})   \
+        X(GUIManagerEvent, ID{20U})      \
+        X(NotificationEvent, ID{21U})    \
+        X(PushEvent, ID{22U})            \
+        X(OfferEvent, ID{23U})           \
+        X(DailyGift, ID{24U})            \
+        X(CloudEvent, ID{25U})           \
+        X(FacebookEvent, ID{26U})        \
+        X(SocialEvent, ID{27U})          \
+        X(BonusEvent, ID{28U})
+    ID_CONSTANTS(TOVO_EVENT_IDS)
 
     struct GameStateEvents {
-        static constexpr ID MainInitializing = GameStateEvent[0];
-        static constexpr ID MainInitialized = GameStateEvent[1];
-        static constexpr ID CharacterInstanceChanged = GameStateEvent[2];
-        static constexpr ID GameStart = GameStateEvent[3];
-        static constexpr ID InGame = GameStateEvent[4];
-        static constexpr ID GamePaused = GameStateEvent[5];
-        static constexpr ID GameResumed = GameStateEvent[6];
-        static constexpr ID Lose = GameStateEvent[7];
-        static constexpr ID Revive = GameStateEvent[8];
-        static constexpr ID GameOver = GameStateEvent[9];
-        static constexpr ID Reset = GameStateEvent[10];
-        static constexpr ID GameAborted = GameStateEvent[11];
-        static constexpr auto kIDs = IDTable("TovoEvent.GameStateEvents", {
-            {"MainInitializing", MainInitializing},
-            {"MainInitialized", MainInitialized},
-            {"CharacterInstanceChanged", CharacterInstanceChanged},
-            {"GameStart", GameStart},
-            {"InGame", InGame},
-            {"GamePaused", GamePaused},
-            {"GameResumed", GameResumed},
-            {"Lose", Lose},
-            {"Revive", Revive},
-            {"GameOver", GameOver},
-            {"Reset", Reset},
-            {"GameAborted", GameAborted},
-        });
+        #define TOVO_EVENT_GAME_STATE_EVENTS(X)            \
+            X(MainInitializing, GameStateEvent[0])         \
+            X(MainInitialized, GameStateEvent[1])          \
+            X(CharacterInstanceChanged, GameStateEvent[2]) \
+            X(GameStart, GameStateEvent[3])                \
+            X(InGame, GameStateEvent[4])                   \
+            X(GamePaused, GameStateEvent[5])               \
+            X(GameResumed, GameStateEvent[6])              \
+            X(Lose, GameStateEvent[7])                     \
+            X(Revive, GameStateEvent[8])                   \
+            X(GameOver, GameStateEvent[9])                 \
+            X(Reset, GameStateEvent[10])                   \
+            X(GameAborted, GameStateEvent[11])
+        ID_GROUP("TovoEvent.GameStateEvents", TOVO_EVENT_GAME_STATE_EVENTS)
     };
 
     struct GameDataEvents {
-        static constexpr ID CoinValueUpdated = GameDataEvent[3];
-        static constexpr ID DistanceValueUpdated = GameDataEvent[4];
-        static constexpr auto kIDs = IDTable("TovoEvent.GameDataEvents", {
-            {"CoinValueUpdated", CoinValueUpdated},
-            {"DistanceValueUpdated", DistanceValueUpdated},
-        });
+        #define TOVO_EVENT_GAME_DATA_EVENTS(X)        \
+            X(CoinValueUpdated, GameDataEvent[3])     \
+            X(DistanceValueUpdated, GameDataEvent[4])
+        ID_GROUP("TovoEvent.GameDataEvents", TOVO_EVENT_GAME_DATA_EVENTS)
     };
 
     struct CharacterEvents {
-        static constexpr ID DistanceUpdated = CharacterEvent[0];
-        static constexpr ID SwitchLane = CharacterEvent[1];
-        static constexpr ID FrontCrash = CharacterEvent[2];
-        static constexpr ID SideCrash = CharacterEvent[4];
-        static constexpr ID Crouched = CharacterEvent[9];
-        static constexpr ID Jumped = CharacterEvent[10];
-        static constexpr ID MovedLeft = CharacterEvent[11];
-        static constexpr ID MovedRight = CharacterEvent[12];
-        static constexpr ID Died = CharacterEvent[13];
-        static constexpr ID Grounded = CharacterEvent[14];
-        static constexpr ID JumpOver = CharacterEvent[15];
-        static constexpr ID CrouchedUnder = CharacterEvent[16];
-        static constexpr ID Fall = CharacterEvent[17];
-        static constexpr ID ChangedPlatform = CharacterEvent[18];
-        static constexpr ID AttemptToJump = CharacterEvent[19];
-        static constexpr auto kIDs = IDTable("TovoEvent.CharacterEvents", {
-            {"DistanceUpdated", DistanceUpdated},
-            {"SwitchLane", SwitchLane},
-            {"FrontCrash", FrontCrash},
-            {"SideCrash", SideCrash},
-            {"Crouched", Crouched},
-            {"Jumped", Jumped},
-            {"MovedLeft", MovedLeft},
-            {"MovedRight", MovedRight},
-            {"Died", Died},
-            {"Grounded", Grounded},
-            {"JumpOver", JumpOver},
-            {"CrouchedUnder", CrouchedUnder},
-            {"Fall", Fall},
-            {"ChangedPlatform", ChangedPlatform},
-            {"AttemptToJump", AttemptToJump},
-        });
+        #define TOVO_EVENT_CHARACTER_EVENTS(X)     \
+            X(DistanceUpdated, CharacterEvent[0])  \
+            X(SwitchLane, CharacterEvent[1])       \
+            X(FrontCrash, CharacterEvent[2])       \
+            X(SideCrash, CharacterEvent[4])        \
+            X(Crouched, CharacterEvent[9])         \
+            X(Jumped, CharacterEvent[10])          \
+            X(MovedLeft, CharacterEvent[11])       \
+            X(MovedRight, CharacterEvent[12])      \
+            X(Died, CharacterEvent[13])            \
+            X(Grounded, CharacterEvent[14])        \
+            X(JumpOver, CharacterEvent[15])        \
+            X(CrouchedUnder, CharacterEvent[16])   \
+            X(Fall, CharacterEvent[17])            \
+            X(ChangedPlatform, CharacterEvent[18]) \
+            X(AttemptToJump, CharacterEvent[19])
+        ID_GROUP("TovoEvent.CharacterEvents", TOVO_EVENT_CHARACTER_EVENTS)
     };
 
     struct CollisionEvents {
-        static constexpr ID Front = CollisionEvent[0];
-        static constexpr ID Side = CollisionEvent[1];
-        static constexpr auto kIDs = IDTable("TovoEvent.CollisionEvents", {
-            {"Front", Front},
-            {"Side", Side},
-        });
+        #define TOVO_EVENT_COLLISION_EVENTS(X) \
+            X(Front, CollisionEvent[0])        \
+            X(Side, CollisionEvent[1])
+        ID_GROUP("TovoEvent.CollisionEvents", TOVO_EVENT_COLLISION_EVENTS)
     };
 
     struct CollectableEvents {
-        static constexpr ID Coin = CollectableEvent[0];
-        static constexpr ID Board = CollectableEvent[1];
-        static constexpr ID Magnet = CollectableEvent[2];
-        static constexpr ID Boots = CollectableEvent[3];
-        static constexpr ID Jetpack = CollectableEvent[4];
-        static constexpr ID Spring = CollectableEvent[5];
-        static constexpr ID CoinMultiplier = CollectableEvent[6];
-        static constexpr ID DistanceMultiplier = CollectableEvent[7];
-        static constexpr ID CollectableTimerSet = CollectableEvent[8];
-        static constexpr ID Ticket = CollectableEvent[9];
-        static constexpr ID SuperBoard = CollectableEvent[10];
-        static constexpr ID PowerPunch = CollectableEvent[11];
-        static constexpr auto kIDs = IDTable("TovoEvent.CollectableEvents", {
-            {"Coin", Coin},
-            {"Board", Board},
-            {"Magnet", Magnet},
-            {"Boots", Boots},
-            {"Jetpack", Jetpack},
-            {"Spring", Spring},
-            {"CoinMultiplier", CoinMultiplier},
-            {"DistanceMultiplier", DistanceMultiplier},
-            {"CollectableTimerSet", CollectableTimerSet},
-            {"Ticket", Ticket},
-            {"SuperBoard", SuperBoard},
-            {"PowerPunch", PowerPunch},
-        });
+        #define TOVO_EVENT_COLLECTABLE_EVENTS(X)        \
+            X(Coin, CollectableEvent[0])                \
+            X(Board, CollectableEvent[1])               \
+            X(Magnet, CollectableEvent[2])              \
+            X(Boots, CollectableEvent[3])               \
+            X(Jetpack, CollectableEvent[4])             \
+            X(Spring, CollectableEvent[5])              \
+            X(CoinMultiplier, CollectableEvent[6])      \
+            X(DistanceMultiplier, CollectableEvent[7])  \
+            X(CollectableTimerSet, CollectableEvent[8]) \
+            X(Ticket, CollectableEvent[9])              \
+            X(SuperBoard, CollectableEvent[10])         \
+            X(PowerPunch, CollectableEvent[11])
+        ID_GROUP("TovoEvent.CollectableEvents", TOVO_EVENT_COLLECTABLE_EVENTS)
     };
 
     // BoardCollision (index 4) is declared between BoardOver and JetpackEquipped; walks follow
     // declaration order.
     struct PowerUpEvents {
-        static constexpr ID BoardEquipped = PowerupEvent[0];
-        static constexpr ID BoardOver = PowerupEvent[1];
-        static constexpr ID BoardCollision = PowerupEvent[4];
-        static constexpr ID JetpackEquipped = PowerupEvent[2];
-        static constexpr ID JetpackOver = PowerupEvent[3];
-        static constexpr ID MagnetEquipped = PowerupEvent[5];
-        static constexpr ID MagnetOver = PowerupEvent[6];
-        static constexpr ID BootsEquipped = PowerupEvent[7];
-        static constexpr ID BootsOver = PowerupEvent[8];
-        static constexpr ID SuperBoardEquipped = PowerupEvent[9];
-        static constexpr auto kIDs = IDTable("TovoEvent.PowerUpEvents", {
-            {"BoardEquipped", BoardEquipped},
-            {"BoardOver", BoardOver},
-            {"BoardCollision", BoardCollision},
-            {"JetpackEquipped", JetpackEquipped},
-            {"JetpackOver", JetpackOver},
-            {"MagnetEquipped", MagnetEquipped},
-            {"MagnetOver", MagnetOver},
-            {"BootsEquipped", BootsEquipped},
-            {"BootsOver", BootsOver},
-            {"SuperBoardEquipped", SuperBoardEquipped},
-        });
+        #define TOVO_EVENT_POWER_UP_EVENTS(X)      \
+            X(BoardEquipped, PowerupEvent[0])      \
+            X(BoardOver, PowerupEvent[1])          \
+            X(BoardCollision, PowerupEvent[4])     \
+            X(JetpackEquipped, PowerupEvent[2])    \
+            X(JetpackOver, PowerupEvent[3])        \
+            X(MagnetEquipped, PowerupEvent[5])     \
+            X(MagnetOver, PowerupEvent[6])         \
+            X(BootsEquipped, PowerupEvent[7])      \
+            X(BootsOver, PowerupEvent[8])          \
+            X(SuperBoardEquipped, PowerupEvent[9])
+        ID_GROUP("TovoEvent.PowerUpEvents", TOVO_EVENT_POWER_UP_EVENTS)
     };
 
     struct SpawnerEvents {
-        static constexpr ID SetRandomSpawner = SpawnerEvent[0];
-        static constexpr ID SetSpawner = SpawnerEvent[1];
-        static constexpr ID RestorePreviousSpawner = SpawnerEvent[2];
-        static constexpr ID ObstacleSpawned = SpawnerEvent[3];
-        static constexpr ID StreetSpawned = SpawnerEvent[4];
-        static constexpr auto kIDs = IDTable("TovoEvent.SpawnerEvents", {
-            {"SetRandomSpawner", SetRandomSpawner},
-            {"SetSpawner", SetSpawner},
-            {"RestorePreviousSpawner", RestorePreviousSpawner},
-            {"ObstacleSpawned", ObstacleSpawned},
-            {"StreetSpawned", StreetSpawned},
-        });
+        #define TOVO_EVENT_SPAWNER_EVENTS(X)           \
+            X(SetRandomSpawner, SpawnerEvent[0])       \
+            X(SetSpawner, SpawnerEvent[1])             \
+            X(RestorePreviousSpawner, SpawnerEvent[2]) \
+            X(ObstacleSpawned, SpawnerEvent[3])        \
+            X(StreetSpawned, SpawnerEvent[4])
+        ID_GROUP("TovoEvent.SpawnerEvents", TOVO_EVENT_SPAWNER_EVENTS)
     };
 
     struct InventoryEvents {
-        static constexpr ID SelectedCharacterChanged = InventoryEvent[0];
-        static constexpr ID SelectedBoardChanged = InventoryEvent[1];
-        static constexpr ID CurrencyStockChanged = InventoryEvent[2];
-        static constexpr ID ConsumableUsed = InventoryEvent[3];
-        static constexpr ID MultiplayerConsumableUsed = InventoryEvent[4];
-        static constexpr ID ProductStockChanged = InventoryEvent[5];
-        static constexpr ID ProductPurchased = InventoryEvent[6];
-        static constexpr ID IapPriceProductUpdated = InventoryEvent[7];
-        static constexpr ID ProductGifted = InventoryEvent[8];
-        static constexpr ID IapTryBuyProduct = InventoryEvent[9];
-        static constexpr ID CurrencyGifted = InventoryEvent[10];
-        static constexpr ID ProductRestored = InventoryEvent[11];
-        static constexpr auto kIDs = IDTable("TovoEvent.InventoryEvents", {
-            {"SelectedCharacterChanged", SelectedCharacterChanged},
-            {"SelectedBoardChanged", SelectedBoardChanged},
-            {"CurrencyStockChanged", CurrencyStockChanged},
-            {"ConsumableUsed", ConsumableUsed},
-            {"MultiplayerConsumableUsed", MultiplayerConsumableUsed},
-            {"ProductStockChanged", ProductStockChanged},
-            {"ProductPurchased", ProductPurchased},
-            {"IapPriceProductUpdated", IapPriceProductUpdated},
-            {"ProductGifted", ProductGifted},
-            {"IapTryBuyProduct", IapTryBuyProduct},
-            {"CurrencyGifted", CurrencyGifted},
-            {"ProductRestored", ProductRestored},
-        });
+        #define TOVO_EVENT_INVENTORY_EVENTS(X)              \
+            X(SelectedCharacterChanged, InventoryEvent[0])  \
+            X(SelectedBoardChanged, InventoryEvent[1])      \
+            X(CurrencyStockChanged, InventoryEvent[2])      \
+            X(ConsumableUsed, InventoryEvent[3])            \
+            X(MultiplayerConsumableUsed, InventoryEvent[4]) \
+            X(ProductStockChanged, InventoryEvent[5])       \
+            X(ProductPurchased, InventoryEvent[6])          \
+            X(IapPriceProductUpdated, InventoryEvent[7])    \
+            X(ProductGifted, InventoryEvent[8])             \
+            X(IapTryBuyProduct, InventoryEvent[9])          \
+            X(CurrencyGifted, InventoryEvent[10])           \
+            X(ProductRestored, InventoryEvent[11])
+        ID_GROUP("TovoEvent.InventoryEvents", TOVO_EVENT_INVENTORY_EVENTS)
     };
 
     struct TutorialEvents {
-        static constexpr ID BasicPhaseStarted = TutorialEvent[0];
-        static constexpr ID BasicPhaseCompleted = TutorialEvent[1];
-        static constexpr ID SkateParkPhaseStarted = TutorialEvent[2];
-        static constexpr ID SkateParkPhaseCompleted = TutorialEvent[3];
-        static constexpr auto kIDs = IDTable("TovoEvent.TutorialEvents", {
-            {"BasicPhaseStarted", BasicPhaseStarted},
-            {"BasicPhaseCompleted", BasicPhaseCompleted},
-            {"SkateParkPhaseStarted", SkateParkPhaseStarted},
-            {"SkateParkPhaseCompleted", SkateParkPhaseCompleted},
-        });
+        #define TOVO_EVENT_TUTORIAL_EVENTS(X)            \
+            X(BasicPhaseStarted, TutorialEvent[0])       \
+            X(BasicPhaseCompleted, TutorialEvent[1])     \
+            X(SkateParkPhaseStarted, TutorialEvent[2])   \
+            X(SkateParkPhaseCompleted, TutorialEvent[3])
+        ID_GROUP("TovoEvent.TutorialEvents", TOVO_EVENT_TUTORIAL_EVENTS)
     };
 
     struct EndlessGameModeEvents {
-        static constexpr ID HighScoreUpdated = EndlessGameModeEvent[0];
-        static constexpr ID RestartEndless = EndlessGameModeEvent[1];
-        static constexpr auto kIDs = IDTable("TovoEvent.EndlessGameModeEvents", {
-            {"HighScoreUpdated", HighScoreUpdated},
-            {"RestartEndless", RestartEndless},
-        });
+        #define TOVO_EVENT_ENDLESS_GAME_MODE_EVENTS(X)   \
+            X(HighScoreUpdated, EndlessGameModeEvent[0]) \
+            X(RestartEndless, EndlessGameModeEvent[1])
+        ID_GROUP("TovoEvent.EndlessGameModeEvents", TOVO_EVENT_ENDLESS_GAME_MODE_EVENTS)
     };
 
     struct InputEvents {
-        static constexpr ID UseBoard = InputEvent[0];
-        static constexpr ID MoveLeft = InputEvent[1];
-        static constexpr ID MoveRight = InputEvent[2];
-        static constexpr ID Jump = InputEvent[3];
-        static constexpr ID Crouch = InputEvent[4];
-        static constexpr auto kIDs = IDTable("TovoEvent.InputEvents", {
-            {"UseBoard", UseBoard},
-            {"MoveLeft", MoveLeft},
-            {"MoveRight", MoveRight},
-            {"Jump", Jump},
-            {"Crouch", Crouch},
-        });
+        #define TOVO_EVENT_INPUT_EVENTS(X) \
+            X(UseBoard, InputEvent[0])     \
+            X(MoveLeft, InputEvent[1])     \
+            X(MoveRight, InputEvent[2])    \
+            X(Jump, InputEvent[3])         \
+            X(Crouch, InputEvent[4])
+        ID_GROUP("TovoEvent.InputEvents", TOVO_EVENT_INPUT_EVENTS)
     };
 
     struct AdsEvents {
-        static constexpr ID AdStateChanged = AdsEvent[0];
-        static constexpr ID BannerStateChanged = AdsEvent[2];
-        static constexpr ID RewardedAd = AdsEvent[3];
-        static constexpr auto kIDs = IDTable("TovoEvent.AdsEvents", {
-            {"AdStateChanged", AdStateChanged},
-            {"BannerStateChanged", BannerStateChanged},
-            {"RewardedAd", RewardedAd},
-        });
+        #define TOVO_EVENT_ADS_EVENTS(X)       \
+            X(AdStateChanged, AdsEvent[0])     \
+            X(BannerStateChanged, AdsEvent[2]) \
+            X(RewardedAd, AdsEvent[3])
+        ID_GROUP("TovoEvent.AdsEvents", TOVO_EVENT_ADS_EVENTS)
     };
 
     struct ConfigurationEvents {
-        static constexpr ID GameModeChanged = ConfigurationEvent[0];
-        static constexpr ID CurrentMissionUpdated = ConfigurationEvent[1];
-        static constexpr ID PlayCountUpdated = ConfigurationEvent[2];
-        static constexpr auto kIDs = IDTable("TovoEvent.ConfigurationEvents", {
-            {"GameModeChanged", GameModeChanged},
-            {"CurrentMissionUpdated", CurrentMissionUpdated},
-            {"PlayCountUpdated", PlayCountUpdated},
-        });
+        #define TOVO_EVENT_CONFIGURATION_EVENTS(X)          \
+            X(GameModeChanged, ConfigurationEvent[0])       \
+            X(CurrentMissionUpdated, ConfigurationEvent[1]) \
+            X(PlayCountUpdated, ConfigurationEvent[2])
+        ID_GROUP("TovoEvent.ConfigurationEvents", TOVO_EVENT_CONFIGURATION_EVENTS)
     };
 
     struct MissionModeEvents {
-        static constexpr ID MissionProgressUpdated = MissionModeEvent[0];
-        static constexpr ID MissionCompleted = MissionModeEvent[1];
-        static constexpr ID MissionStarsUpdated = MissionModeEvent[2];
-        static constexpr ID MissionUnlocked = MissionModeEvent[3];
-        static constexpr auto kIDs = IDTable("TovoEvent.MissionModeEvents", {
-            {"MissionProgressUpdated", MissionProgressUpdated},
-            {"MissionCompleted", MissionCompleted},
-            {"MissionStarsUpdated", MissionStarsUpdated},
-            {"MissionUnlocked", MissionUnlocked},
-        });
+        #define TOVO_EVENT_MISSION_MODE_EVENTS(X)          \
+            X(MissionProgressUpdated, MissionModeEvent[0]) \
+            X(MissionCompleted, MissionModeEvent[1])       \
+            X(MissionStarsUpdated, MissionModeEvent[2])    \
+            X(MissionUnlocked, MissionModeEvent[3])
+        ID_GROUP("TovoEvent.MissionModeEvents", TOVO_EVENT_MISSION_MODE_EVENTS)
     };
 
     struct BalanceSectionEvents {
-        static constexpr ID BalanceStart = BalanceSectionEvent[0];
-        static constexpr ID BalanceEnd = BalanceSectionEvent[1];
-        static constexpr auto kIDs = IDTable("TovoEvent.BalanceSectionEvents", {
-            {"BalanceStart", BalanceStart},
-            {"BalanceEnd", BalanceEnd},
-        });
+        #define TOVO_EVENT_BALANCE_SECTION_EVENTS(X) \
+            X(BalanceStart, BalanceSectionEvent[0])  \
+            X(BalanceEnd, BalanceSectionEvent[1])
+        ID_GROUP("TovoEvent.BalanceSectionEvents", TOVO_EVENT_BALANCE_SECTION_EVENTS)
     };
 
     struct CustomizationEvents {
-        static constexpr ID SavedCustomizationChanged = CustomizationEvent[0];
-        static constexpr ID ChangePart = CustomizationEvent[1];
-        static constexpr ID ChangeEquippedSet = CustomizationEvent[2];
-        static constexpr ID RemoveEquippedSet = CustomizationEvent[3];
-        static constexpr auto kIDs = IDTable("TovoEvent.CustomizationEvents", {
-            {"SavedCustomizationChanged", SavedCustomizationChanged},
-            {"ChangePart", ChangePart},
-            {"ChangeEquippedSet", ChangeEquippedSet},
-            {"RemoveEquippedSet", RemoveEquippedSet},
-        });
+        #define TOVO_EVENT_CUSTOMIZATION_EVENTS(X)              \
+            X(SavedCustomizationChanged, CustomizationEvent[0]) \
+            X(ChangePart, CustomizationEvent[1])                \
+            X(ChangeEquippedSet, CustomizationEvent[2])         \
+            X(RemoveEquippedSet, CustomizationEvent[3])
+        ID_GROUP("TovoEvent.CustomizationEvents", TOVO_EVENT_CUSTOMIZATION_EVENTS)
     };
 
     struct GUIManagerEvents {
-        static constexpr ID ReplaceUI = GUIManagerEvent[0];
-        static constexpr ID PopUI = GUIManagerEvent[1];
-        static constexpr ID PushUI = GUIManagerEvent[2];
-        static constexpr ID InsertUI = GUIManagerEvent[3];
-        static constexpr ID BackUI = GUIManagerEvent[4];
-        static constexpr ID FocusUI = GUIManagerEvent[5];
-        static constexpr auto kIDs = IDTable("TovoEvent.GUIManagerEvents", {
-            {"ReplaceUI", ReplaceUI},
-            {"PopUI", PopUI},
-            {"PushUI", PushUI},
-            {"InsertUI", InsertUI},
-            {"BackUI", BackUI},
-            {"FocusUI", FocusUI},
-        });
+        #define TOVO_EVENT_GUIMANAGER_EVENTS(X) \
+            X(ReplaceUI, GUIManagerEvent[0])    \
+            X(PopUI, GUIManagerEvent[1])        \
+            X(PushUI, GUIManagerEvent[2])       \
+            X(InsertUI, GUIManagerEvent[3])     \
+            X(BackUI, GUIManagerEvent[4])       \
+            X(FocusUI, GUIManagerEvent[5])
+        ID_GROUP("TovoEvent.GUIManagerEvents", TOVO_EVENT_GUIMANAGER_EVENTS)
     };
 
     struct NotificationEvents {
-        static constexpr ID StarterPack = NotificationEvent[0];
-        static constexpr ID DailyGift = NotificationEvent[1];
-        static constexpr ID AccessByNotification = NotificationEvent[2];
-        static constexpr auto kIDs = IDTable("TovoEvent.NotificationEvents", {
-            {"StarterPack", StarterPack},
-            {"DailyGift", DailyGift},
-            {"AccessByNotification", AccessByNotification},
-        });
+        #define TOVO_EVENT_NOTIFICATION_EVENTS(X)         \
+            X(StarterPack, NotificationEvent[0])          \
+            X(DailyGift, NotificationEvent[1])            \
+            X(AccessByNotification, NotificationEvent[2])
+        ID_GROUP("TovoEvent.NotificationEvents", TOVO_EVENT_NOTIFICATION_EVENTS)
     };
 
     struct PushEvents {
-        static constexpr ID StarterPack = PushEvent[0];
-        static constexpr ID IAPOffer = PushEvent[1];
-        static constexpr ID Rate = PushEvent[2];
-        static constexpr auto kIDs = IDTable("TovoEvent.PushEvents", {
-            {"StarterPack", StarterPack},
-            {"IAPOffer", IAPOffer},
-            {"Rate", Rate},
-        });
+        #define TOVO_EVENT_PUSH_EVENTS(X) \
+            X(StarterPack, PushEvent[0])  \
+            X(IAPOffer, PushEvent[1])     \
+            X(Rate, PushEvent[2])
+        ID_GROUP("TovoEvent.PushEvents", TOVO_EVENT_PUSH_EVENTS)
     };
 
     struct OfferEvents {
-        static constexpr ID OfferStarts = OfferEvent[0];
-        static constexpr ID OfferEnds = OfferEvent[1];
-        static constexpr auto kIDs = IDTable("TovoEvent.OfferEvents", {
-            {"OfferStarts", OfferStarts},
-            {"OfferEnds", OfferEnds},
-        });
+        #define TOVO_EVENT_OFFER_EVENTS(X) \
+            X(OfferStarts, OfferEvent[0])  \
+            X(OfferEnds, OfferEvent[1])
+        ID_GROUP("TovoEvent.OfferEvents", TOVO_EVENT_OFFER_EVENTS)
     };
 
     struct DailyGifts {
-        static constexpr ID DailyGiftClaimed = DailyGift[0];
-        static constexpr auto kIDs = IDTable("TovoEvent.DailyGifts", {
-            {"DailyGiftClaimed", DailyGiftClaimed},
-        });
+        #define TOVO_EVENT_DAILY_GIFTS_IDS(X) \
+            X(DailyGiftClaimed, DailyGift[0])
+        ID_GROUP("TovoEvent.DailyGifts", TOVO_EVENT_DAILY_GIFTS_IDS)
     };
 
     struct CloudEvents {
-        static constexpr ID SaveOnCloud = CloudEvent[0];
-        static constexpr ID LoadFromCloud = CloudEvent[1];
-        static constexpr ID DeleteSavedCloud = CloudEvent[2];
-        static constexpr auto kIDs = IDTable("TovoEvent.CloudEvents", {
-            {"SaveOnCloud", SaveOnCloud},
-            {"LoadFromCloud", LoadFromCloud},
-            {"DeleteSavedCloud", DeleteSavedCloud},
-        });
+        #define TOVO_EVENT_CLOUD_EVENTS(X)     \
+            X(SaveOnCloud, CloudEvent[0])      \
+            X(LoadFromCloud, CloudEvent[1])    \
+            X(DeleteSavedCloud, CloudEvent[2])
+        ID_GROUP("TovoEvent.CloudEvents", TOVO_EVENT_CLOUD_EVENTS)
     };
 
     struct FacebookEvents {
-        static constexpr ID Share = FacebookEvent[0];
-        static constexpr auto kIDs = IDTable("TovoEvent.FacebookEvents", {
-            {"Share", Share},
-        });
+        #define TOVO_EVENT_FACEBOOK_EVENTS(X) \
+            X(Share, FacebookEvent[0])
+        ID_GROUP("TovoEvent.FacebookEvents", TOVO_EVENT_FACEBOOK_EVENTS)
     };
 
     struct SocialEvents {
-        static constexpr ID logged = SocialEvent[0];
-        static constexpr ID initialize = SocialEvent[1];
-        static constexpr ID signout = SocialEvent[2];
-        static constexpr ID achievementUnlock = SocialEvent[3];
-        static constexpr auto kIDs = IDTable("TovoEvent.SocialEvents", {
-            {"logged", logged},
-            {"initialize", initialize},
-            {"signout", signout},
-            {"achievementUnlock", achievementUnlock},
-        });
+        #define TOVO_EVENT_SOCIAL_EVENTS(X)      \
+            X(logged, SocialEvent[0])            \
+            X(initialize, SocialEvent[1])        \
+            X(signout, SocialEvent[2])           \
+            X(achievementUnlock, SocialEvent[3])
+        ID_GROUP("TovoEvent.SocialEvents", TOVO_EVENT_SOCIAL_EVENTS)
     };
 
     struct BonusEvents {
-        static constexpr ID EnterBonus = BonusEvent[0];
-        static constexpr ID ExitBonus = BonusEvent[1];
-        static constexpr ID BonusChest = BonusEvent[2];
-        static constexpr ID PrepareEnter = BonusEvent[3];
-        static constexpr ID PrepareExit = BonusEvent[4];
-        static constexpr auto kIDs = IDTable("TovoEvent.BonusEvents", {
-            {"EnterBonus", EnterBonus},
-            {"ExitBonus", ExitBonus},
-            {"BonusChest", BonusChest},
-            {"PrepareEnter", PrepareEnter},
-            {"PrepareExit", PrepareExit},
-        });
+        #define TOVO_EVENT_BONUS_EVENTS(X) \
+            X(EnterBonus, BonusEvent[0])   \
+            X(ExitBonus, BonusEvent[1])    \
+            X(BonusChest, BonusEvent[2])   \
+            X(PrepareEnter, BonusEvent[3]) \
+            X(PrepareExit, BonusEvent[4])
+        ID_GROUP("TovoEvent.BonusEvents", TOVO_EVENT_BONUS_EVENTS)
     };
 
     static constexpr auto kIDs = ConcatIDTables(
-        IDTable("TovoEvent", {
-            {"GameStateEvent", GameStateEvent},
-            {"GameDataEvent", GameDataEvent},
-            {"CharacterEvent", CharacterEvent},
-            {"CollisionEvent", CollisionEvent},
-            {"CollectableEvent", CollectableEvent},
-            {"PowerupEvent", PowerupEvent},
-            {"SpawnerEvent", SpawnerEvent},
-            {"InventoryEvent", InventoryEvent},
-            {"TutorialEvent", TutorialEvent},
-            {"MultiplayerEvent", MultiplayerEvent},
-            {"PlayerEvent", PlayerEvent},
-            {"EndlessGameModeEvent", EndlessGameModeEvent},
-            {"InputEvent", InputEvent},
-            {"AdsEvent", AdsEvent},
-            {"ConfigurationEvent", ConfigurationEvent},
-            {"MissionModeEvent", MissionModeEvent},
-            {"BalanceSectionEvent", BalanceSectionEvent},
-            {"CustomizationEvent", CustomizationEvent},
-            {"GUIManagerEvent", GUIManagerEvent},
-            {"NotificationEvent", NotificationEvent},
-            {"PushEvent", PushEvent},
-            {"OfferEvent", OfferEvent},
-            {"DailyGift", DailyGift},
-            {"CloudEvent", CloudEvent},
-            {"FacebookEvent", FacebookEvent},
-            {"SocialEvent", SocialEvent},
-            {"BonusEvent", BonusEvent},
-        }),
-        GameStateEvents::kIDs,
-        GameDataEvents::kIDs,
-        CharacterEvents::kIDs,
-        CollisionEvents::kIDs,
-        CollectableEvents::kIDs,
-        PowerUpEvents::kIDs,
-        SpawnerEvents::kIDs,
-        InventoryEvents::kIDs,
-        TutorialEvents::kIDs,
-        EndlessGameModeEvents::kIDs,
-        InputEvents::kIDs,
-        AdsEvents::kIDs,
-        ConfigurationEvents::kIDs,
-        MissionModeEvents::kIDs,
-        BalanceSectionEvents::kIDs,
-        CustomizationEvents::kIDs,
-        GUIManagerEvents::kIDs,
-        NotificationEvents::kIDs,
-        PushEvents::kIDs,
-        OfferEvents::kIDs,
-        DailyGifts::kIDs,
-        CloudEvents::kIDs,
-        FacebookEvents::kIDs,
-        SocialEvents::kIDs,
-        BonusEvents::kIDs);
+        ID_ROWS("TovoEvent", TOVO_EVENT_IDS), GameStateEvents::kIDs, GameDataEvents::kIDs,
+        CharacterEvents::kIDs, CollisionEvents::kIDs, CollectableEvents::kIDs, PowerUpEvents::kIDs,
+        SpawnerEvents::kIDs, InventoryEvents::kIDs, TutorialEvents::kIDs, EndlessGameModeEvents::kIDs,
+        InputEvents::kIDs, AdsEvents::kIDs, ConfigurationEvents::kIDs, MissionModeEvents::kIDs,
+        BalanceSectionEvents::kIDs, CustomizationEvents::kIDs, GUIManagerEvents::kIDs,
+        NotificationEvents::kIDs, PushEvents::kIDs, OfferEvents::kIDs, DailyGifts::kIDs, CloudEvents::kIDs,
+        FacebookEvents::kIDs, SocialEvents::kIDs, BonusEvents::kIDs);
 };

@@ -10,155 +10,115 @@ namespace ZK {
 // 2 (sounds); members are their group indexed by a fixed index, so some groups have gaps
 // (UI index 7, character indexes 4 and 5).
 struct AudioID {
-    static constexpr ID MusicIds{1U};
-    static constexpr ID SoundIds{2U};
+    #define AUDIO_ID_IDS(X) \
+        X(MusicIds, ID{1U}) \
+        X(SoundIds, ID{2U})
+    ID_CONSTANTS(AUDIO_ID_IDS)
 
     struct Music {
-        static constexpr ID MenuMusicIds = MusicIds[0U];
-        static constexpr ID InGameMusicIds = MusicIds[1U];
+        #define AUDIO_ID_MUSIC_IDS(X)       \
+            X(MenuMusicIds, MusicIds[0U])   \
+            X(InGameMusicIds, MusicIds[1U])
+        ID_CONSTANTS(AUDIO_ID_MUSIC_IDS)
 
         struct Menu {
-            static constexpr ID MenuGeneric = MenuMusicIds[0U];
-            static constexpr ID MenuCharacterSpecific = MenuMusicIds[1U];
-            static constexpr auto kIDs = IDTable("ZK.AudioID.Music.Menu", {
-                {"MenuGeneric", MenuGeneric},
-                {"MenuCharacterSpecific", MenuCharacterSpecific},
-            });
+            #define AUDIO_ID_MUSIC_MENU_IDS(X)             \
+                X(MenuGeneric, MenuMusicIds[0U])           \
+                X(MenuCharacterSpecific, MenuMusicIds[1U])
+            ID_GROUP("ZK.AudioID.Music.Menu", AUDIO_ID_MUSIC_MENU_IDS)
         };
 
         // Played by index: InGameMusicIds[n] for n = 0, 1, 2.
         struct InGame {
-            static constexpr ID RockNRoll = InGameMusicIds[0U];
-            static constexpr ID Groovin = InGameMusicIds[1U];
-            static constexpr ID Sport = InGameMusicIds[2U];
-            static constexpr auto kIDs = IDTable("ZK.AudioID.Music.InGame", {
-                {"RockNRoll", RockNRoll},
-                {"Groovin", Groovin},
-                {"Sport", Sport},
-            });
+            #define AUDIO_ID_MUSIC_IN_GAME_IDS(X) \
+                X(RockNRoll, InGameMusicIds[0U])  \
+                X(Groovin, InGameMusicIds[1U])    \
+                X(Sport, InGameMusicIds[2U])
+            ID_GROUP("ZK.AudioID.Music.InGame", AUDIO_ID_MUSIC_IN_GAME_IDS)
         };
 
-        static constexpr auto kIDs = ConcatIDTables(IDTable("ZK.AudioID.Music", {
-                                                        {"MenuMusicIds", MenuMusicIds},
-                                                        {"InGameMusicIds", InGameMusicIds},
-                                                    }),
-                                                    Menu::kIDs, InGame::kIDs);
+        static constexpr auto kIDs = ConcatIDTables(
+            ID_ROWS("ZK.AudioID.Music", AUDIO_ID_MUSIC_IDS), Menu::kIDs, InGame::kIDs);
     };
 
     struct Sound {
-        static constexpr ID UISoundIds = SoundIds[0U];
-        static constexpr ID CharacterSoundIds = SoundIds[1U];
+        #define AUDIO_ID_SOUND_IDS(X)          \
+            X(UISoundIds, SoundIds[0U])        \
+            X(CharacterSoundIds, SoundIds[1U])
+        ID_CONSTANTS(AUDIO_ID_SOUND_IDS)
 
         struct UI {
-            static constexpr ID ButtonGeneric = UISoundIds[0U];
-            static constexpr ID BuyComplete = UISoundIds[1U];
-            static constexpr ID BuyNoCoins = UISoundIds[2U];
-            static constexpr ID BuyUpgrade = UISoundIds[3U];
-            static constexpr ID ChangeSkin = UISoundIds[4U];
-            static constexpr ID Scroll = UISoundIds[5U];
-            static constexpr ID ShowStar = UISoundIds[6U];
-            static constexpr ID DoubleReward = UISoundIds[8U];
-            static constexpr auto kIDs = IDTable("ZK.AudioID.Sound.UI", {
-                {"ButtonGeneric", ButtonGeneric},
-                {"BuyComplete", BuyComplete},
-                {"BuyNoCoins", BuyNoCoins},
-                {"BuyUpgrade", BuyUpgrade},
-                {"ChangeSkin", ChangeSkin},
-                {"Scroll", Scroll},
-                {"ShowStar", ShowStar},
-                {"DoubleReward", DoubleReward},
-            });
+            #define AUDIO_ID_SOUND_UI_IDS(X)     \
+                X(ButtonGeneric, UISoundIds[0U]) \
+                X(BuyComplete, UISoundIds[1U])   \
+                X(BuyNoCoins, UISoundIds[2U])    \
+                X(BuyUpgrade, UISoundIds[3U])    \
+                X(ChangeSkin, UISoundIds[4U])    \
+                X(Scroll, UISoundIds[5U])        \
+                X(ShowStar, UISoundIds[6U])      \
+                X(DoubleReward, UISoundIds[8U])
+            ID_GROUP("ZK.AudioID.Sound.UI", AUDIO_ID_SOUND_UI_IDS)
         };
 
         struct Character {
-            static constexpr ID Jump = CharacterSoundIds[0U];
-            // Played by index: CrouchSoundIds[indexSfx].
-            static constexpr ID CrouchSoundIds = CharacterSoundIds[1U];
-            static constexpr ID MoveSide = CharacterSoundIds[2U];
-            static constexpr ID CollisionSoundIds = CharacterSoundIds[3U];
-            static constexpr ID BoardActivation = CharacterSoundIds[6U];
-            static constexpr ID BoardFlying = CharacterSoundIds[7U];
-            // Played by arithmetic: StepA + k; the A and B ids of a pair are consecutive.
-            static constexpr ID CharacterStepSoundIds = CharacterSoundIds[8U];
-            static constexpr ID JetpackActivation = CharacterSoundIds[9U];
-            static constexpr ID JetpackFlying = CharacterSoundIds[10U];
-            static constexpr ID Revive = CharacterSoundIds[11U];
-            static constexpr ID JumpSuperBoard = CharacterSoundIds[12U];
-            static constexpr ID ThrowBoomerang = CharacterSoundIds[13U];
+            // CrouchSoundIds is played by index (CrouchSoundIds[indexSfx]); CharacterStepSoundIds by
+            // arithmetic (StepA + k: the A and B ids of a pair are consecutive).
+            #define AUDIO_ID_SOUND_CHARACTER_IDS(X)             \
+                X(Jump, CharacterSoundIds[0U])                  \
+                X(CrouchSoundIds, CharacterSoundIds[1U])        \
+                X(MoveSide, CharacterSoundIds[2U])              \
+                X(CollisionSoundIds, CharacterSoundIds[3U])     \
+                X(BoardActivation, CharacterSoundIds[6U])       \
+                X(BoardFlying, CharacterSoundIds[7U])           \
+                X(CharacterStepSoundIds, CharacterSoundIds[8U]) \
+                X(JetpackActivation, CharacterSoundIds[9U])     \
+                X(JetpackFlying, CharacterSoundIds[10U])        \
+                X(Revive, CharacterSoundIds[11U])               \
+                X(JumpSuperBoard, CharacterSoundIds[12U])       \
+                X(ThrowBoomerang, CharacterSoundIds[13U])
+            ID_CONSTANTS(AUDIO_ID_SOUND_CHARACTER_IDS)
 
             struct Crouch {
-                static constexpr ID CrouchA = CrouchSoundIds[0U];
-                static constexpr ID CrouchB = CrouchSoundIds[1U];
-                static constexpr ID SuperBoardCrouch = CrouchSoundIds[2U];
-                static constexpr auto kIDs = IDTable("ZK.AudioID.Sound.Character.Crouch", {
-                    {"CrouchA", CrouchA},
-                    {"CrouchB", CrouchB},
-                    {"SuperBoardCrouch", SuperBoardCrouch},
-                });
+                #define AUDIO_ID_SOUND_CHARACTER_CROUCH_IDS(X) \
+                    X(CrouchA, CrouchSoundIds[0U])             \
+                    X(CrouchB, CrouchSoundIds[1U])             \
+                    X(SuperBoardCrouch, CrouchSoundIds[2U])
+                ID_GROUP("ZK.AudioID.Sound.Character.Crouch", AUDIO_ID_SOUND_CHARACTER_CROUCH_IDS)
             };
 
             struct Collision {
-                static constexpr ID CollisionSide = CollisionSoundIds[0U];
-                static constexpr ID CollisionFront = CollisionSoundIds[1U];
-                static constexpr ID CollisionSideBoard = CollisionSoundIds[2U];
-                static constexpr ID CollisionFrontBoard = CollisionSoundIds[3U];
-                static constexpr ID CollisionCocodrilo = CollisionSoundIds[4U];
-                static constexpr auto kIDs = IDTable("ZK.AudioID.Sound.Character.Collision", {
-                    {"CollisionSide", CollisionSide},
-                    {"CollisionFront", CollisionFront},
-                    {"CollisionSideBoard", CollisionSideBoard},
-                    {"CollisionFrontBoard", CollisionFrontBoard},
-                    {"CollisionCocodrilo", CollisionCocodrilo},
-                });
+                #define AUDIO_ID_SOUND_CHARACTER_COLLISION_IDS(X) \
+                    X(CollisionSide, CollisionSoundIds[0U])       \
+                    X(CollisionFront, CollisionSoundIds[1U])      \
+                    X(CollisionSideBoard, CollisionSoundIds[2U])  \
+                    X(CollisionFrontBoard, CollisionSoundIds[3U]) \
+                    X(CollisionCocodrilo, CollisionSoundIds[4U])
+                ID_GROUP("ZK.AudioID.Sound.Character.Collision", AUDIO_ID_SOUND_CHARACTER_COLLISION_IDS)
             };
 
             struct CharacterStep {
-                static constexpr ID StepA = CharacterStepSoundIds[0U];
-                static constexpr ID StepB = CharacterStepSoundIds[1U];
-                static constexpr ID StepSewerA = CharacterStepSoundIds[2U];
-                static constexpr ID StepSewerB = CharacterStepSoundIds[3U];
-                static constexpr ID StepBootA = CharacterStepSoundIds[4U];
-                static constexpr ID StepBootB = CharacterStepSoundIds[5U];
-                static constexpr auto kIDs = IDTable("ZK.AudioID.Sound.Character.CharacterStep", {
-                    {"StepA", StepA},
-                    {"StepB", StepB},
-                    {"StepSewerA", StepSewerA},
-                    {"StepSewerB", StepSewerB},
-                    {"StepBootA", StepBootA},
-                    {"StepBootB", StepBootB},
-                });
+                #define AUDIO_ID_SOUND_CHARACTER_CHARACTER_STEP_IDS(X) \
+                    X(StepA, CharacterStepSoundIds[0U])                \
+                    X(StepB, CharacterStepSoundIds[1U])                \
+                    X(StepSewerA, CharacterStepSoundIds[2U])           \
+                    X(StepSewerB, CharacterStepSoundIds[3U])           \
+                    X(StepBootA, CharacterStepSoundIds[4U])            \
+                    X(StepBootB, CharacterStepSoundIds[5U])
+                ID_GROUP("ZK.AudioID.Sound.Character.CharacterStep", AUDIO_ID_SOUND_CHARACTER_CHARACTER_STEP_IDS)
             };
 
-            static constexpr auto kIDs = ConcatIDTables(IDTable("ZK.AudioID.Sound.Character", {
-                                                            {"Jump", Jump},
-                                                            {"CrouchSoundIds", CrouchSoundIds},
-                                                            {"MoveSide", MoveSide},
-                                                            {"CollisionSoundIds", CollisionSoundIds},
-                                                            {"BoardActivation", BoardActivation},
-                                                            {"BoardFlying", BoardFlying},
-                                                            {"CharacterStepSoundIds", CharacterStepSoundIds},
-                                                            {"JetpackActivation", JetpackActivation},
-                                                            {"JetpackFlying", JetpackFlying},
-                                                            {"Revive", Revive},
-                                                            {"JumpSuperBoard", JumpSuperBoard},
-                                                            {"ThrowBoomerang", ThrowBoomerang},
-                                                        }),
-                                                        Crouch::kIDs, Collision::kIDs, CharacterStep::kIDs);
+            static constexpr auto kIDs = ConcatIDTables(
+                ID_ROWS("ZK.AudioID.Sound.Character", AUDIO_ID_SOUND_CHARACTER_IDS), Crouch::kIDs,
+                Collision::kIDs, CharacterStep::kIDs);
         };
 
-        static constexpr auto kIDs = ConcatIDTables(IDTable("ZK.AudioID.Sound", {
-                                                        {"UISoundIds", UISoundIds},
-                                                        {"CharacterSoundIds", CharacterSoundIds},
-                                                    }),
-                                                    UI::kIDs, Character::kIDs);
+        static constexpr auto kIDs = ConcatIDTables(
+            ID_ROWS("ZK.AudioID.Sound", AUDIO_ID_SOUND_IDS), UI::kIDs, Character::kIDs);
     };
 
     // Every id, a group before its members.
-    static constexpr auto kIDs = ConcatIDTables(IDTable("ZK.AudioID", {
-                                                    {"MusicIds", MusicIds},
-                                                    {"SoundIds", SoundIds},
-                                                }),
-                                                Music::kIDs, Sound::kIDs);
+    static constexpr auto kIDs = ConcatIDTables(
+        ID_ROWS("ZK.AudioID", AUDIO_ID_IDS), Music::kIDs, Sound::kIDs);
 };
 
 }  // namespace ZK

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/field_codec.h"
+#include "engine/core/format_text.h"
 #include "engine/core/log.h"
 #include "foundation/util/util_texts.h"
 
@@ -34,29 +34,16 @@ public:
     std::optional<std::string> OnAfterDeserialize() {
         this->clear();
         if (keys.size() != values.size()) {
-            return Format(UtilTexts::kDictionaryCountMismatch, {keys.size(), values.size()});
+            return engine::FormatText(UtilTexts::kDictionaryCountMismatch,
+                                      {std::to_string(keys.size()), std::to_string(values.size())});
         }
         std::optional<std::string> error;
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!this->emplace(keys[i], values[i]).second && !error) {
-                error = Format(UtilTexts::kDictionaryRepeatedKey, {i});
+                error = engine::FormatText(UtilTexts::kDictionaryRepeatedKey, {std::to_string(i)});
             }
         }
         return error;
-    }
-
-private:
-    // Fills the placeholders "{0}", "{1}", ... of the pattern.
-    static std::string Format(std::string_view pattern, std::initializer_list<std::size_t> numbers) {
-        std::string text(pattern);
-        std::size_t index = 0;
-        for (const std::size_t number : numbers) {
-            const std::string marker = "{" + std::to_string(index++) + "}";
-            if (const std::size_t at = text.find(marker); at != std::string::npos) {
-                text.replace(at, marker.size(), std::to_string(number));
-            }
-        }
-        return text;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/util/serialized_method_invoker.h"
 
+#include "engine/core/call_by_name.h"
+
 void SerializedMethodInvoker::Describe(engine::TypeBuilder<SerializedMethodInvoker>& type) {
     type.Field("m_targetComponent", &SerializedMethodInvoker::m_targetComponent)
         .Field("m_showPrivateMethods", &SerializedMethodInvoker::m_showPrivateMethods)
@@ -11,7 +13,5 @@ void SerializedMethodInvoker::Describe(engine::TypeBuilder<SerializedMethodInvok
 void SerializedMethodInvoker::InvokeMethod() {
     engine::Component* target = m_targetComponent.Get();
     if (!target || !m_paramTypes.empty()) return;
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(target->TypeName());
-    const engine::MethodInfo* method = type ? type->FindDeclaredMethod(m_methodName, m_paramTypes) : nullptr;
-    if (method) method->invoke(*target, {});
+    engine::CallByName(*target, m_methodName, m_paramTypes, engine::MethodSearch::OwnType);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/format_text.h"
 #include "engine/core/log.h"
 #include "gui/language/language_configuration.h"
 #include "gui/language/language_texts.h"
@@ -14,9 +15,7 @@ const std::string kEmpty;
 const std::string kKeyNotFound(LanguageTexts::kKeyNotFound);
 
 std::string LanguageNotSupported(SystemLanguage language) {
-    std::string text(LanguageTexts::kErrorLanguageNotSupported);
-    const std::size_t placeholder = text.find("{0}");
-    return text.replace(placeholder, 3, Language::LanguageName(language));
+    return engine::FormatText(LanguageTexts::kErrorLanguageNotSupported, {Language::LanguageName(language)});
 }
 
 }  // namespace

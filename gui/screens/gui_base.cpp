@@ -1,5 +1,6 @@
 #include "gui/screens/gui_base.h"
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -11,7 +12,6 @@
 #include "gui/screens/gui_sub_gui_base.h"
 #include "gui/screens/gui_transition_base.h"
 #include "gui/screens/gui_transition_default.h"
-#include "gui/screens/screens_format.h"
 #include "gui/screens/screens_texts.h"
 
 namespace UI {
@@ -77,7 +77,7 @@ engine::Coroutine GUIBase::RevertTransition() { return guiTransition()->RevertTr
 
 bool GUIBase::PutExtra(const std::string& key, ExtraValue data) {
     if (!m_objsExtras->try_emplace(key, std::move(data)).second) {
-        engine::Log::Error(FormatScreenText(ScreensTexts::kKeyAlreadySent, key));
+        engine::Log::Error(engine::FormatText(ScreensTexts::kKeyAlreadySent, {key}));
         return false;
     }
     return true;

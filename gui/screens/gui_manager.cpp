@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_service.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/data/ui_data_base.h"
 #include "gui/screens/gui_base.h"
-#include "gui/screens/screens_format.h"
 #include "gui/screens/screens_texts.h"
 
 namespace UI {
@@ -93,7 +93,7 @@ void GUIManager::PushUI(const int uiId, const bool lockbackNewUI, const float de
                         Extras datas) {
     if (IsOperationRecorded()) return;
     if (!currentGUI()) {
-        engine::Log::Error(FormatScreenText(ScreensTexts::kEmptyStack, "PushUI"));
+        engine::Log::Error(engine::FormatText(ScreensTexts::kEmptyStack, {"PushUI"}));
         return;
     }
     Record(StartCoroutine(PushRoutine(uiId, lockbackNewUI, delayShowNewUI, std::move(callback), std::move(datas))));
@@ -111,7 +111,7 @@ void GUIManager::InsertIntoUI(const int uiId) { InsertIntoUI(uiId, 0.0f, nullptr
 void GUIManager::InsertIntoUI(const int uiId, float /*delayShowNewUI*/, Action callback, Extras /*datas*/) {
     GUIBase* const top = currentGUI();
     if (!top) {
-        engine::Log::Error(FormatScreenText(ScreensTexts::kEmptyStack, "InsertIntoUI"));
+        engine::Log::Error(engine::FormatText(ScreensTexts::kEmptyStack, {"InsertIntoUI"}));
         return;
     }
     GUIBase* const inserted = Instantiate(uiId, &top->transform());
@@ -162,7 +162,7 @@ void GUIManager::DestroyGUI(const int id) {
     }
     for (const auto& [key, value] : m_guiInstances) {
         const std::string name = value ? value->gameObject().name() : std::string(ScreensTexts::kNullScreen);
-        engine::Log::Info(FormatScreenText(ScreensTexts::kInstanceLine, std::to_string(key), name));
+        engine::Log::Info(engine::FormatText(ScreensTexts::kInstanceLine, {std::to_string(key), name}));
     }
 }
 
@@ -193,7 +193,7 @@ GUIBase* GUIManager::Instantiate(const int uiId, engine::Transform* parent) cons
     Tovo::DAO::UIData* const record = m_guiDataBase ? m_guiDataBase->GetDataById(uiId) : nullptr;
     GUIBase* const source = record ? record->ui<GUIBase>() : nullptr;
     if (!source) {
-        engine::Log::Error(FormatScreenText(ScreensTexts::kNoScreenRecord, std::to_string(uiId)));
+        engine::Log::Error(engine::FormatText(ScreensTexts::kNoScreenRecord, {std::to_string(uiId)}));
         return nullptr;
     }
     engine::GameObject* const copy = gameObject().world().Instantiate(source->gameObject(), parent, false);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
-#include "gui/screens/screens_format.h"
 #include "gui/screens/screens_texts.h"
 
 namespace UI {
@@ -125,7 +125,7 @@ Routine GUISubGUIBase::ContainerTransition(const bool activeState, Action callba
         if (!page->gameObject().activeSelf()) page->gameObject().SetActive(true);
         page->BeginTransition(activeState, nullptr);
     } else {
-        engine::Log::Error(FormatScreenText(ScreensTexts::kNoPageIndex, gameObject().name()));
+        engine::Log::Error(engine::FormatText(ScreensTexts::kNoPageIndex, {gameObject().name()}));
     }
     while ((page && page->isTransition()) || GUIBase::isTransition()) co_await engine::WaitForEndOfFrame();
     if (callback) callback();

@@ -1,11 +1,11 @@
 #include "gui/screens/gui_transition_animation.h"
 
 #include "engine/animation/animation.h"
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "gui/screens/gui_base.h"
-#include "gui/screens/screens_format.h"
 #include "gui/screens/screens_texts.h"
 
 namespace UI {
@@ -46,7 +46,7 @@ double GUITransitionAnimation::Now(const bool realtime) const {
 }
 
 void GUITransitionAnimation::FinishWithoutClip(const std::string& clipName, const Action& callback) {
-    engine::Log::Error(FormatScreenText(ScreensTexts::kMissingClip, gameObject().name(), clipName));
+    engine::Log::Error(engine::FormatText(ScreensTexts::kMissingClip, {gameObject().name(), clipName}));
     EndClip();
     if (callback) callback();
 }

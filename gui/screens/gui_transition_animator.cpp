@@ -1,10 +1,10 @@
 #include "gui/screens/gui_transition_animator.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "gui/screens/gui_base.h"
-#include "gui/screens/screens_format.h"
 #include "gui/screens/screens_texts.h"
 
 namespace UI {
@@ -45,7 +45,7 @@ engine::Routine GUITransitionAnimator::Play(const bool activeState, const Action
         while (CurrentState() == ScreensTexts::kWaitingState) co_await engine::WaitForNextFrame();
         while (CurrentState() == target) co_await engine::WaitForNextFrame();
     } else {
-        engine::Log::Error(FormatScreenText(ScreensTexts::kMissingAnimator, gameObject().name()));
+        engine::Log::Error(engine::FormatText(ScreensTexts::kMissingAnimator, {gameObject().name()}));
     }
     m_animatorRoutine = {};
     if (GUIBase* screen = guiBase()) screen->TransitionFinish();

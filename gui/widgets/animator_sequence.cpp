@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/call_by_name.h"
 #include "engine/core/log.h"
 #include "gui/widgets/animation_extensions.h"
 #include "gui/widgets/widget_texts.h"
@@ -12,9 +13,8 @@ namespace {
 using ObjectSequence = AnimatorSequence::ObjectSequence;
 
 // Calls the parameterless method `name` of `target`; no value (logged) when it has none.
-std::optional<std::any> CallByName(engine::Component& target, const std::string& name) {
-    std::optional<std::any> result = AnimatorSequence::InvokeMethod(
-        engine::TypeRegistry::Instance().Find(target.TypeName()), name, {}, target, {});
+std::optional<std::any> CallParameterless(engine::Component& target, const std::string& name) {
+    std::optional<std::any> result = AnimatorSequence::InvokeMethod(target.typeInfo(), name, {}, target, {});
     if (!result) {
         engine::Log::Error(std::string(WidgetTexts::kMissingMethodStart) + name + std::string(WidgetTexts::kMissingMethodOn) +
                            std::string(target.TypeName()));
@@ -39,7 +39,7 @@ engine::Wait BeginStep(const ObjectSequence& step, engine::Component& host) {
         return WaitFor(host.StartCoroutine(AnimationExtensions::Play(step.animation(), step.methodToCallName(), false, nullptr)));
     }
     engine::Component* const target = step.targetComponent();
-    const std::optional<std::any> result = target ? CallByName(*target, step.methodToCallName()) : std::nullopt;
+    const std::optional<std::any> result = target ? CallParameterless(*target, step.methodToCallName()) : std::nullopt;
     if (result) {
         if (const auto* routine = std::any_cast<engine::Coroutine>(&*result)) return WaitFor(*routine);
         if (const auto* wait = std::any_cast<engine::Wait>(&*result)) return *wait;
@@ -49,7 +49,7 @@ engine::Wait BeginStep(const ObjectSequence& step, engine::Component& host) {
 
 // The step's callback, when it has one.
 void EndStep(const ObjectSequence& step) {
-    if (engine::Component* callback = step.callbackComponent()) CallByName(*callback, step.methodCallback());
+    if (engine::Component* callback = step.callbackComponent()) CallParameterless(*callback, step.methodCallback());
 }
 
 // A parallel step.
@@ -163,12 +163,9 @@ std::optional<std::any> AnimatorSequence::InvokeMethod(const engine::TypeInfo* c
                                                        std::span<const std::string> arg,
                                                        engine::Component& targetComponent,
                                                        std::span<const std::any> parameter) {
-    for (const engine::TypeInfo* type = classComponent; type; type = type->base) {
-        if (const engine::MethodInfo* method = type->FindDeclaredMethod(nameMethod, arg)) {
-            return method->call(targetComponent, parameter);
-        }
-    }
-    return std::nullopt;
+    const engine::MethodInfo* method =
+        engine::FindMethodByName(classComponent, nameMethod, arg, engine::MethodSearch::TypeAndBases);
+    return method ? method->call(targetComponent, parameter) : std::nullopt;
 }
 
 engine::Routine AnimatorSequence::Sequence() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -9,7 +10,6 @@
 #include "net/server/game_lift_server_config.h"
 #include "net/server/server_log.h"
 #include "net/server/server_texts.h"
-#include "net/session/format_text.h"
 #include "net/session/multiplayer_session_manager.h"
 #include "net/transport/unetwork.h"
 
@@ -94,7 +94,7 @@ bool GameLiftServerInit::OnHealthCheck() {
     if (session == nullptr) {
         WriteLog(ServerTexts::kCurrentSessionIsNull);
     } else {
-        WriteLog(FormatText(ServerTexts::kUnhealthyDetails, {std::to_string(session->playerCount()),
+        WriteLog(engine::FormatText(ServerTexts::kUnhealthyDetails, {std::to_string(session->playerCount()),
                                                             ServerLog::FormatDuration(age),
                                                             ServerLog::FormatDateTime(m_creationTime)}));
     }

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/format_text.h"
 #include "engine/io/file_system.h"
 #include "engine/time/clock.h"
 #include "net/server/server_texts.h"
-#include "net/session/format_text.h"
 
 namespace ServerLog {
 
@@ -32,7 +32,7 @@ bool Append(const std::filesystem::path& path, const std::string_view message) {
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
     std::ofstream file(path, std::ios::app);
     const std::string now = FormatDateTime(engine::Clock::NowTicks());
-    file << FormatText(ServerTexts::kLogLine, {now, message}) << '\n';
+    file << engine::FormatText(ServerTexts::kLogLine, {now, message}) << '\n';
     file.flush();
     return static_cast<bool>(file);
 }

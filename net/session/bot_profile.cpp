@@ -1,7 +1,7 @@
 #include "net/session/bot_profile.h"
 
+#include "engine/core/format_text.h"
 #include "engine/core/random.h"
-#include "net/session/format_text.h"
 #include "net/session/session_texts.h"
 
 namespace {
@@ -40,10 +40,10 @@ std::string BotProfile::DrawCustomization(const CharacterType character) {
         const std::string_view chest = code();
         const std::string_view legs = code();
         const std::string_view boots = code();
-        return FormatText(kCustomizationPattern, {head, chest, legs, boots});
+        return engine::FormatText(kCustomizationPattern, {head, chest, legs, boots});
     }
     const std::string_view all = code();
-    return FormatText(kCustomizationPattern, {all, all, all, all});
+    return engine::FormatText(kCustomizationPattern, {all, all, all, all});
 }
 
 std::string BotProfile::DrawId() {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "foundation/remote/remote_values.h"
+#include "platform/remote_config/remote_config_reads.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ bool MultiplayerBuildVersion::IsCompatibleFromStream(const std::string_view text
 }
 
 bool MultiplayerBuildVersion::IsCompatibleFromKxServer(const std::string_view key) const {
-    return IsCompatibleFromStream(RemoteValues::GetStringProperty(key, {}));
+    return IsCompatibleFromStream(platform::RemoteConfigReads::GetValueString(key));
 }
 
 MultiplayerBuildVersion MultiplayerBuildVersion::GetKxServerVersion(const std::string_view key) {
-    return MultiplayerBuildVersion(RemoteValues::GetStringProperty(key, {}));
+    return MultiplayerBuildVersion(platform::RemoteConfigReads::GetValueString(key));
 }

@@ -2,6 +2,7 @@
 // players.
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
@@ -11,7 +12,6 @@
 #include "net/codec/binary_writer.h"
 #include "net/session/bot_nicknames.h"
 #include "net/session/bot_profile.h"
-#include "net/session/format_text.h"
 #include "net/session/i_hosting_glue.h"
 #include "net/session/i_local_player_data.h"
 #include "net/session/multiplayer_session.h"
@@ -56,11 +56,11 @@ void MultiplayerSession::OnConnectionRequest(const PlayerInfo& record) {
         const std::string_view error = outcome.error.empty() ? SessionTexts::kNotSet : std::string_view(outcome.error);
         SendConnectionRefused(record->id(), error);
         WriteServerLog(
-            FormatText(SessionTexts::kPlayerRefused, {record->playerName(), record->clientSessionId(), error}));
+            engine::FormatText(SessionTexts::kPlayerRefused, {record->playerName(), record->clientSessionId(), error}));
         return;
     }
     record->SetPlayerIndex(LowestFreeIndex());
-    WriteServerLog(FormatText(SessionTexts::kPlayerAccepted, {record->playerName(), record->clientSessionId()}));
+    WriteServerLog(engine::FormatText(SessionTexts::kPlayerAccepted, {record->playerName(), record->clientSessionId()}));
     SendConnectionAccepted(record);
 }
 

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// The typed reads of the current remote-configuration service as the game makes them, with
-// their log lines. Every layer reads remote values here, so a read looks the same wherever it
-// is made: the text, 64-bit integer, truth-value and bytes reads each log their key and value;
+// The one reader of remote values: the typed reads of the current remote-configuration service
+// as the game makes them, with their log lines. Every layer reads here (the facade's and the
+// manager's reads forward to it), with no fallback at the call: a key's default is the one of
+// the built-in defaults file the manager installs. A read looks the same wherever it is made: the text, 64-bit integer, truth-value and bytes reads each log their key and value;
 // the real and integer-property reads log nothing (they run inside every price query).
 class RemoteConfigReads {
 public:

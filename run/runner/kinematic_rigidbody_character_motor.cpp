@@ -12,7 +12,7 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/util/extension_methods.h"
-#include "run/track_seams/i_running_path.h"
+#include "track/path/path_controller.h"
 
 namespace {
 
@@ -292,7 +292,7 @@ engine::Routine KinematicRigidbodyCharacterMotor::SteerRoutine() {
 }
 
 void KinematicRigidbodyCharacterMotor::Steer(float deltaTime) {
-    const IRunningPath* path = IRunningPath::Current();
+    const PathController* path = PathController::Instance();
     engine::Transform* pivot = basePivot();
     if (!path || !pivot) return;
 
@@ -321,7 +321,7 @@ float KinematicRigidbodyCharacterMotor::LaneProbeHeight(float y) {
 }
 
 int KinematicRigidbodyCharacterMotor::nearestLane() const {
-    const IRunningPath* path = IRunningPath::Current();
+    const PathController* path = PathController::Instance();
     return path ? path->GetNearestLane(m_currentDistance, transform().position()) : 0;
 }
 
@@ -350,7 +350,7 @@ bool KinematicRigidbodyCharacterMotor::MoveSide(int direction) {
 
 bool KinematicRigidbodyCharacterMotor::CanMoveToLane(int lane) const {
     if (m_minLaneRestraint != 0 && (lane < m_minLaneRestraint || lane > m_maxLaneRestraint)) return false;
-    const IRunningPath* path = IRunningPath::Current();
+    const PathController* path = PathController::Instance();
     if (!path) return false;
     const Vector3 point = path->GetPositionLaneIndex(m_currentDistance, lane, true);
     const Vector3 origin{point.x, LaneProbeHeight(transform().position().y), point.z};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -21,9 +22,7 @@ bool Has(const InputFlag mask, const InputFlag gesture) {
 }
 
 std::string SetInputCheckLine(const InputFlag mask) {
-    std::string line(RulesTexts::kSetInputCheckLog);
-    line.replace(line.find("{0}"), 3, std::to_string(static_cast<int>(mask)));
-    return line;
+    return engine::FormatText(RulesTexts::kSetInputCheckLog, {std::to_string(static_cast<int>(mask))});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -15,7 +16,7 @@
 #include "foundation/events/tovo_event.h"
 #include "run/runner/input_listener.h"
 #include "run/runner/runner_texts.h"
-#include "run/track_seams/i_running_path.h"
+#include "track/path/path_controller.h"
 
 class Collectable;
 
@@ -25,13 +26,6 @@ using engine::Vector3;
 namespace Vec3 = engine::Vec3;
 using CharacterEvents = TovoEvent::CharacterEvents;
 
-std::string WithName(std::string_view text, const std::string& name) {
-    std::string message(text);
-    const auto at = message.find("{0}");
-    if (at != std::string::npos) message.replace(at, 3, name);
-    return message;
-}
-
 }  // namespace
 
 // ---- Lifecycle ------------------------------------------------------------------------------
@@ -39,8 +33,8 @@ std::string WithName(std::string_view text, const std::string& name) {
 void ZorvikCharacter::Awake() {
     // A template without its motor or rig cannot run: refuse it here rather than fail later.
     if (!m_motor || !m_armature) {
-        const std::string& name = gameObject().name();
-        engine::Log::Error(WithName(!m_motor ? RunnerTexts::kMissingMotor : RunnerTexts::kMissingArmature, name));
+        const std::string_view text = !m_motor ? RunnerTexts::kMissingMotor : RunnerTexts::kMissingArmature;
+        engine::Log::Error(engine::FormatText(text, {gameObject().name()}));
         SetEnabled(false);
         return;
     }
@@ -252,7 +246,7 @@ engine::Routine ZorvikCharacter::MoveVerticalRoutine(float yAmount, float speed)
 void ZorvikCharacter::OnCollisionEnter(const engine::Collision& collision) {
     if (m_dead || m_collidedThisFrame) return;
     // Judge the normals in the path's frame.
-    if (const IRunningPath* path = IRunningPath::Current()) {
+    if (const PathController* path = PathController::Instance()) {
         const Vector3 direction = path->GetDirection(m_motor->currentDistance());
         if (engine::Magnitude(direction) > 0.0f) transform().SetRotation(engine::Quat::LookRotation(direction, Vec3::up));
     }

@@ -1,12 +1,26 @@
 #include "services/firebase/firebase_cloud_messaging_manager.h"
 
+#include "engine/core/world.h"
+
 void FirebaseCloudMessagingManager::Initialize() {
     if (m_tokenSubscription != 0) return;
+    // The service may notify on any thread: a notification reaches the handlers through the
+    // main-thread queue, and not at all once the manager is gone.
     platform::CloudMessagingService& service = platform::CloudMessagingService::Default();
+    engine::MainThreadQueue* const queue = &gameObject().world().mainThreadQueue();
+    const engine::Ref<FirebaseCloudMessagingManager> self(this);
     m_tokenSubscription = service.AddTokenReceived(
-        [this](const platform::CloudMessagingService& sender, const std::string& token) { OnTknReceived(sender, token); });
+        [queue, self](const platform::CloudMessagingService& sender, const std::string& token) {
+            queue->Post([self, &sender, token] {
+                if (FirebaseCloudMessagingManager* manager = self.Get()) manager->OnTknReceived(sender, token);
+            });
+        });
     m_messageSubscription = service.AddMessageReceived(
-        [this](const platform::CloudMessagingService& sender, const platform::CloudMessage& e) { OnMsgReceived(sender, e); });
+        [queue, self](const platform::CloudMessagingService& sender, const platform::CloudMessage& e) {
+            queue->Post([self, &sender, e] {
+                if (FirebaseCloudMessagingManager* manager = self.Get()) manager->OnMsgReceived(sender, e);
+            });
+        });
 }
 
 void FirebaseCloudMessagingManager::OnTknReceived(const platform::CloudMessagingService& /*sender*/,

@@ -7,7 +7,8 @@
 #include "services/util/callback_event.h"
 
 // Relays the push-messaging service's notifications (a new registration token, a received
-// message) to the game's handlers, from Initialize on; a notification nobody handles is dropped.
+// message) to the game's handlers on the main thread, from Initialize on; a notification nobody
+// handles is dropped.
 // The token is handed on, never logged.
 class FirebaseCloudMessagingManager : public Singleton<FirebaseCloudMessagingManager> {
     ENGINE_COMPONENT(FirebaseCloudMessagingManager)

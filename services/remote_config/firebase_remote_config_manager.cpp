@@ -9,7 +9,6 @@
 #include "platform/remote_config/remote_config_reads.h"
 #include "services/log/log_manager.h"
 #include "services/remote_config/remote_config_manager_texts.h"
-#include "services/remote_config/remote_values_reader.h"
 
 namespace {
 
@@ -62,8 +61,6 @@ void FirebaseRemoteConfigManager::SetDefaultValues() {
     platform::RemoteConfigService::Current().SetDefaultsAsync(m_defaults, [queue] {
         queue->Post([] { LogSetDefaultValues(3); });
     });
-    static RemoteValuesReader reader;
-    RemoteValues::Install(&reader);
     LogSetDefaultValues(4);
     if (_callback) _callback();
     LogSetDefaultValues(5);
@@ -77,8 +74,13 @@ void FirebaseRemoteConfigManager::FetchServerValues() {
         StartCoroutine(SimulateFetch());
         return;
     }
+    // The service may complete on another thread: the completion is handled, and the event
+    // raised, on the main thread.
     platform::RemoteConfigService& service = platform::RemoteConfigService::Current();
-    service.FetchAsync(kCacheExpiry, [state = m_fetch, &service] { OnServiceFetchCompleted(*state, service); });
+    engine::MainThreadQueue* const queue = &gameObject().world().mainThreadQueue();
+    service.FetchAsync(kCacheExpiry, [queue, state = m_fetch, &service] {
+        queue->Post([state, &service] { OnServiceFetchCompleted(*state, service); });
+    });
 }
 
 engine::Routine FirebaseRemoteConfigManager::SimulateFetch() {

@@ -19,11 +19,11 @@
 // typed reads. Kept for the app's lifetime.
 //
 // Initialize checks the service's dependencies (the answer is handled on the main thread),
-// installs the defaults (and from then on answers the foundation's remote reads) and calls its
-// continuation without waiting for the service to confirm them. FetchServerValues is simulated by default: 0.1 s of game time later the values count as
-// ready and onFetchCompleted is raised, the service untouched. A real fetch completes on the
-// service's thread, where onFetchCompleted is raised: its handlers must only hand work to the
-// main thread.
+// installs the defaults (from then on the remote reads answer them) and calls its continuation
+// without waiting for the service to confirm them. FetchServerValues is simulated by default:
+// 0.1 s of game time later the values count as ready and onFetchCompleted is raised, the
+// service untouched. A real fetch may complete on the service's thread; its completion is
+// handled, and onFetchCompleted raised, on the main thread.
 class FirebaseRemoteConfigManager : public Singleton<FirebaseRemoteConfigManager> {
     ENGINE_COMPONENT(FirebaseRemoteConfigManager)
 
@@ -51,8 +51,8 @@ public:
     }
 
 private:
-    // What a fetch completion touches; shared with it, since it may finish on another thread
-    // after the manager is gone.
+    // What a fetch completion touches; shared with it, since it may be handled after the manager
+    // is gone.
     struct FetchState {
         CallbackEvent<> onFetchCompleted;
         std::atomic<bool> isFetching{false};

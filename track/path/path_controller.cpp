@@ -58,10 +58,7 @@ std::vector<engine::RaycastHit>& FloorHits() {
 
 PathController* PathController::Instance() { return engine::SceneService<PathController>::Current(); }
 
-void PathController::SetInstance(PathController& path) {
-    engine::SceneService<PathController>::Register(path);
-    IRunningPath::SetProvider([]() -> IRunningPath* { return Instance(); });
-}
+void PathController::SetInstance(PathController& path) { engine::SceneService<PathController>::Register(path); }
 
 void PathController::Awake() { SetInstance(*this); }
 

@@ -6,7 +6,6 @@
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/vector.h"
-#include "run/track_seams/i_running_path.h"
 
 class StreetController;
 
@@ -15,11 +14,11 @@ class StreetController;
 // street and a lane, and back. Distance 0 is the start of the first street appended after the
 // last Reset; streets join end to end in distance and in the world. The path owns its streets:
 // it parents them under itself and destroys them when it drops them.
-class PathController : public engine::Component, public IRunningPath {
+class PathController : public engine::Component {
     ENGINE_COMPONENT(PathController)
 public:
     // The path of the current world (the last one created there); reads none once it is
-    // destroyed. Setting it also makes it the run code's current path.
+    // destroyed.
     static PathController* Instance();
     static void SetInstance(PathController& path);
 
@@ -57,16 +56,16 @@ public:
     engine::Vector3 GetNearestPoint(const engine::Vector3& point) const;
 
     // Unit direction of the centre line; zero on an empty path.
-    engine::Vector3 GetDirection(float distance) const override;
+    engine::Vector3 GetDirection(float distance) const;
     // The centre-line point moved `lane` world units to the right (up x direction, not
     // normalised). Beyond either end the line goes on straight with allowOverflow, or the
     // origin is used without it; without it a point off the floor is pulled back toward the
     // centre in steps of 0.1 (at most 100) until a street lies under it.
-    engine::Vector3 GetPosition(float distance, float lane, bool allowOverflow, bool trySphere) const override;
+    engine::Vector3 GetPosition(float distance, float lane, bool allowOverflow, bool trySphere) const;
     // The point on lane number `lane` (lane distances of its street); no floor check.
-    engine::Vector3 GetPositionLaneIndex(float distance, int lane, bool allowOverflow) const override;
+    engine::Vector3 GetPositionLaneIndex(float distance, int lane, bool allowOverflow) const;
     // The lane nearest to a point, halves to even; 0 (logged) without a street there.
-    int GetNearestLane(float worldDistance, const engine::Vector3& point) const override;
+    int GetNearestLane(float worldDistance, const engine::Vector3& point) const;
     // Path distance between two street-local distances; -1 (logged) when a street is not on
     // the path.
     float GetDistanceBetween(const StreetController* street1, float point1, const StreetController* street2,

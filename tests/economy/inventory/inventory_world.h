@@ -15,7 +15,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
-#include "../products/remote_values_fixture.h"
+#include "support/remote_values_fixture.h"
 
 namespace test {
 

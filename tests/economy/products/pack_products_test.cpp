@@ -4,7 +4,7 @@
 #include "economy/products/tovo_premium_product.h"
 #include "economy/products/tovo_starter_pack_product.h"
 #include "economy/products/tovo_subscription_product.h"
-#include "remote_values_fixture.h"
+#include "support/remote_values_fixture.h"
 
 namespace {
 

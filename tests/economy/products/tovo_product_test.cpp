@@ -8,7 +8,7 @@
 #include "economy/products/tovo_upgrade_product.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "remote_values_fixture.h"
+#include "support/remote_values_fixture.h"
 
 namespace {
 

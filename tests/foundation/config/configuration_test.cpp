@@ -8,7 +8,7 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_prefs_fixture.h"
-#include "foundation/remote/remote_values.h"
+#include "support/remote_values_fixture.h"
 
 namespace {
 
@@ -17,7 +17,6 @@ protected:
     ConfigurationTest() { Configuration::Reset(); }
     ~ConfigurationTest() override {
         Configuration::Reset();
-        RemoteValues::Install(nullptr);
     }
 };
 
@@ -85,12 +84,11 @@ TEST_F(ConfigurationTest, LoadingAgainDiscardsUnsavedChanges) {
 }
 
 TEST_F(ConfigurationTest, RemoteValuesAreReadAtLoad) {
-    struct Remote : IRemoteValues {
-        int GetIntProperty(std::string_view key) override { return key == "rewarded_ad_coins" ? 500 : 3; }
-        std::string GetStringProperty(std::string_view) override { return {}; }
-    } remote;
+    test::ScopedRemoteValues remote;
     EXPECT_EQ(Configuration::numberCoins(), 250);
-    RemoteValues::Install(&remote);
+    EXPECT_EQ(Configuration::numberCoinsToRevive(), 1);
+    remote.Set({{"rewarded_ad_coins", "500"}, {"revive_premuim_coin_price", "3"}});
+    EXPECT_EQ(Configuration::numberCoins(), 250);
     Configuration::LoadValues();
     EXPECT_EQ(Configuration::numberCoins(), 500);
     EXPECT_EQ(Configuration::numberCoinsToRevive(), 3);

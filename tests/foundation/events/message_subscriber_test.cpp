@@ -133,8 +133,10 @@ TEST_F(MessageSubscriberTest, DestroyedTargetIsSkipped) {
     constexpr std::uint32_t kEvent = 0x7E000005;
     MakeSubscriber(kEvent, "OnDistance", {"System.Single"}, Sub::Awake, Unsub::WaitForCall);
     world.DestroyImmediate(&gauge->gameObject());
+    gauge = world.CreateGameObject("live gauge")->AddComponent<Gauge>();
+    MakeSubscriber(kEvent, "OnDistance", {"System.Single"}, Sub::Awake, Unsub::WaitForCall);
     Messenger::Broadcast<float>(kEvent, 1.0f);  // must not touch the dead target
-    SUCCEED();
+    EXPECT_EQ(gauge->distances, (std::vector<float>{1.0f}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/remote/remote_values.h"
+#include "support/remote_values_fixture.h"
 
 namespace {
 
@@ -72,18 +72,11 @@ TEST(MultiplayerBuildVersion, CompatibilityFromATextOrARemoteValue) {
     EXPECT_FALSE(local.IsCompatibleFromStream("current_version:104;compatible_versions:"));
     EXPECT_FALSE(local.IsCompatibleFromStream("current_version:103x"));
 
-    class Remote final : public IRemoteValues {
-    public:
-        int GetIntProperty(std::string_view) override { return 0; }
-        std::string GetStringProperty(std::string_view key) override {
-            return key == "multiplayer_version" ? "current_version:103;compatible_versions:101" : "";
-        }
-    } remote;
-    RemoteValues::Install(&remote);
+    test::ScopedRemoteValues remote;
+    remote.Set({{"multiplayer_version", "current_version:103;compatible_versions:101"}});
     EXPECT_TRUE(local.IsCompatibleFromKxServer("multiplayer_version"));
     EXPECT_EQ(MultiplayerBuildVersion::GetKxServerVersion("multiplayer_version").compatibleVersions(), Versions{101});
     EXPECT_EQ(MultiplayerBuildVersion::GetKxServerVersion("missing").currentLocalVersion(), 0);
-    RemoteValues::Install(nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../support/net_test_peers.h"
@@ -14,6 +13,7 @@
 #include "platform/net/enet_transport.h"
 #include "platform/net/latency_transport.h"
 #include "session_fixture.h"
+#include "support/poll_until.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ struct EnetPeer {
 class SessionOverEnet : public ::testing::Test {
 protected:
     static constexpr std::int64_t kFrameMs = 17;
-    static constexpr int kMaxRounds = 3000;
 
     void SetUp() override {
         Make(host, test::Role::Host);
@@ -61,19 +60,13 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !client.outcomes.calls.empty(); }));
         ASSERT_TRUE(client.outcomes.calls.front().first) << client.outcomes.calls.front().second;
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int round = 0; round < kMaxRounds; ++round) {
-            if (done()) return true;
-            m_now += kFrameMs;
-            host.world.Step();
-            for (EnetPeer* peer : m_peers) peer->world.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
-    void Settle() {
-        int rounds = 0;
-        RunUntil([&] { return ++rounds > 30; });
+    // Steps every peer once per round until `done` holds or the deadline passes.
+    bool RunUntil(const std::function<bool()>& done) { return test::PollUntil(done, [this] { Round(); }); }
+    void Settle() { test::PollFor(30, std::chrono::milliseconds(15), [this] { Round(); }); }
+    void Round() {
+        m_now += kFrameMs;
+        host.world.Step();
+        for (EnetPeer* peer : m_peers) peer->world.Step();
     }
 
     test::SessionEnvironment environment;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../support/net_test_peers.h"
@@ -13,6 +12,7 @@
 #include "net/transport/net_ids.h"
 #include "platform/net/enet_transport.h"
 #include "platform/net/latency_transport.h"
+#include "support/poll_until.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ using Ids = std::vector<std::string>;
 class UNetworkOverEnet : public ::testing::Test {
 protected:
     static constexpr std::int64_t kFrameMs = 17;
-    static constexpr int kMaxRounds = 2000;
 
     void SetUp() override {
         host = Make(hostWorld, Role::Host);
@@ -47,20 +46,13 @@ protected:
         peer->network->SetSimulateLatency(true);
         return peer;
     }
-    // Steps every peer once per round until `done` holds or the rounds run out.
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int round = 0; round < kMaxRounds; ++round) {
-            if (done()) return true;
-            m_now += kFrameMs;
-            for (engine::World* world : {&hostWorld, &aWorld, &bWorld}) world->Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
+    // Steps every peer once per round until `done` holds or the deadline passes.
+    bool RunUntil(const std::function<bool()>& done) { return test::PollUntil(done, [this] { Round(); }); }
     // Keeps stepping for a while so that anything in flight lands.
-    void Settle() {
-        int rounds = 0;
-        RunUntil([&] { return ++rounds > 20; });
+    void Settle() { test::PollFor(20, std::chrono::milliseconds(10), [this] { Round(); }); }
+    void Round() {
+        m_now += kFrameMs;
+        for (engine::World* world : {&hostWorld, &aWorld, &bWorld}) world->Step();
     }
     void ClearRecords() {
         for (test::Peer* peer : {host.get(), a.get(), b.get()}) {

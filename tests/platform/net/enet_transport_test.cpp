@@ -5,8 +5,9 @@
 #include <chrono>
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <vector>
+
+#include "support/poll_until.h"
 
 namespace {
 
@@ -26,18 +27,17 @@ protected:
         EXPECT_TRUE(client.Init());
     }
 
-    // Polls both ends until `transport` has an event of `type` (its data in `buffer`); about 3 s
-    // at most. Events of the other end are kept for a later wait.
+    // Polls both ends until `transport` has an event of `type` (its data in `buffer`) or the
+    // deadline passes. Events of the other end are kept for a later wait.
     NetEvent WaitFor(EnetTransport& transport, const NetEventType type) {
-        for (int round = 0; round < 3000; ++round) {
-            if (const auto kept = TakeKept(transport, type)) return *kept;
-            if (m_serverSocket >= 0) Poll(server, m_serverSocket);
-            if (m_clientSocket >= 0) Poll(client, m_clientSocket);
-            if (const auto kept = TakeKept(transport, type)) return *kept;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ADD_FAILURE() << "no event of the awaited kind";
-        return {};
+        std::optional<NetEvent> found;
+        const bool arrived = test::PollUntil([&] { return (found = TakeKept(transport, type)).has_value(); },
+                                             [&] {
+                                                 if (m_serverSocket >= 0) Poll(server, m_serverSocket);
+                                                 if (m_clientSocket >= 0) Poll(client, m_clientSocket);
+                                             });
+        if (!arrived) ADD_FAILURE() << "no event of the awaited kind";
+        return found.value_or(NetEvent{});
     }
     void Poll(EnetTransport& transport, const int socket) {
         for (NetEvent event = transport.Receive(socket, m_scratch); event.type != NetEventType::Nothing;

@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/io/paths.h"
 #include "platform/remote_config/built_in_remote_defaults.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
@@ -58,21 +68,46 @@ TEST(RemoteDefaults, RefusesMalformedFilesNamingTheFault) {
     }
 }
 
-TEST(BuiltInRemoteDefaults, ShipsThe331KeysWithTheirKinds) {
-    const platform::RemoteDefaults& table = platform::BuiltInRemoteDefaults::Get();
-    ASSERT_EQ(table.size(), 331u);
-    int counts[std::variant_size_v<RemoteValue>] = {};
-    int emptyTexts = 0;
-    for (const platform::RemoteDefault& entry : table) {
-        ++counts[entry.value.index()];
-        if (const auto* text = std::get_if<std::string>(&entry.value); text && text->empty()) ++emptyTexts;
+// The remote keys the game's code reads by a named constant or a literal, found in its sources:
+// each read of the one remote reader (or its forwards) whose argument is a text constant.
+std::set<std::string> KeysReadByTheCode(const std::filesystem::path& root) {
+    static const std::regex constant(R"re(\b(k[A-Z]\w*)\s*=\s*"([^"]*)")re");
+    static const std::regex read(
+        R"re((?:RemoteConfigReads::Get\w+|KxRemoteConfig::Get\w+Property|GetValue(?:String|Long|Double|Bool|Bytes))\(\s*(?:(?:\w+::)?(k[A-Z]\w*)|"([^"]+)")\s*\))re");
+    std::map<std::string, std::string> constants;
+    std::vector<std::string> readConstants;
+    std::set<std::string> keys;
+    for (const char* folder : {"foundation", "gui", "economy", "services", "net", "run", "track", "character",
+                               "screens", "store_screens", "race", "minigame", "devtools"}) {
+        if (!std::filesystem::is_directory(root / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".h" && extension != ".cpp") continue;
+            std::ifstream file(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
+                constants[(*it)[1]] = (*it)[2];
+            }
+            for (std::sregex_iterator it(text.begin(), text.end(), read), end; it != end; ++it) {
+                if ((*it)[1].matched) readConstants.push_back((*it)[1]);
+                if ((*it)[2].matched) keys.insert((*it)[2]);
+            }
+        }
     }
-    EXPECT_EQ(counts[0], 12);   // bool
-    EXPECT_EQ(counts[1], 60);   // int32
-    EXPECT_EQ(counts[2], 3);    // int64
-    EXPECT_EQ(counts[3], 4);    // float
-    EXPECT_EQ(counts[4], 252);  // text
-    EXPECT_EQ(emptyTexts, 219);
+    for (const std::string& name : readConstants) {
+        const auto found = constants.find(name);
+        EXPECT_TRUE(found != constants.end()) << name;
+        if (found != constants.end()) keys.insert(found->second);
+    }
+    return keys;
+}
+
+TEST(BuiltInRemoteDefaults, EveryKeyTheCodeReadsByNameHasADefault) {
+    const platform::RemoteDefaults& table = platform::BuiltInRemoteDefaults::Get();
+    const std::set<std::string> keys = KeysReadByTheCode(engine::Paths::DataPath().parent_path());
+    // The scan must see the code: the configuration, the rules and the social manager read by name.
+    EXPECT_GE(keys.size(), 8u);
+    for (const std::string& key : keys) EXPECT_NE(platform::FindRemoteDefault(table, key), nullptr) << key;
 }
 
 TEST(BuiltInRemoteDefaults, HoldsTheDefaultsTheGameReads) {

@@ -38,6 +38,8 @@ TEST_F(FirebaseCloudMessagingManagerTest, RelaysTokensAndMessagesOnlyAfterInitia
     test::LogCapture capture;
     Service().DeliverToken("secret-token");
     Service().DeliverMessage({.from = "sender", .messageId = "m1", .data = {{"k", "v"}}});
+    EXPECT_TRUE(m_received.tokens.empty());
+    m_world.Step();
     EXPECT_EQ(m_received.tokens, std::vector<std::string>{"secret-token"});
     EXPECT_EQ(m_received.messages, std::vector<std::string>{"m1"});
     EXPECT_FALSE(capture.Contains("secret-token"));
@@ -48,14 +50,17 @@ TEST_F(FirebaseCloudMessagingManagerTest, NotificationsWithoutHandlersAreDropped
     test::LogCapture capture;
     Service().DeliverToken("t");
     Service().DeliverMessage({});
+    m_world.Step();
     EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(FirebaseCloudMessagingManagerTest, ADestroyedManagerLeavesTheService) {
     m_manager->Initialize();
     Listen();
+    Service().DeliverToken("queued");
     m_world.DestroyImmediate(&m_manager->gameObject());
     Service().DeliverToken("late");
+    m_world.Step();
     EXPECT_TRUE(m_received.tokens.empty());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
-#include "foundation/remote/remote_values.h"
+#include "platform/remote_config/remote_config_reads.h"
 #include "services/log/log_manager.h"
 #include "services/remote_config/kx_remote_config.h"
 #include "support/log_capture.h"
@@ -52,10 +52,12 @@ protected:
         m_manager->Initialize([this] { ++m_continuations; });
         m_world.Step();
     }
+    // A real fetch and the frame that handles its completion.
     void RealFetch() {
         m_manager->SetSimulateFetch(false);
         m_manager->FetchServerValues();
         m_service.WaitForWorkers();
+        m_world.Step();
     }
 
     FirebaseRemoteConfigManager* m_manager;
@@ -84,14 +86,14 @@ TEST_F(FirebaseRemoteConfigManagerTest, InitializeInstallsTheDefaultsAndContinue
     EXPECT_EQ(m_service.defaultCount(), 331u);
 }
 
-TEST_F(FirebaseRemoteConfigManagerTest, OnceTheDefaultsAreInPlaceItAnswersTheFoundationsRemoteReads) {
-    EXPECT_EQ(RemoteValues::GetIntProperty("rewarded_ad_coins", -1), -1);
+TEST_F(FirebaseRemoteConfigManagerTest, OnceTheDefaultsAreInPlaceTheRemoteReadsAnswerThem) {
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 0);
     Initialize();
-    EXPECT_EQ(RemoteValues::GetIntProperty("rewarded_ad_coins", -1), 250);
-    EXPECT_EQ(RemoteValues::GetStringProperty("experiment_id", "fallback"), "default");
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 250);
+    EXPECT_EQ(platform::RemoteConfigReads::GetValueString("experiment_id"), "default");
     m_service.SetServerValues({{"rewarded_ad_coins", "300"}});
     RealFetch();
-    EXPECT_EQ(RemoteValues::GetIntProperty("rewarded_ad_coins", -1), 300);
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 300);
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, UnavailableDependenciesStopWithTwoLinesAndNoContinuation) {
@@ -105,7 +107,7 @@ TEST_F(FirebaseRemoteConfigManagerTest, UnavailableDependenciesStopWithTwoLinesA
     EXPECT_EQ(capture.lines()[2].level, engine::LogLevel::Error);
     EXPECT_EQ(m_continuations, 0);
     EXPECT_EQ(m_service.defaultCount(), 0u);
-    EXPECT_EQ(RemoteValues::Current(), nullptr);
+    EXPECT_EQ(platform::RemoteConfigReads::GetIntProperty("rewarded_ad_coins"), 0);
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, ADependencyAnswerFromAWorkerIsHandledOnTheMainThread) {
@@ -279,9 +281,11 @@ TEST_F(FirebaseRemoteConfigManagerTest, ARealFetchRaisesTheEventBeforeLoggingIts
         service.SetServerValues({{"rate_show_popup", "9"}});
         service.SetFetchOutcome(c.outcome);
         listener.raised = 0;
+        m_world.Step();  // the defaults' confirmation
 
         test::LogCapture capture;
         m_manager->FetchServerValues();
+        m_world.Step();
         std::vector<std::string> expected = {"Kelvora - RemoteConfig - onFetchCompleted()", "handler",
                                              "Kelvora - RemoteConfig - onFetchCompleted() 2"};
         if (c.statusLine) expected.push_back(*c.statusLine);
@@ -294,34 +298,19 @@ TEST_F(FirebaseRemoteConfigManagerTest, ARealFetchRaisesTheEventBeforeLoggingIts
     }
 }
 
-// What a launcher does with the completion: hand a job to the main thread.
-struct MainThreadHandoff {
-    explicit MainThreadHandoff(engine::MainThreadQueue& jobs) : queue(&jobs) {}
-
-    engine::MainThreadQueue* queue;
-    std::atomic<bool> handlerOffMainThread = false;
-    std::optional<std::thread::id> jobThread;
-    std::thread::id mainThread = std::this_thread::get_id();
-
-    void OnFetchCompleted() {
-        handlerOffMainThread = std::this_thread::get_id() != mainThread;
-        queue->Post([this] { jobThread = std::this_thread::get_id(); });
-    }
-};
-
-TEST_F(FirebaseRemoteConfigManagerTest, AWorkerThreadCompletionReachesTheGameThroughTheMainThreadQueue) {
+TEST_F(FirebaseRemoteConfigManagerTest, AWorkerThreadCompletionRaisesTheEventOnTheMainThread) {
     Initialize();
-    MainThreadHandoff handoff(m_world.mainThreadQueue());
-    m_manager->onFetchCompleted().Add(Callback<>::Bind<&MainThreadHandoff::OnFetchCompleted>(&handoff));
     m_service.SetServerValues(kServerValues);
     m_service.SetCompletion(LocalRemoteConfigService::Completion::WorkerThread);
-    RealFetch();
-    EXPECT_TRUE(handoff.handlerOffMainThread);
-    EXPECT_TRUE(m_listener.offMainThread);
-    EXPECT_TRUE(m_manager->IsFetching());
-    EXPECT_FALSE(handoff.jobThread);
+    m_manager->SetSimulateFetch(false);
+    m_manager->FetchServerValues();
+    m_service.WaitForWorkers();
+    EXPECT_EQ(m_listener.raised, 0);
+    EXPECT_FALSE(m_manager->IsFetching());
     m_world.Step();
-    EXPECT_EQ(handoff.jobThread, std::this_thread::get_id());
+    EXPECT_EQ(m_listener.raised, 1);
+    EXPECT_FALSE(m_listener.offMainThread);
+    EXPECT_TRUE(m_manager->IsFetching());
     EXPECT_EQ(KxRemoteConfig::GetIntProperty("rate_show_popup"), 7);
 }
 
@@ -346,6 +335,7 @@ TEST_F(FirebaseRemoteConfigManagerTest, AFetchCompletingAfterTheManagerIsGoneSti
     m_manager->FetchServerValues();
     m_world.DestroyImmediate(&m_manager->gameObject());
     m_service.WaitForWorkers();
+    m_world.Step();
     EXPECT_EQ(m_listener.raised, 1);
 }
 

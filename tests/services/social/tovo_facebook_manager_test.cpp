@@ -19,14 +19,17 @@ namespace {
 using ZK::Facebook::TovoFacebookManager;
 using ZK::Facebook::TovoUserData;
 
-// Records the base's local-data saves the manager asks for.
+// Records the base's local-data saves the manager asks for, also into `sink` when one is set (it
+// outlives the probe).
 class SaveProbe : public TovoFacebookManager {
     ENGINE_COMPONENT(SaveProbe)
 
 public:
     std::vector<double> saveTimes;
+    std::vector<double>* sink = nullptr;
     void SaveLocalData(BoolCallback callback) override {
         saveTimes.push_back(gameObject().world().time().time);
+        if (sink) sink->push_back(saveTimes.back());
         TovoFacebookManager::SaveLocalData(std::move(callback));
     }
 };
@@ -190,11 +193,13 @@ TEST_F(TovoFacebookManagerTest, GameOversOutsideEndlessModeSaveNothing) {
 
 TEST_F(TovoFacebookManagerTest, ADestroyedManagerNoLongerListens) {
     SaveProbe* probe = StartedProbe();
+    std::vector<double> saves;
+    probe->sink = &saves;
     m_world.DestroyImmediate(&probe->gameObject());
     Messenger::Broadcast(TovoEvent::GameStateEvents::GameOver);
     Messenger::Broadcast<Level*>(TovoEvent::MissionModeEvents::MissionUnlocked, nullptr);
     m_world.StepFrames(120);
-    SUCCEED();
+    EXPECT_TRUE(saves.empty());
 }
 
 }  // namespace

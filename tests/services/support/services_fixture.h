@@ -8,7 +8,6 @@
 #include "engine/io/paths.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/remote/remote_values.h"
 #include "platform/remote_config/local_remote_config_service.h"
 #include "support/temp_folder.h"
 
@@ -25,7 +24,6 @@ protected:
     }
     ~ServicesFixture() override {
         m_service.WaitForWorkers();
-        RemoteValues::Install(nullptr);
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
         platform::RemoteConfigService::SetCurrent(m_previousService);

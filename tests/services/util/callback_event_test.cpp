@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -35,12 +33,46 @@ TEST(CallbackEvent, RaisesInSubscriptionOrderAndRemovesOneEqualSubscription) {
     EXPECT_EQ(b.seen, (std::vector<int>{12, 22, 32}));
 }
 
-TEST(CallbackEvent, CanBeRaisedFromAnotherThread) {
+// Changes its event's subscriptions from inside a raise.
+struct Rewirer {
+    CallbackEvent<int>* event = nullptr;
+    Counter* other = nullptr;
+    std::vector<int> seen;
+    void RemoveSelfAndAddOther(const int& value) {
+        seen.push_back(value);
+        event->Remove(Callback<int>::Bind<&Rewirer::RemoveSelfAndAddOther>(this));
+        event->Add(Callback<int>::Bind<&Counter::OnValue>(other));
+    }
+    void RemoveOther(const int& value) {
+        seen.push_back(value);
+        event->Remove(Callback<int>::Bind<&Counter::OnValue>(other));
+    }
+};
+
+TEST(CallbackEvent, AHandlerAddedDuringARaiseIsCalledFromTheNextRaiseOn) {
     CallbackEvent<int> event;
-    Counter counter;
-    event.Add(Callback<int>::Bind<&Counter::OnValue>(&counter));
-    std::thread([&event] { event.Raise(4); }).join();
-    EXPECT_EQ(counter.seen, std::vector<int>{40});
+    Counter added{.seen = {}, .id = 1};
+    Rewirer rewirer{.event = &event, .other = &added, .seen = {}};
+    event.Add(Callback<int>::Bind<&Rewirer::RemoveSelfAndAddOther>(&rewirer));
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(rewirer.seen, std::vector<int>{1});
+    EXPECT_EQ(added.seen, std::vector<int>{21});
+}
+
+TEST(CallbackEvent, AHandlerRemovedDuringARaiseIsNotCalledAgain) {
+    CallbackEvent<int> event;
+    Counter removed{.seen = {}, .id = 2};
+    Rewirer rewirer{.event = &event, .other = &removed, .seen = {}};
+    event.Add(Callback<int>::Bind<&Rewirer::RemoveOther>(&rewirer));
+    event.Add(Callback<int>::Bind<&Counter::OnValue>(&removed));
+    event.Raise(1);
+    EXPECT_TRUE(removed.seen.empty());
+    EXPECT_FALSE(event.empty());
+    event.Remove(Callback<int>::Bind<&Rewirer::RemoveOther>(&rewirer));
+    EXPECT_TRUE(event.empty());
+    event.Raise(2);
+    EXPECT_EQ(rewirer.seen, std::vector<int>{1});
 }
 
 }  // namespace
