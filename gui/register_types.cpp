@@ -24,6 +24,7 @@
 #include "gui/screens/popups/gui_popups_generics.h"
 #include "gui/screens/popups/gui_popups_processing_purchase.h"
 #include "gui/screens/popups/tutorial_popup_control.h"
+#include "gui/widgets/gui_animation_sequence.h"
 #include "gui/widgets/gui_gradient.h"
 #include "gui/widgets/nickname_validation.h"
 #include "gui/widgets/input/canvas_renderer_3d.h"
@@ -59,6 +60,7 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<TutorialPopupControl>();
     engine::RegisterComponent<GUIMemoryControl>();
     engine::RegisterComponent<GUIGradient>();
+    engine::RegisterComponent<GUIAnimationSequence>();
     engine::RegisterComponent<NicknameValidation>();
     engine::RegisterComponent<CustomStandaloneInputModule>();
     engine::RegisterComponent<ClickEventTrigger>();

@@ -4,7 +4,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "support/allocation_counter.h"
@@ -31,7 +35,41 @@ void ReportAllocations(benchmark::State& state, const std::size_t before) {
         static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
 }
 
+// Shared pointers count with atomic operations once any thread has run: measure in that mode.
+void StartOneThread() {
+    static const bool started = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    benchmark::DoNotOptimize(started);
+}
+
+// The baseline: a hash map of handler lists, as a plain C++ dispatcher would write it.
+void BM_NaiveDispatcherFloatToEightHandlers(benchmark::State& state) {
+    StartOneThread();
+    std::unordered_map<std::uint32_t, std::vector<std::function<void(float)>>> handlers;
+    const std::uint32_t eventId = TovoEvent::CharacterEvents::DistanceUpdated;
+    std::array<Listener, 8> listeners;
+    for (Listener& listener : listeners) {
+        handlers[eventId].emplace_back([&listener](const float value) { listener.OnDistance(value); });
+    }
+
+    float distance = 0.0F;
+    const std::size_t before = Allocations();
+    for (auto _ : state) {
+        const auto found = handlers.find(eventId);
+        if (found != handlers.end()) {
+            for (const auto& handler : found->second) handler(distance);
+        }
+        distance += 1.0F;
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(listeners[7].total());
+}
+BENCHMARK(BM_NaiveDispatcherFloatToEightHandlers);
+
 void BM_BroadcastFloatToEightHandlers(benchmark::State& state) {
+    StartOneThread();
     const std::uint32_t eventId = TovoEvent::CharacterEvents::DistanceUpdated;
     std::array<Listener, 8> listeners;
     for (Listener& listener : listeners) {

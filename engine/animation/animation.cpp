@@ -97,6 +97,14 @@ bool Animation::Play(std::string_view name) {
     return true;
 }
 
+bool Animation::SetClip(const std::string_view name) {
+    const AnimationState* const state = FindState(name);
+    if (!state || !state->clip) return false;
+    // The player never changes a clip; the handle is non-const only for the field codec.
+    m_clip = const_cast<AnimationClip*>(state->clip);
+    return true;
+}
+
 bool Animation::Play() {
     const AnimationClip* const own = m_clip.Get();
     return own && Play(own->name());

@@ -50,6 +50,8 @@ public:
     void Sample(const AnimationState& state);
 
     const AnimationClip* clip() const { return m_clip.Get(); }
+    // Makes the clip of the named state the default clip; false and no change when there is none.
+    bool SetClip(std::string_view name);
     bool playAutomatically = true;
     AnimationWrapMode wrapMode = AnimationWrapMode::Default;
 

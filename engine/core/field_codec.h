@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -102,6 +103,18 @@ struct FieldCodec<glm::quat> {
         glm::vec3 degrees;
         if (!FieldCodec<glm::vec3>::Read(degrees, json, builder, error)) return false;
         out = Quat::Euler(degrees);
+        return true;
+    }
+};
+
+// An optional value is present exactly when the template writes it.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static std::string TypeName() { return FieldCodec<T>::TypeName() + "?"; }
+    static bool Read(std::optional<T>& out, const Json& json, TreeBuilder& builder, std::string& error) {
+        T value{};
+        if (!FieldCodec<T>::Read(value, json, builder, error)) return false;
+        out = std::move(value);
         return true;
     }
 };

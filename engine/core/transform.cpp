@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,10 +28,12 @@ glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale
 
 void Transform::SetPosition(const glm::vec3& position) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    Moved();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * rotation : rotation);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -115,7 +118,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const glm::vec3 parentScale = m_parent ? m_parent->lossyScale() : glm::vec3(1.0f);
         m_localScale = worldScale / parentScale;
     }
+    if (m_watched && m_parent) m_parent->Watch();
+    Moved();
     world.RefreshActivation(object);
+}
+
+void Transform::Watch() {
+    for (Transform* node = this; node && !node->m_watched; node = node->m_parent) node->m_watched = true;
+}
+
+void Transform::NotifyMoved() const {
+    for (const auto& component : m_gameObject->components()) component->OnTransformMoved();
+    for (const Transform* child : m_children) {
+        if (child->m_watched) child->NotifyMoved();
+    }
 }
 
 int Transform::GetSiblingIndex() const {

@@ -22,9 +22,18 @@ public:
     const glm::vec3& localPosition() const { return m_localPosition; }
     const glm::quat& localRotation() const { return m_localRotation; }
     const glm::vec3& localScale() const { return m_localScale; }
-    void SetLocalPosition(const glm::vec3& position) { m_localPosition = position; }
-    void SetLocalRotation(const glm::quat& rotation) { m_localRotation = glm::normalize(rotation); }
-    void SetLocalScale(const glm::vec3& scale) { m_localScale = scale; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_localPosition = position;
+        Moved();
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_localRotation = glm::normalize(rotation);
+        Moved();
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_localScale = scale;
+        Moved();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -51,7 +60,10 @@ public:
     void SetEulerAngles(const glm::vec3& degrees);
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    void Translate(const glm::vec3& offset) { m_localPosition += offset; }
+    void Translate(const glm::vec3& offset) {
+        m_localPosition += offset;
+        Moved();
+    }
     // Turns by Euler angles in the object's own frame.
     void Rotate(const glm::vec3& eulerDegrees);
     // Turns about a world axis through a world point.
@@ -74,9 +86,19 @@ public:
     // A direct child by name, or a descendant by "a/b/c"; inactive ones included.
     Transform* Find(std::string_view path) const;
 
+    // From now on the components of this object and of its descendants hear of every change of
+    // their pose (Component::OnTransformMoved). The mark stays on the object and its ancestors,
+    // so a move of an unwatched subtree costs one test.
+    void Watch();
+
 private:
     friend class World;
     friend class GameObject;
+
+    void Moved() {
+        if (m_watched) NotifyMoved();
+    }
+    void NotifyMoved() const;
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;
@@ -84,6 +106,7 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    bool m_watched = false;  // this object or a descendant is watched
 };
 
 }  // namespace engine

@@ -10,11 +10,20 @@ class CapsuleCollider : public Collider {
     ENGINE_COMPONENT(CapsuleCollider)
 public:
     float radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        MarkChanged();
+    }
     float height() const { return m_height; }
-    void SetHeight(float height) { m_height = height; }
+    void SetHeight(float height) {
+        m_height = height;
+        MarkChanged();
+    }
     int direction() const { return m_direction; }
-    void SetDirection(int direction) { m_direction = direction; }
+    void SetDirection(int direction) {
+        m_direction = direction;
+        MarkChanged();
+    }
 
     ColliderShape shape() const override;
     static void Describe(TypeBuilder<CapsuleCollider>& type);

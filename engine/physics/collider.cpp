@@ -33,6 +33,10 @@ Bounds Collider::bounds() const {
     return physics_detail::Place(authored, at.lossyScale(), at.TransformPoint(authored.center), at.rotation()).bounds();
 }
 
+void Collider::MarkChanged() {
+    if (m_proxy) m_proxy->world->MarkDirty(*m_proxy);
+}
+
 void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Field("isTrigger", &Collider::m_isTrigger).Field("center", &Collider::m_center);
 }

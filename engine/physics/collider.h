@@ -23,9 +23,15 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        m_isTrigger = trigger;
+        MarkChanged();
+    }
     const Vector3& center() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
+    void SetCenter(const Vector3& center) {
+        m_center = center;
+        MarkChanged();
+    }
 
     // The nearest enabled rigid body on this object or an ancestor, if any.
     Rigidbody* attachedRigidbody() const;
@@ -38,6 +44,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformMoved() override { MarkChanged(); }
+
+protected:
+    // The next query or physics step brings this collider up to date. Fields written by name
+    // bypass it and are taken up by the next physics step, which syncs every collider.
+    void MarkChanged();
 
 private:
     friend class physics_detail::PhysicsWorld;

@@ -28,7 +28,7 @@ void Physics::SetGravity(const Vector3& gravity) {
 void Physics::SyncTransforms() { m_impl->Sync(); }
 
 void Physics::SyncForQuery() {
-    if (m_autoSyncTransforms) m_impl->Sync();
+    if (m_autoSyncTransforms) m_impl->SyncMarked();
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) { m_impl->IgnoreLayerCollision(layer1, layer2, ignore); }

@@ -65,6 +65,25 @@ std::string Named(const Collider& collider) {
 void PhysicsWorld::Sync() {
     for (const auto& body : m_bodies) SyncBody(*body);
     for (const auto& collider : m_colliders) SyncCollider(*collider);
+    for (ColliderProxy* marked : m_dirty) marked->dirty = false;
+    m_dirty.clear();
+}
+
+void PhysicsWorld::SyncMarked() {
+    for (const auto& body : m_bodies) SyncBody(*body);
+    // By index: a sync may not mark, but the list must stay valid if it ever does.
+    for (std::size_t index = 0; index < m_dirty.size(); ++index) {
+        ColliderProxy& marked = *m_dirty[index];
+        marked.dirty = false;
+        SyncCollider(marked);
+    }
+    m_dirty.clear();
+}
+
+void PhysicsWorld::MarkDirty(ColliderProxy& proxy) {
+    if (proxy.dirty) return;
+    proxy.dirty = true;
+    m_dirty.push_back(&proxy);
 }
 
 bool PhysicsWorld::SyncBody(BodyProxy& body) {

@@ -99,6 +99,7 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy->slot = m_colliders.size();
     collider.m_proxy = proxy.get();
     m_colliders.push_back(std::move(proxy));
+    collider.transform().Watch();
     SyncCollider(*m_colliders.back());
 }
 
@@ -107,6 +108,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!proxy) return;
     m_contacts.Drop(collider);
     Detach(*proxy);
+    if (proxy->dirty) std::erase(m_dirty, proxy);
     collider.m_proxy = nullptr;
     const std::size_t slot = proxy->slot;
     std::swap(m_colliders[slot], m_colliders.back());

@@ -45,6 +45,7 @@ struct ColliderProxy {
     WorldShape placed;       // in the world, as of the last sync
     btTransform local;       // in its body's frame (compound children)
     bool badPoseLogged = false;
+    bool dirty = false;  // listed for the next sync of moved colliders
     std::size_t slot = 0;
 };
 
@@ -80,6 +81,10 @@ public:
 
     // Brings every moved, resized or re-flagged collider and body up to date.
     void Sync();
+    // The same for the bodies and for the colliders marked since the last sync only.
+    void SyncMarked();
+    // Lists the collider for the next sync: its transform moved or a setting changed.
+    void MarkDirty(ColliderProxy& proxy);
     // One Bullet step of dt, then the contacts of the step are collected.
     void Step(float dt, const Vector3& gravity);
 
@@ -139,6 +144,7 @@ private:
     std::array<std::uint32_t, 32> m_layerIgnores{};  // bit j of row i: layers i and j never touch
     std::unordered_set<std::uint64_t> m_ignoredPairs;  // instance ids of both colliders
     std::vector<ColliderProxy*> m_candidates;  // reused by the queries
+    std::vector<ColliderProxy*> m_dirty;       // marked since the last sync
     ContactTracker m_contacts;
 };
 

@@ -8,7 +8,10 @@ class SphereCollider : public Collider {
     ENGINE_COMPONENT(SphereCollider)
 public:
     float radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        MarkChanged();
+    }
 
     ColliderShape shape() const override;
     static void Describe(TypeBuilder<SphereCollider>& type);

@@ -1,79 +1,8 @@
 #include "foundation/events/message_subscriber.h"
 
-#include <span>
-#include <tuple>
-#include <unordered_map>
-
 #include "engine/core/call_by_name.h"
 #include "engine/core/log.h"
-#include "foundation/events/callback.h"
-#include "foundation/events/messenger.h"
-
-namespace {
-
-// Payload types a data-configured handler can take, with their reflection names.
-using PayloadTypes = std::tuple<float, int, bool, std::string>;
-
-// Calls the reflected method on the target while it lives.
-template <class... Args>
-struct ReflectedCall {
-    engine::Ref<engine::Component> target;
-    const engine::MethodInfo* method;
-
-    void operator()(const Args&... args) const {
-        engine::Component* component = target.Get();
-        if (!component) return;
-        const std::any arguments[sizeof...(Args) + 1] = {std::any(args)...};
-        method->invoke(*component, std::span<const std::any>(arguments, sizeof...(Args)));
-    }
-};
-
-struct Subscription {
-    std::any callback;
-    std::function<void()> remove;
-};
-
-template <class... Args>
-Subscription SubscribeWith(std::uint32_t eventId, engine::Component& target,
-                           const engine::MethodInfo& method) {
-    // Equal to any other binding of the same target and method, like a bound member function.
-    const auto callback =
-        Callback<Args...>::BindMethod(&target, &method, ReflectedCall<Args...>{engine::Ref(&target), &method});
-    Messenger::AddListener<Args...>(eventId, callback);
-    return {callback, [eventId, callback] { Messenger::RemoveListener<Args...>(eventId, callback); }};
-}
-
-// Picks the payload type named by `names`. Every combination is a compiled handler type, so
-// data-configured handlers take at most one parameter.
-template <class... Chosen>
-std::optional<Subscription> SubscribeFor(std::span<const std::string> names, std::uint32_t eventId, engine::Component& target,
-                                         const engine::MethodInfo& method) {
-    if (names.empty()) return SubscribeWith<Chosen...>(eventId, target, method);
-    if constexpr (sizeof...(Chosen) < 1) {
-        std::optional<Subscription> result;
-        const auto tryType = [&]<class T>(std::type_identity<T>) {
-            if (!result && names.front() == engine::ParameterTypeName<T>()) {
-                result = SubscribeFor<Chosen..., T>(names.subspan(1), eventId, target, method);
-            }
-        };
-        std::apply([&](auto... types) { (tryType(std::type_identity<decltype(types)>{}), ...); }, PayloadTypes{});
-        return result;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::string ReflectedParameterTypeName(const std::string& fullTypeName) {
-    static const std::unordered_map<std::string, std::string> kNames = {
-        {"System.Single", engine::ParameterTypeName<float>()},
-        {"System.Int32", engine::ParameterTypeName<int>()},
-        {"System.Boolean", engine::ParameterTypeName<bool>()},
-        {"System.String", engine::ParameterTypeName<std::string>()},
-    };
-    const auto it = kNames.find(fullTypeName);
-    return it == kNames.end() ? fullTypeName : it->second;
-}
+#include "foundation/events/subscriber_payloads.h"
 
 void MessageSubscriber::Describe(engine::TypeBuilder<MessageSubscriber>& type) {
     type.Field("m_targetComponent", &MessageSubscriber::m_targetComponent)
@@ -91,17 +20,20 @@ void MessageSubscriber::SubscribeToEvent() {
     engine::Component* target = m_targetComponent.Get();
     if (!target) return;
     std::vector<std::string> names;
-    for (const std::string& name : m_paramTypes) names.push_back(ReflectedParameterTypeName(name));
+    for (const std::string& name : m_paramTypes) names.push_back(SubscriberPayloads::ReflectedName(name));
     const engine::MethodInfo* method =
         engine::FindMethodByName(*target, m_methodToCallName, names, engine::MethodSearch::OwnType);
     if (!method) return;
-    std::optional<Subscription> subscription = SubscribeFor<>(names, m_eventId, *target, *method);
-    if (!subscription) {
+    const SubscriberPayloads::Subscribe subscribe =
+        names.empty() ? &SubscriberPayloads::SubscribeWithout
+                      : (names.size() == 1 ? SubscriberPayloads::Find(m_paramTypes.front()) : nullptr);
+    if (!subscribe) {
         engine::Log::Warning("MessageSubscriber: unsupported parameter types for " + m_methodToCallName);
         return;
     }
-    m_callbackReference = std::move(subscription->callback);
-    m_removeListenerGeneric = std::move(subscription->remove);
+    SubscriberSubscription subscription = subscribe(m_eventId, *target, *method);
+    m_callbackReference = std::move(subscription.callback);
+    m_removeListenerGeneric = std::move(subscription.remove);
 }
 
 void MessageSubscriber::UnsubscribeToEvent() {

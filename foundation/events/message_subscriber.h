@@ -11,7 +11,8 @@
 
 // Connects a dispatcher event to a method of another component, configured as data: the
 // method is found by name and parameter type names among the methods the target's own class
-// declares, and a handler of the method's arity is subscribed at the chosen moment.
+// declares, and a handler of the method's payload type (none, or one added to
+// SubscriberPayloads) is subscribed at the chosen moment.
 class MessageSubscriber : public engine::Component {
     ENGINE_COMPONENT(MessageSubscriber)
 public:
@@ -44,7 +45,3 @@ private:
     std::any m_callbackReference;
     std::function<void()> m_removeListenerGeneric;
 };
-
-// The reflection name of a parameter type given by its full type name ("System.Single" is a
-// 32-bit real); names the reflection already uses pass through.
-std::string ReflectedParameterTypeName(const std::string& fullTypeName);

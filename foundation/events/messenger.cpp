@@ -1,5 +1,7 @@
 #include "foundation/events/messenger.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/format_text.h"
@@ -29,9 +31,47 @@ std::string ClashEventName(const std::uint32_t eventId) {
 
 }  // namespace
 
-Messenger::Table& Messenger::EventTable() {
-    static Table table;
-    return table;
+Messenger::Pin::~Pin() {
+    if (--m_chain.pins == 0 && m_chain.retired) delete &m_chain;
+}
+
+void Messenger::Insert(Entry entry) {
+    if ((s_table.count + 1) * 2 > s_table.slots.size()) {
+        std::vector<Entry> old(std::max<std::size_t>(16, s_table.slots.size() * 2));
+        old.swap(s_table.slots);
+        s_table.count = 0;
+        for (Entry& moved : old) {
+            if (moved.chain) Insert(std::move(moved));
+        }
+    }
+    const std::size_t mask = s_table.slots.size() - 1;
+    std::size_t slot = HomeSlot(entry.eventId, s_table.slots.size());
+    while (s_table.slots[slot].chain) slot = (slot + 1) & mask;
+    s_table.slots[slot] = std::move(entry);
+    ++s_table.count;
+}
+
+std::unique_ptr<Messenger::ChainBase> Messenger::Erase(Entry& entry) {
+    std::unique_ptr<ChainBase> chain = std::move(entry.chain);
+    --s_table.count;
+    // Backward shift: later entries of the probe run move into the hole they would pass.
+    const std::size_t mask = s_table.slots.size() - 1;
+    std::size_t hole = static_cast<std::size_t>(&entry - s_table.slots.data());
+    for (std::size_t next = (hole + 1) & mask; s_table.slots[next].chain; next = (next + 1) & mask) {
+        const std::size_t home = HomeSlot(s_table.slots[next].eventId, s_table.slots.size());
+        // The entry stays when its home lies cyclically in (hole, next].
+        const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        if (stays) continue;
+        s_table.slots[hole] = std::move(s_table.slots[next]);
+        hole = next;
+    }
+    return chain;
+}
+
+void Messenger::Retire(std::unique_ptr<ChainBase> chain) {
+    if (!chain || chain->pins == 0) return;
+    chain->retired = true;
+    static_cast<void>(chain.release());
 }
 
 void Messenger::ThrowAddClash(const std::uint32_t eventId, const Entry& current, const std::string& offered) {
@@ -50,8 +90,10 @@ void Messenger::PrintEventTable() {
     engine::Log::Info(kTableHeader);
     // Sorted by id, so that the listing is the same from run to run.
     std::vector<std::pair<std::uint32_t, const Entry*>> entries;
-    entries.reserve(EventTable().size());
-    for (const auto& [eventId, entry] : EventTable()) entries.emplace_back(eventId, &entry);
+    entries.reserve(s_table.count);
+    for (const Entry& entry : s_table.slots) {
+        if (entry.chain) entries.emplace_back(entry.eventId, &entry);
+    }
     std::ranges::sort(entries, {}, &std::pair<std::uint32_t, const Entry*>::first);
     for (const auto& [eventId, entry] : entries) {
         engine::Log::Info("\t\t\t" + std::to_string(eventId) + "\t\t" + entry->typeName());

@@ -13,8 +13,8 @@
 
 #include "foundation/events/callback.h"
 
-// The game's publish-and-subscribe hub: one static table from event id to an immutable chain of
-// handlers, called synchronously in subscription order. The first handler of an id fixes its
+// The game's publish-and-subscribe hub: one static table from event id to a chain of handlers,
+// called synchronously in subscription order; a broadcast runs the chain it started with. The first handler of an id fixes its
 // handler type; operations of another type are refused with an exception. Main thread only.
 class Messenger {
 public:
@@ -50,16 +50,64 @@ public:
     static void PrintEventTable();
 
 private:
-    struct Entry {
-        const void* typeKey;
-        std::string (*typeName)();
-        std::shared_ptr<const void> chain;  // a const Chain<Args...> of the entry's type
+    // The handlers of one id. A broadcast pins the chain it runs; a change while the chain is
+    // pinned goes to a copy that takes its place, and the last broadcast out frees the old one.
+    struct ChainBase {
+        virtual ~ChainBase() = default;
+        int pins = 0;
+        bool retired = false;
     };
     template <class... Args>
-    using Chain = std::vector<Callback<Args...>>;
-    using Table = std::unordered_map<std::uint32_t, Entry>;
+    struct Chain final : ChainBase {
+        std::vector<Callback<Args...>> handlers;
+    };
+    struct Entry {
+        std::uint32_t eventId = 0;
+        const void* typeKey = nullptr;
+        std::string (*typeName)() = nullptr;
+        std::unique_ptr<ChainBase> chain;  // null: a free slot
+    };
+    // Open addressing with linear probing over a power-of-two slot count, at most half full.
+    struct Table {
+        std::vector<Entry> slots;
+        std::size_t count = 0;
+    };
+    // Keeps a chain pinned for the length of a broadcast, also when a handler throws.
+    class Pin {
+    public:
+        explicit Pin(ChainBase& chain) : m_chain(chain) { ++m_chain.pins; }
+        ~Pin();
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
 
-    static Table& EventTable();
+    private:
+        ChainBase& m_chain;
+    };
+
+    static Table s_table;
+
+    static std::size_t HomeSlot(std::uint32_t eventId, std::size_t slotCount) {
+        return (eventId * 2654435769U) & (slotCount - 1);
+    }
+    // The entry of the id, or null: one probe in the common case.
+    static Entry* Find(std::uint32_t eventId) {
+        const std::size_t count = s_table.slots.size();
+        if (count == 0) return nullptr;
+        for (std::size_t slot = HomeSlot(eventId, count);; slot = (slot + 1) & (count - 1)) {
+            Entry& entry = s_table.slots[slot];
+            if (!entry.chain) return nullptr;
+            if (entry.eventId == eventId) return &entry;
+        }
+    }
+    static void Insert(Entry entry);
+    // Takes the entry out of the table and hands back its chain.
+    static std::unique_ptr<ChainBase> Erase(Entry& entry);
+    // The chain of the entry to change: the entry's own, or a copy in its place while pinned.
+    template <class... Args>
+    static Chain<Args...>& Writable(Entry& entry);
+    // Frees the chain now, or leaves it to the last broadcast that still runs it.
+    static void Retire(std::unique_ptr<ChainBase> chain);
+
     [[noreturn]] static void ThrowAddClash(std::uint32_t eventId, const Entry& current, const std::string& offered);
     [[noreturn]] static void ThrowRemoveClash(std::uint32_t eventId, const Entry& current,
                                               const std::string& offered);
@@ -70,62 +118,63 @@ private:
         return entry.typeKey == &Callback<Args...>::kTypeKey;
     }
     template <class... Args>
-    static const Chain<Args...>& ChainOf(const Entry& entry) {
-        return *static_cast<const Chain<Args...>*>(entry.chain.get());
+    static Chain<Args...>& ChainOf(const Entry& entry) {
+        return static_cast<Chain<Args...>&>(*entry.chain);
     }
 };
 
+constinit inline Messenger::Table Messenger::s_table{};
+
+template <class... Args>
+Messenger::Chain<Args...>& Messenger::Writable(Entry& entry) {
+    Chain<Args...>& current = ChainOf<Args...>(entry);
+    if (current.pins == 0) return current;
+    auto copy = std::make_unique<Chain<Args...>>();
+    copy->handlers = current.handlers;
+    Chain<Args...>& next = *copy;
+    Retire(std::exchange(entry.chain, std::move(copy)));
+    return next;
+}
+
 template <class... Args>
 void Messenger::AddListener(const std::uint32_t eventId, const Callback<Args...>& handler) {
-    Table& table = EventTable();
-    const auto found = table.find(eventId);
-    if (found == table.end()) {
-        table.emplace(eventId, Entry{&Callback<Args...>::kTypeKey, &Callback<Args...>::TypeName,
-                                     std::make_shared<const Chain<Args...>>(1, handler)});
+    Entry* const entry = Find(eventId);
+    if (!entry) {
+        auto chain = std::make_unique<Chain<Args...>>();
+        chain->handlers.push_back(handler);
+        Insert(Entry{eventId, &Callback<Args...>::kTypeKey, &Callback<Args...>::TypeName, std::move(chain)});
         return;
     }
-    Entry& entry = found->second;
-    if (!Holds<Args...>(entry)) ThrowAddClash(eventId, entry, Callback<Args...>::TypeName());
-    const Chain<Args...>& current = ChainOf<Args...>(entry);
-    auto next = std::make_shared<Chain<Args...>>();
-    next->reserve(current.size() + 1);
-    next->assign(current.begin(), current.end());
-    next->push_back(handler);
-    // The old chain dies only after the table is consistent again: releasing its handlers may
-    // run code that uses the messenger.
-    const auto previous = std::exchange(entry.chain, std::move(next));
+    if (!Holds<Args...>(*entry)) ThrowAddClash(eventId, *entry, Callback<Args...>::TypeName());
+    Writable<Args...>(*entry).handlers.push_back(handler);
 }
 
 template <class... Args>
 void Messenger::RemoveListener(const std::uint32_t eventId, const Callback<Args...>& handler) {
-    Table& table = EventTable();
-    const auto found = table.find(eventId);
-    if (found == table.end()) return;
-    Entry& entry = found->second;
-    if (!Holds<Args...>(entry)) ThrowRemoveClash(eventId, entry, Callback<Args...>::TypeName());
-    const Chain<Args...>& current = ChainOf<Args...>(entry);
+    Entry* const entry = Find(eventId);
+    if (!entry) return;
+    if (!Holds<Args...>(*entry)) ThrowRemoveClash(eventId, *entry, Callback<Args...>::TypeName());
+    const auto& current = ChainOf<Args...>(*entry).handlers;
     const auto last = std::find(current.rbegin(), current.rend(), handler);
     if (last == current.rend()) return;
     if (current.size() == 1) {
-        const auto previous = std::move(entry.chain);
-        table.erase(found);
+        Retire(Erase(*entry));
         return;
     }
-    const auto removed = std::prev(last.base());
-    auto next = std::make_shared<Chain<Args...>>();
-    next->reserve(current.size() - 1);
-    next->insert(next->end(), current.begin(), removed);
-    next->insert(next->end(), std::next(removed), current.end());
-    const auto previous = std::exchange(entry.chain, std::move(next));
+    const auto index = std::distance(current.begin(), std::prev(last.base()));
+    auto& handlers = Writable<Args...>(*entry).handlers;
+    // Held until the chain is consistent again: releasing a handler may run code that uses the
+    // messenger.
+    const Callback<Args...> removed = handlers[static_cast<std::size_t>(index)];
+    handlers.erase(handlers.begin() + index);
 }
 
 template <class... Args>
 void Messenger::ReplaceListener(const std::uint32_t eventId, const Callback<Args...>& handlerToRemove,
                                 const Callback<Args...>& handlerToAdd) {
-    const Table& table = EventTable();
-    const auto found = table.find(eventId);
-    if (found == table.end() || !Holds<Args...>(found->second)) return;
-    const Chain<Args...>& current = ChainOf<Args...>(found->second);
+    const Entry* const entry = Find(eventId);
+    if (!entry || !Holds<Args...>(*entry)) return;
+    const auto& current = ChainOf<Args...>(*entry).handlers;
     if (std::find(current.begin(), current.end(), handlerToRemove) == current.end()) return;
     RemoveListener(eventId, handlerToRemove);
     AddListener(eventId, handlerToAdd);
@@ -133,11 +182,11 @@ void Messenger::ReplaceListener(const std::uint32_t eventId, const Callback<Args
 
 template <class... Args>
 void Messenger::Broadcast(const std::uint32_t eventId, const std::type_identity_t<Args>&... args) {
-    const Table& table = EventTable();
-    const auto found = table.find(eventId);
-    if (found == table.end()) return;
-    if (!Holds<Args...>(found->second)) ThrowBroadcastClash(eventId);
+    const Entry* const entry = Find(eventId);
+    if (!entry) return;
+    if (!Holds<Args...>(*entry)) ThrowBroadcastClash(eventId);
     // Handlers that subscribe or unsubscribe change the stored chain for later broadcasts only.
-    const auto chain = std::static_pointer_cast<const Chain<Args...>>(found->second.chain);
-    for (const Callback<Args...>& handler : *chain) handler(args...);
+    Chain<Args...>& chain = ChainOf<Args...>(*entry);
+    const Pin pin(chain);
+    for (const Callback<Args...>& handler : chain.handlers) handler(args...);
 }

@@ -1,9 +1,12 @@
 #include "foundation/util/spline_decorator.h"
 
+#include "engine/components/bezier_spline_codec.h"
 #include "engine/core/world.h"
 
 void SplineDecorator::Describe(engine::TypeBuilder<SplineDecorator>& type) {
-    type.Field("frequency", &SplineDecorator::frequency)
+    type.Field("spline", &SplineDecorator::spline)
+        .Field("curve", &SplineDecorator::curve)
+        .Field("frequency", &SplineDecorator::frequency)
         .Field("lookForward", &SplineDecorator::lookForward)
         .Field("spawnstuff", &SplineDecorator::spawnstuff)
         .Field("items", &SplineDecorator::items);

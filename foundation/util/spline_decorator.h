@@ -11,7 +11,8 @@
 // Places copies of object templates along a Bézier spline and/or curve given in the
 // decorator's own space, once when it is created; setting `spawnstuff` places the curve copies
 // again (new copies are added, old ones stay). The copies become children of the decorator.
-// The spline and the curve are set in code; the other fields also come from templates.
+// Every field comes from templates (the spline as {"points", "loop"}, the curve as four points)
+// or is set in code before the decorator wakes.
 class SplineDecorator : public engine::Component {
     ENGINE_COMPONENT(SplineDecorator)
 public:

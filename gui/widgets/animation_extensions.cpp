@@ -82,6 +82,7 @@ engine::Routine ReverseNonTimeScale(engine::Ref<engine::Animation> animation, st
                                     UI::Action onComplete) {
     engine::AnimationState* const state = StateOf(animation, clipName);
     if (!state) co_return;
+    animation->SetClip(clipName);
     double progress = 0.0;
     double last = Now();
     while (true) {

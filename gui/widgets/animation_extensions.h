@@ -19,8 +19,8 @@ engine::Routine Play(engine::Ref<engine::Animation> animation, std::string clipN
                      UI::Action onComplete);
 // The same for the animation's first clip.
 engine::Routine Play(engine::Ref<engine::Animation> animation, bool useTimeScale, UI::Action onComplete);
-// Plays the named clip backwards in real time, from its end to its start, and calls onComplete
-// one frame later.
+// Makes the named clip the animation's default clip, plays it backwards in real time, from its
+// end to its start, and calls onComplete one frame later.
 engine::Routine ReverseNonTimeScale(engine::Ref<engine::Animation> animation, std::string clipName,
                                     UI::Action onComplete);
 

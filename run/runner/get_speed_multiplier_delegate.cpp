@@ -3,24 +3,34 @@
 #include <algorithm>
 
 GetSpeedMultiplierDelegate& GetSpeedMultiplierDelegate::operator+=(const SpeedMultiplierEntry& entry) {
-    m_entries.push_back(entry);
+    Writable().push_back(entry);
     return *this;
 }
 
 GetSpeedMultiplierDelegate& GetSpeedMultiplierDelegate::operator-=(const SpeedMultiplierEntry& entry) {
-    const auto last = std::find(m_entries.rbegin(), m_entries.rend(), entry);
-    if (last != m_entries.rend()) m_entries.erase(std::next(last).base());
+    if (!Contains(entry)) return *this;
+    Entries& entries = Writable();
+    const auto last = std::find(entries.rbegin(), entries.rend(), entry);
+    entries.erase(std::next(last).base());
     return *this;
 }
 
 void GetSpeedMultiplierDelegate::operator()(float& speed) const {
-    // By index and on a copy: an entry may change the chain, even remove itself, while it runs.
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const SpeedMultiplierEntry entry = m_entries[i];
-        entry(speed);
-    }
+    // The pass holds the entries it started with: a change during the pass copies them first.
+    const std::shared_ptr<const Entries> pass = m_entries;
+    if (!pass) return;
+    for (const SpeedMultiplierEntry& entry : *pass) entry(speed);
 }
 
 bool GetSpeedMultiplierDelegate::Contains(const SpeedMultiplierEntry& entry) const {
-    return std::find(m_entries.begin(), m_entries.end(), entry) != m_entries.end();
+    return m_entries && std::find(m_entries->begin(), m_entries->end(), entry) != m_entries->end();
+}
+
+GetSpeedMultiplierDelegate::Entries& GetSpeedMultiplierDelegate::Writable() {
+    if (!m_entries) {
+        m_entries = std::make_shared<Entries>();
+    } else if (m_entries.use_count() > 1) {
+        m_entries = std::make_shared<Entries>(*m_entries);
+    }
+    return *m_entries;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "foundation/events/callback.h"
@@ -17,14 +18,20 @@ public:
     GetSpeedMultiplierDelegate& operator+=(const SpeedMultiplierEntry& entry);
     GetSpeedMultiplierDelegate& operator-=(const SpeedMultiplierEntry& entry);
 
-    // Runs every entry on speed. An entry may add or remove entries while it runs; one added
-    // at the end runs in the same pass.
+    // Runs every entry present when the pass starts, once each. An entry may add or remove
+    // entries (itself too) while it runs; the change takes effect from the next pass.
     void operator()(float& speed) const;
 
-    bool empty() const { return m_entries.empty(); }
-    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return m_entries ? m_entries->size() : 0; }
     bool Contains(const SpeedMultiplierEntry& entry) const;
 
 private:
-    std::vector<SpeedMultiplierEntry> m_entries;
+    using Entries = std::vector<SpeedMultiplierEntry>;
+
+    // The entries to change in place; copied first while a pass or another chain shares them.
+    Entries& Writable();
+
+    // Shared by copies of the chain and by a running pass, copied on write.
+    std::shared_ptr<Entries> m_entries;
 };

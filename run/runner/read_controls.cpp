@@ -25,6 +25,12 @@ std::string SetInputCheckLine(const InputFlag mask) {
     return engine::FormatText(RulesTexts::kSetInputCheckLog, {std::to_string(static_cast<int>(mask))});
 }
 
+// The input set on the runner, else the listener the rules added to the runner's object tree.
+InputListener* ListenerOf(const ZorvikCharacter& runner) {
+    if (InputListener* input = runner.input()) return input;
+    return runner.gameObject().GetComponentInChildren<InputListener>();
+}
+
 }  // namespace
 
 void ReadControls::Describe(engine::TypeBuilder<ReadControls>& type) {
@@ -53,7 +59,7 @@ void ReadControls::Start() {
     m_ReadControls = this;
     const GameRules* rules = GameRules::current();
     const ZorvikCharacter* runner = rules ? rules->character() : nullptr;
-    m_inputListener = runner ? runner->input() : nullptr;
+    m_inputListener = runner ? ListenerOf(*runner) : nullptr;
     ResetTouchState();
 }
 

@@ -51,6 +51,13 @@ void GUIPopupPage::ShowLiteral(StringTMSettings* label, const std::string& text)
     if (label) label->SetText(text);
 }
 
+void GUIPopupPage::OnEnable() {
+    ::UI::GUIBase::OnEnable();
+    if (!m_answered) return;
+    m_answered = false;
+    SetInputActive(true);
+}
+
 void GUIPopupPage::Answer(const ::UI::Action& answer, bool close) {
     if (m_answered) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonGeneric();

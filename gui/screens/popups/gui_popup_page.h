@@ -18,7 +18,11 @@ class GUIPopupPage : public ::UI::GUIBase {
 public:
     static void Describe(engine::TypeBuilder<GUIPopupPage>& type);
 
-    // True from an answer that closes the popup until the page is gone.
+    // A page shown again after an answer that did not close it (its object was deactivated
+    // before the close went through) answers again: the flag is cleared and its input restored.
+    void OnEnable() override;
+
+    // True from an answer that closes the popup until the page is gone or shown again.
     bool answered() const { return m_answered; }
 
 protected:

@@ -69,7 +69,11 @@ RectTransform* ScrollInfinity::rectTransform() {
 
 // ---- Lifecycle ------------------------------------------------------------------------------
 
-void ScrollInfinity::Start() {
+void ScrollInfinity::Start() { SetUpOnce(); }
+
+void ScrollInfinity::SetUpOnce() {
+    if (m_setUp) return;
+    m_setUp = true;
     m_scrollRect = GetComponent<engine::ui::ScrollRect>();
     m_content = m_scrollRect ? m_scrollRect->content : nullptr;
     if (!m_pivotCenter) m_pivotCenter = &gameObject();
@@ -155,6 +159,7 @@ void ScrollInfinity::LayoutElements() {
 }
 
 void ScrollInfinity::CenterInItem(int index) {
+    SetUpOnce();
     InitElementsAndSize();
     if (!m_content || index < 0 || index >= m_content->transform().childCount()) return;
     engine::Transform& content = m_content->transform();
@@ -166,6 +171,7 @@ void ScrollInfinity::CenterInItem(int index) {
 // ---- Elements -------------------------------------------------------------------------------
 
 void ScrollInfinity::AddElement(const engine::GameObject& element, int position, bool centerInItem) {
+    SetUpOnce();
     if (!m_content) return;
     const int centre = centerInItem ? position : GetCenterElementIndex();
     engine::GameObject* copy = gameObject().world().Instantiate(element, &m_content->transform(), false);
@@ -181,6 +187,7 @@ void ScrollInfinity::AddElement(const engine::GameObject& element, int position,
 }
 
 void ScrollInfinity::RemoveElement(engine::GameObject& element, int position) {
+    SetUpOnce();
     gameObject().world().DestroyImmediate(&element);
     if (position != -1) CenterInItem(position);
     Init();
@@ -281,6 +288,7 @@ void ScrollInfinity::NextElementOnClick() { StepOnClick(MovementScroll::right); 
 void ScrollInfinity::PrevElementOnClick() { StepOnClick(MovementScroll::left); }
 
 void ScrollInfinity::StepOnClick(MovementScroll movement) {
+    SetUpOnce();
     if (m_semaphoreRutine || m_currentMovement != MovementScroll::inactive) return;
     m_idButtonCenter = GetCenterElementID();
     m_currentMovement = movement;

@@ -37,6 +37,7 @@ class ScrollInfinity : public engine::Component,
 public:
     static void Describe(engine::TypeBuilder<ScrollInfinity>& type);
 
+    // Sets up, unless an element operation before the first frame did so already.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -91,6 +92,8 @@ public:
 private:
     static constexpr std::size_t kTouchesKept = 5;
 
+    // The set-up of the first frame, run by whichever comes first: Start or an element operation.
+    void SetUpOnce();
     void Init();
     void InitElementsAndSize();
     void LayoutElements();
@@ -125,5 +128,6 @@ private:
     bool m_semaphoreRutine = false;
     // The listener and the threshold scaling happen on the first initialisation only.
     int m_scrollListener = 0;
+    bool m_setUp = false;
     engine::ui::DrivenRectTransformTracker m_tracker;
 };

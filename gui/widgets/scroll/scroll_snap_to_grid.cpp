@@ -41,7 +41,7 @@ engine::Transform* ScrollSnapToGrid::GetContent() {
     return content ? &content->transform() : nullptr;
 }
 
-void ScrollSnapToGrid::Start() {
+void ScrollSnapToGrid::Awake() {
     if (const engine::ui::GridLayoutGroup* grid = m_gridLayoutGroup.Get()) {
         m_cellDistance = grid->cellSize + grid->spacing;
         m_itemCount = grid->transform().childCount();

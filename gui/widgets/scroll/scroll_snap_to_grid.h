@@ -30,7 +30,8 @@ class ScrollSnapToGrid : public engine::Component,
 public:
     static void Describe(engine::TypeBuilder<ScrollSnapToGrid>& type);
 
-    void Start() override;
+    // Measures the grid at creation, so a snap before the first frame has its cell and length.
+    void Awake() override;
     void Update() override;
     void OnBeginDrag(engine::ui::PointerEventData& eventData) override;
     void OnEndDrag(engine::ui::PointerEventData& eventData) override;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/math/quaternion.h"
 #include "engine/physics/layers.h"
@@ -155,6 +156,43 @@ TEST_F(Raycast, SeesMovesAtOnceUnlessAutoSyncIsOff) {
     physics.SyncTransforms();
     ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 11.0f, kTolerance);
+}
+
+TEST_F(Raycast, EveryKindOfChangeBeforeAQueryIsSeenByIt) {
+    // A 2-unit box at z 5 under a parent at the origin; each change puts its near face elsewhere
+    // (negative: the ray, which ignores triggers, misses it).
+    const struct Case {
+        const char* change;
+        std::function<void(engine::BoxCollider&, engine::Transform& parent)> apply;
+        float distance;
+    } cases[] = {
+        {"box moved", [](engine::BoxCollider& box, engine::Transform&) { box.transform().SetLocalPosition({0, 0, 8}); }, 8.0f},
+        {"parent moved", [](engine::BoxCollider&, engine::Transform& parent) { parent.Translate({0, 0, 2}); }, 6.0f},
+        {"parent scaled", [](engine::BoxCollider&, engine::Transform& parent) { parent.SetLocalScale({2, 2, 2}); }, 7.0f},
+        {"reparented", [](engine::BoxCollider& box, engine::Transform&) { box.transform().SetParent(nullptr, false); }, 3.0f},
+        {"resized", [](engine::BoxCollider& box, engine::Transform&) { box.SetSize({4, 4, 4}); }, 3.0f},
+        {"re-centred", [](engine::BoxCollider& box, engine::Transform&) { box.SetCenter({0, 0, 1}); }, 5.0f},
+        {"made a trigger", [](engine::BoxCollider& box, engine::Transform&) { box.SetIsTrigger(true); }, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine::GameObject* parent = Make("parent", {0, 0, 0});
+        parent->transform().SetPosition({0, 0, 1});
+        engine::BoxCollider* box = Box("box", {0, 0, 5}, {2, 2, 2});
+        box->transform().SetParent(&parent->transform());
+        engine::RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+        ASSERT_NEAR(hit.distance, 4.0f, kTolerance);
+        c.apply(*box, parent->transform());
+        const bool hitAfter = physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, engine::Physics::kInfinity,
+                                              engine::Layers::kAllLayers, engine::QueryTriggerInteraction::Ignore);
+        EXPECT_EQ(hitAfter, c.distance >= 0.0f);
+        if (hitAfter) {
+            EXPECT_NEAR(hit.distance, c.distance, kTolerance);
+        }
+        world.DestroyImmediate(parent);
+        world.DestroyImmediate(&box->gameObject());
+    }
 }
 
 TEST_F(Raycast, UnlimitedReachFindsFarColliders) {

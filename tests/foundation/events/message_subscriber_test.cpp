@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/physics/collision.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/register_event_types.h"
+#include "foundation/events/subscriber_payloads.h"
 
 namespace {
 
@@ -16,15 +18,33 @@ public:
     static void Describe(engine::TypeBuilder<GaugeBase>& type) { type.Method("OnInherited", &GaugeBase::OnInherited); }
 };
 
+// Payload types of a higher library, added once each; two enumerations share a reflection name.
+enum class Revive { NotSet, Coins };
+enum class Lane { Left, Right };
+struct Level {
+    int number = 0;
+};
+
 class Gauge : public GaugeBase {
     ENGINE_COMPONENT(Gauge)
 public:
     std::vector<float> distances;
     int pings = 0;
+    std::vector<std::string> heard;
     void OnDistance(float distance) { distances.push_back(distance); }
     void OnPing() { ++pings; }
+    void OnGrounded(engine::GameObject* floor) { heard.push_back("floor " + floor->name()); }
+    void OnFront(const engine::Collision& collision) { heard.push_back("front " + collision.gameObject->name()); }
+    void OnRevive(Revive revive) { heard.push_back("revive " + std::to_string(static_cast<int>(revive))); }
+    void OnLevel(const Level& level) { heard.push_back("level " + std::to_string(level.number)); }
     static void Describe(engine::TypeBuilder<Gauge>& type) {
-        type.Base<GaugeBase>().Method("OnDistance", &Gauge::OnDistance).Method("OnPing", &Gauge::OnPing);
+        type.Base<GaugeBase>()
+            .Method("OnDistance", &Gauge::OnDistance)
+            .Method("OnPing", &Gauge::OnPing)
+            .Method("OnGrounded", &Gauge::OnGrounded)
+            .Method("OnFront", &Gauge::OnFront)
+            .Method("OnRevive", &Gauge::OnRevive)
+            .Method("OnLevel", &Gauge::OnLevel);
     }
 };
 
@@ -91,6 +111,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, MessageSubscriberMismatch,
                                            Mismatch{"WrongType", "OnDistance", {"System.Int32"}},
                                            Mismatch{"Inherited", "OnInherited", {"System.Single"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MessageSubscriberTest, EnginePayloadsAndTypesAddedByAHigherLibraryReachTheirMethods) {
+    SubscriberPayloads::Register<Lane>("Game.Lane");
+    SubscriberPayloads::Register<Revive>("Game.ReviveType");
+    SubscriberPayloads::Register<Level>("Game.Level");
+    constexpr std::uint32_t kGrounded = 0x7E000201;
+    constexpr std::uint32_t kFront = 0x7E000202;
+    constexpr std::uint32_t kRevive = 0x7E000203;
+    constexpr std::uint32_t kLevel = 0x7E000204;
+    MakeSubscriber(kGrounded, "OnGrounded", {"engine.GameObject"}, Sub::Awake, Unsub::OnDestroy);
+    MakeSubscriber(kFront, "OnFront", {"engine.Collision"}, Sub::Awake, Unsub::OnDestroy);
+    MakeSubscriber(kRevive, "OnRevive", {"Game.ReviveType"}, Sub::Awake, Unsub::OnDestroy);
+    MakeSubscriber(kLevel, "OnLevel", {"Game.Level"}, Sub::Awake, Unsub::OnDestroy);
+
+    engine::GameObject* floor = world.CreateGameObject("Floor");
+    Messenger::Broadcast<engine::GameObject*>(kGrounded, floor);
+    engine::Collision collision;
+    collision.gameObject = world.CreateGameObject("Wall");
+    Messenger::Broadcast<engine::Collision>(kFront, collision);
+    Messenger::Broadcast<Revive>(kRevive, Revive::Coins);
+    Messenger::Broadcast<Level>(kLevel, Level{7});
+    EXPECT_EQ(gauge->heard, (std::vector<std::string>{"floor Floor", "front Wall", "revive 1", "level 7"}));
+}
 
 TEST_F(MessageSubscriberTest, EnableSubscriptionsStackUntilDestroyRemovesOne) {
     constexpr std::uint32_t kEvent = 0x7E000002;

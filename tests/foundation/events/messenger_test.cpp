@@ -174,6 +174,42 @@ TEST_F(MessengerTest, ChangesDuringABroadcastApplyToLaterBroadcastsOnly) {
     EXPECT_EQ(calls, (Calls{"a", "c"}));
 }
 
+// Takes out the only handler of its id from inside the broadcast, then broadcasts again.
+struct LastOneOut {
+    Calls* calls;
+    void Leave() {
+        calls->push_back("leave");
+        Messenger::RemoveListener(kEvent, Callback<>::Bind<&LastOneOut::Leave>(this));
+        Messenger::Broadcast(kEvent);  // runs the chain as it now stands
+    }
+};
+
+TEST_F(MessengerTest, TheLastHandlerLeavingDuringItsBroadcastEmptiesTheIdForTheNextOne) {
+    LastOneOut leaver{&calls};
+    Messenger::AddListener(kEvent, Callback<>::Bind<&LastOneOut::Leave>(&leaver));
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"leave"}));
+    EXPECT_NO_THROW(Subscribe(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&a)));
+}
+
+TEST_F(MessengerTest, ManyIdsKeepTheirOwnChainsThroughGrowthAndRemoval) {
+    std::vector<Recorder> recorders;
+    for (int index = 0; index < 300; ++index) recorders.push_back({&calls, std::to_string(index)});
+    const auto idOf = [](const int index) { return static_cast<std::uint32_t>(0x7F000000U + index * 256U); };
+    for (int index = 0; index < 300; ++index) {
+        Messenger::AddListener(idOf(index), Callback<>::Bind<&Recorder::On>(&recorders[static_cast<std::size_t>(index)]));
+    }
+    for (int index = 0; index < 300; index += 2) {
+        Messenger::RemoveListener(idOf(index), Callback<>::Bind<&Recorder::On>(&recorders[static_cast<std::size_t>(index)]));
+    }
+    for (int index = 0; index < 300; ++index) Messenger::Broadcast(idOf(index));
+    ASSERT_EQ(calls.size(), 150u);
+    for (std::size_t call = 0; call < calls.size(); ++call) EXPECT_EQ(calls[call], std::to_string(call * 2 + 1));
+    for (int index = 1; index < 300; index += 2) {
+        Messenger::RemoveListener(idOf(index), Callback<>::Bind<&Recorder::On>(&recorders[static_cast<std::size_t>(index)]));
+    }
+}
+
 struct Thrower {
     void On() { throw HandlerFailure(); }
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/math/quaternion.h"
+#include "engine/resources/resources.h"
+#include "support/data_folder.h"
 #include "util_world.h"
 
 namespace {
@@ -103,6 +105,25 @@ TEST_F(Decorating, ACurveGetsCopiesOfTheFirstItemShortOfItsEnd) {
     world.Step();
     EXPECT_FALSE(decorator->spawnstuff);
     EXPECT_EQ(Copies().size(), 8u) << "placing again adds copies and keeps the old ones";
+}
+
+TEST(DecoratingFromATemplate, ADecoratorInATemplatePlacesAlongItsSplineAndCurve) {
+    engine::RegisterRenderingTypes();
+    RegisterFoundationTypes();
+    engine::World world;
+    test::DataFolder data;
+    data.Write("Prefabs/Lamp.json", R"({"name": "Lamp"})");
+    data.Write("Prefabs/Row.json", R"({"name": "Row", "components": [{"type": "SplineDecorator", "fields": {
+        "frequency": 2, "items": [{"asset": "Prefabs/Lamp"}],
+        "spline": {"points": [[0, 0, 0], [0, 0, 3], [10, 0, 7], [10, 0, 10]], "loop": false},
+        "curve": {"points": [[0, 0, 0], [0, 0, 4], [0, 0, 8], [0, 0, 12]]}}}]})");
+    const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Row");
+    ASSERT_NE(source, nullptr);
+    const engine::GameObject* row = world.Instantiate(*source);
+    const std::vector<engine::Transform*>& copies = row->transform().children();
+    ASSERT_EQ(copies.size(), 4u) << "two on the spline, two on the curve";
+    ExpectNear(copies[1]->position(), {10.0f, 0.0f, 10.0f});
+    ExpectNear(copies[3]->position(), {0.0f, 0.0f, 6.0f});
 }
 
 TEST_F(Decorating, NothingIsPlacedWithoutFrequencyOrItems) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "animation_fixture.h"
+#include "engine/core/type_registry.h"
+#include "gui/register_types.h"
 
 namespace animtest {
 namespace {
@@ -73,6 +75,22 @@ TEST_F(AnimationTest, ReverseRunsFromTheEndToTheStartInRealTime) {
     EXPECT_FALSE(animation->isPlaying());
     world.Step();
     EXPECT_EQ(completedAt, 5);
+}
+
+TEST_F(AnimationTest, ReverseMakesItsClipTheDefaultForALaterPlay) {
+    ASSERT_TRUE(animation->SetClip("Spin"));  // the old default
+    animation->StartCoroutine(AnimationExtensions::ReverseNonTimeScale(animation, "Slide", nullptr));
+    world.StepFrames(6);
+    ASSERT_EQ(animation->clip(), slide.get());
+    animation->StartCoroutine(AnimationExtensions::Play(animation, false, nullptr));
+    world.StepFrames(2);
+    EXPECT_TRUE(animation->IsPlaying("Slide"));
+    EXPECT_FALSE(animation->IsPlaying("Spin"));
+}
+
+TEST(GUIAnimationSequence, IsRegisteredSoAScreenTemplateNamingItLoads) {
+    RegisterGuiTypes();
+    EXPECT_NE(engine::TypeRegistry::Instance().Find("GUIAnimationSequence"), nullptr);
 }
 
 }  // namespace

@@ -38,14 +38,21 @@ public:
 
 using Gestures = std::vector<std::string>;
 
+// How the listener reaches the runner: set as its input, or added to it as the rules do.
+enum class ListenerSetUp { SetInput, RunnerComponent };
+
 // The reader binds the listener of the current rules' runner when it starts.
 class ReadControlsTest : public test::RunnerTest {
 protected:
-    ReadControlsTest() : m_input(world.input()) {
+    explicit ReadControlsTest(const ListenerSetUp setUp = ListenerSetUp::SetInput) : m_input(world.input()) {
         Street(100.0f);
         SpawnRunner();
-        m_listener = world.CreateGameObject("Input")->AddComponent<GestureListener>();
-        runner->SetInput(m_listener);
+        if (setUp == ListenerSetUp::SetInput) {
+            m_listener = world.CreateGameObject("Input")->AddComponent<GestureListener>();
+            runner->SetInput(m_listener);
+        } else {
+            m_listener = runner->gameObject().AddComponent<GestureListener>();
+        }
         RunnerRules* rules = world.CreateGameObject("Rules")->AddComponent<RunnerRules>();
         rules->runner = runner;
         rules->Initialize();
@@ -82,6 +89,21 @@ protected:
     GestureListener* m_listener = nullptr;
     ReadControls* m_reader = nullptr;
 };
+
+class RulesBuiltRunnerTest : public ReadControlsTest {
+protected:
+    RulesBuiltRunnerTest() : ReadControlsTest(ListenerSetUp::RunnerComponent) {}
+};
+
+TEST_F(RulesBuiltRunnerTest, SwipesAndDoubleTapsReachTheListenerTheRulesAddedToTheRunner) {
+    ASSERT_EQ(runner->input(), nullptr);
+    Swipe({300.0f, 600.0f}, {400.0f, 600.0f});
+    Swipe({300.0f, 600.0f}, {300.0f, 700.0f});
+    Wait(1.0);
+    Tap();
+    Tap();
+    EXPECT_EQ(gestures(), (Gestures{"Right", "Jump", "Board"}));
+}
 
 TEST_F(ReadControlsTest, ASwipeNeedsMoreThanFiftyPixelsAndItsLongerAxisDecidesTheGesture) {
     struct Case {

@@ -138,6 +138,26 @@ TEST_F(PopupsTest, ARefusedCloseIsRetriedAndASecondPressDoesNotAnswerAgain) {
     EXPECT_EQ(manager->guiStack(), (std::vector<int>{kBaseScreen}));
 }
 
+TEST_F(PopupsTest, APageLeftOpenByItsAnswerAnswersAgainWhenShownAgain) {
+    int accepted = 0;
+    OpenPage(PG::acceptNoTitle, {"callback", [&accepted] { ++accepted; }});
+    // The close is refused under the back lock, and the page goes off before it is retried.
+    manager->ShowGUIIndependent(34, nullptr, nullptr);
+    Press(0, "AcceptButton");
+    page(0)->gameObject().SetActive(false);
+    Step(4);
+    ASSERT_TRUE(PopupOpen());
+    ASSERT_EQ(accepted, 1);
+
+    page(0)->gameObject().SetActive(true);
+    Step(2);
+    EXPECT_TRUE(page(0)->inputActive());
+    Press(0, "AcceptButton");
+    Step(4);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_FALSE(PopupOpen());
+}
+
 TEST_F(PopupsTest, ClosePressAcceptFalseKeepsThePopupAndAnswersEachPress) {
     int accepted = 0;
     OpenPage(PG::acceptNoTitle, {"closePressAccept", false, "callback", [&accepted] { ++accepted; }});

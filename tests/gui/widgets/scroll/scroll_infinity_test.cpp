@@ -57,6 +57,22 @@ protected:
     ScrollInfinityWideScreen() : ScrollInfinityScreen(1080) {}
 };
 
+TEST(ScrollInfinityBeforeTheFirstFrame, ElementsCanBeCentredAddedAndRemovedRightAfterCreation) {
+    test::ScrollScreen s;
+    s.input().SetScreenSize(720, 1280);
+    const engine::GameObject* source = s.scene.world.resources().LoadTemplate("Prefabs/GUI/Test/ScrollInfinityTest");
+    s.screen = s.scene.world.Instantiate(*source, &s.scene.root().transform(), false);
+    ScrollInfinity& scroll = s.Get<ScrollInfinity>("Scroll");
+    const engine::Transform& content = s.Child("Scroll/Content").transform();
+    scroll.CenterInItem(4);
+    ASSERT_EQ(scroll.rectChildren().size(), 7u);
+    EXPECT_EQ(content.GetChild(scroll.GetCenterElementIndex())->gameObject().name(), "Item4");
+    scroll.AddElement(s.Child("Scroll/Content/Item0"), -1, true);
+    EXPECT_EQ(scroll.rectChildren().size(), 8u);
+    scroll.RemoveElement(s.Child("Scroll/Content/Item1"), 0);
+    EXPECT_EQ(scroll.rectChildren().size(), 7u);
+}
+
 TEST_F(ScrollInfinityScreen, LaysTheElementsOutInARowAndCentresTheStartingOne) {
     ASSERT_EQ(scroll->rectChildren().size(), 7u);
     for (int i = 0; i < 7; ++i) {

@@ -43,6 +43,15 @@ protected:
     std::vector<int> raised;
 };
 
+TEST(ScrollSnapToGridBeforeTheFirstFrame, ASnapRightAfterCreationAimsAtTheCell) {
+    test::ScrollScreen s;
+    const engine::GameObject* source = s.scene.world.resources().LoadTemplate("Prefabs/GUI/Test/ScrollSnapToGridTest");
+    s.screen = s.scene.world.Instantiate(*source, &s.scene.root().transform(), false);
+    ScrollSnapToGrid& snap = s.Get<ScrollSnapToGrid>("Scroll");
+    snap.ForceSnap(3);
+    EXPECT_FLOAT_EQ(snap.snapEndPosition(), kCell * 3.0f / kContentWidth);
+}
+
 TEST_F(ScrollSnapToGridScreen, ASlowReleaseSnapsToTheNearestCellRoundingHalvesToEven) {
     struct Case {
         float cells;
