@@ -174,8 +174,13 @@ int FilePlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 float FilePlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const double* const value = GetDataFromSaveFile<double>(key);
-    return value ? static_cast<float>(*value) : defaultValue;
+    const Model::Value* const value = FindValue(key);
+    if (!value) return defaultValue;
+    if (const double* const real = std::get_if<double>(value)) return static_cast<float>(*real);
+    // The file holds non-finite reals as texts.
+    const std::string* const text = std::get_if<std::string>(value);
+    const std::optional<double> nonFinite = text ? SaveFileFormat::NonFiniteReal(*text) : std::nullopt;
+    return nonFinite ? static_cast<float>(*nonFinite) : defaultValue;
 }
 
 bool FilePlayerPrefs::GetBool(std::string_view key, bool defaultValue) {

@@ -88,12 +88,20 @@ TEST_F(FilePlayerPrefsTest, ValueFormsRoundTripThroughTheFile) {
         {"NaN", [nan] { FilePlayerPrefs::SetFloat("k", nan); }, R"("k":"NaN")",
          [] {
              EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "NaN");
-             EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), 7);
+             EXPECT_TRUE(std::isnan(FilePlayerPrefs::GetFloat("k", 7)));
          }},
         {"infinity", [inf] { FilePlayerPrefs::SetFloat("k", inf); }, R"("k":"Infinity")",
-         [] { EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "Infinity"); }},
+         [inf] {
+             EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "Infinity");
+             EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), inf);
+         }},
         {"minus infinity", [inf] { FilePlayerPrefs::SetFloat("k", -inf); }, R"("k":"-Infinity")",
-         [] { EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "-Infinity"); }},
+         [inf] {
+             EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "-Infinity");
+             EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), -inf);
+         }},
+        {"other text", [] { FilePlayerPrefs::SetString("k", "nan"); }, R"("k":"nan")",
+         [] { EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), 7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
