@@ -55,13 +55,11 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// Missing or unreadable metadata gives a stamp that differs from every real file's.
+// A missing file, or one whose metadata cannot be read, has the size -1 and the earliest time.
 FileStamp StampOf(const std::filesystem::path& path) {
-    std::error_code error;
-    FileStamp stamp{path, std::filesystem::file_size(path, error), {}};
-    if (error) stamp.size = std::numeric_limits<std::uintmax_t>::max();
-    stamp.modified = std::filesystem::last_write_time(path, error);
-    return stamp;
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    return {path, size, std::filesystem::last_write_time(path, ignored)};
 }
 
 struct StoreState {
