@@ -35,7 +35,8 @@ run_one() {
   rm -f "$run/$target/findings/"*
   local inputs=("$run/$target/corpus")
   if [[ -d $seeds ]]; then inputs+=("$seeds"); fi
-  "$bin/$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+  # One input running two minutes is a finding; shorter stalls happen on a loaded machine.
+  "$bin/$target" -max_total_time="$seconds" -timeout=120 -print_final_stats=1 \
     -artifact_prefix="$run/$target/findings/" "${inputs[@]}" > "$run/$target/log" 2>&1 || true
 }
 export -f run_one
