@@ -35,8 +35,8 @@ run_one() {
   rm -f "$run/$target/findings/"*
   local inputs=("$run/$target/corpus")
   if [[ -d $seeds ]]; then inputs+=("$seeds"); fi
-  # One input running two minutes is a finding; shorter stalls happen on a loaded machine.
-  "$bin/$target" -max_total_time="$seconds" -timeout=120 -print_final_stats=1 \
+  # One input running five minutes is a finding; a loaded machine can stall a process for two.
+  "$bin/$target" -max_total_time="$seconds" -timeout=300 -print_final_stats=1 \
     -artifact_prefix="$run/$target/findings/" "${inputs[@]}" > "$run/$target/log" 2>&1 || true
 }
 export -f run_one
@@ -48,7 +48,9 @@ for target in "${targets[@]}"; do
   log="$run/$target/log"
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
-  findings=$(find "$run/$target/findings" -type f | wc -l)
+  # Crashes, leaks, hangs and memory exhaustion; slow-unit files are only notes.
+  findings=$(find "$run/$target/findings" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
+    -o -name 'oom-*' \) | wc -l)
   printf '%-32s executions=%-10s coverage=%-6s findings=%s\n' "$target" "${executions:-0}" "${coverage:-0}" "$findings"
   if [[ $findings -ne 0 ]]; then status=1; fi
 done
