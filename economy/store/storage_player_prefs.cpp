@@ -11,11 +11,11 @@ void StoragePlayerPrefs::Describe(engine::TypeBuilder<StoragePlayerPrefs>& type)
 }
 
 void StoragePlayerPrefs::SetCurrency(const std::string_view id, const EntryMap& map) const {
-    Write(m_currencyPrefix, id, map, true);
+    Write(m_currencyPrefix, id, map);
 }
 
 void StoragePlayerPrefs::SetProduct(const std::string_view id, const EntryMap& map) const {
-    Write(m_productPrefix, id, map, false);
+    Write(m_productPrefix, id, map);
 }
 
 std::optional<EntryMap> StoragePlayerPrefs::GetCurrency(const std::string_view id,
@@ -80,12 +80,10 @@ std::vector<std::string> StoragePlayerPrefs::BuildKeys(const std::string_view pr
     return keys;
 }
 
-void StoragePlayerPrefs::Write(const std::string_view prefix, const std::string_view id, const EntryMap& map,
-                               const bool saveEachEntry) const {
+void StoragePlayerPrefs::Write(const std::string_view prefix, const std::string_view id, const EntryMap& map) const {
     for (const auto& [entryKey, value] : map) {
         if (entryKey.empty() || value.empty()) continue;
         FilePlayerPrefs::SetString(BuildKey(prefix, id, entryKey), value);
-        if (saveEachEntry) FilePlayerPrefs::Save();
     }
 }
 

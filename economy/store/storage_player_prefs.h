@@ -21,9 +21,9 @@ class StoragePlayerPrefs : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<StoragePlayerPrefs>& type);
 
-    // Writes every entry with a non-empty key and value, saving the file after each one.
+    // Writes every entry with a non-empty key and value to the preference store; they reach the
+    // file at its next save, so one inventory save writes the file once.
     void SetCurrency(std::string_view id, const EntryMap& map) const;
-    // Writes like SetCurrency but leaves saving to the next save of the preference store.
     void SetProduct(std::string_view id, const EntryMap& map) const;
     // The template's entries that the store has: each with its stored text, or with the
     // template's value when the stored text is empty or not text. Nullopt when none is stored.
@@ -49,7 +49,7 @@ private:
     std::string BuildKey(std::string_view prefix, std::string_view id) const;
     std::string BuildKey(std::string_view prefix, std::string_view id, std::string_view entryKey) const;
     std::vector<std::string> BuildKeys(std::string_view prefix, std::string_view id, const EntryMap& map) const;
-    void Write(std::string_view prefix, std::string_view id, const EntryMap& map, bool saveEachEntry) const;
+    void Write(std::string_view prefix, std::string_view id, const EntryMap& map) const;
     std::optional<EntryMap> Get(std::string_view prefix, std::string_view id, const EntryMap& entryTemplate) const;
 
     std::string m_productPrefix{StoreTexts::kProductPrefix};

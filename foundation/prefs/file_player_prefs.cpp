@@ -1,8 +1,10 @@
 #include "foundation/prefs/file_player_prefs.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/io/file_system.h"
@@ -45,8 +47,25 @@ struct PendingChanges {
     }
 };
 
+// What identifies one content of the save file without reading it.
+struct FileStamp {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A missing file, or one whose metadata cannot be read, has the size -1 and the earliest time.
+FileStamp StampOf(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    return {path, size, std::filesystem::last_write_time(path, ignored)};
+}
+
 struct StoreState {
     std::optional<Model> latestData;
+    // The file as it was when it last failed to load: not read again until it changes.
+    std::optional<FileStamp> failedLoad;
     PendingChanges pending;
     bool unsaved = false;  // changes made since the file was last written
     std::filesystem::path path;
@@ -79,13 +98,13 @@ bool WriteToSaveFile(const std::string& data) {
 
 void CreateNewSaveFile() { WriteToSaveFile(SaveFileFormat::Serialize(Model{})); }
 
-// The file's text, or empty when it could not be read or decrypted (logged).
-std::string ReadSaveFileText() {
+// The file's text; nullopt when it could not be read or decrypted (logged).
+std::optional<std::string> ReadSaveFileText() {
     const std::filesystem::path& path = State().path;
     if (!FilePlayerPrefs::IsEncryptData) {
         std::optional<std::string> text = engine::FileSystem::ReadAllText(path);
         if (!text) engine::Log::Error(PrefsTexts::kErrorReading);
-        return text.value_or(std::string{});
+        return text;
     }
     const std::optional<std::vector<std::uint8_t>> bytes = engine::FileSystem::ReadAllBytes(path);
     auto plainText = bytes ? FilePlayerPrefs::Crypto::DecryptFromBytes(*bytes, FilePlayerPrefs::Password,
@@ -93,19 +112,35 @@ std::string ReadSaveFileText() {
                            : FilePlayerPrefs::Crypto::Result<std::string>{};
     if (!plainText) {
         engine::Log::Error(PrefsTexts::kErrorDecrypting);
-        return {};
+        return std::nullopt;
     }
     return std::move(*plainText.value);
 }
 
+// The table from the file; nullopt (logged) when it cannot be read, decrypted or parsed.
+std::optional<Model> ReadSaveFileModel() {
+    const std::optional<std::string> text = ReadSaveFileText();
+    if (!text) return std::nullopt;
+    if (text->empty()) {
+        engine::Log::Error(std::string(PrefsTexts::kErrorOpening) + " (" + State().path.string() + " is empty)");
+        return std::nullopt;
+    }
+    std::optional<Model> model = SaveFileFormat::Parse(*text);
+    if (!model) engine::Log::Error(PrefsTexts::kErrorOpening);
+    return model;
+}
+
+// A file that failed to load is tried again only once its size or modification time changes,
+// so a broken file costs one read and one log line, not one per access.
 void LoadSaveFile(StoreState& state) {
-    const std::string text = ReadSaveFileText();
-    if (text.empty()) return;
-    std::optional<Model> model = SaveFileFormat::Parse(text);
+    FileStamp stamp = StampOf(state.path);
+    if (state.failedLoad == stamp) return;
+    std::optional<Model> model = ReadSaveFileModel();
     if (!model) {
-        engine::Log::Error(PrefsTexts::kErrorOpening);
+        state.failedLoad = std::move(stamp);
         return;
     }
+    state.failedLoad.reset();
     state.pending.ApplyTo(*model);
     state.pending = PendingChanges{};
     state.latestData = std::move(model);
@@ -174,8 +209,13 @@ int FilePlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 float FilePlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const double* const value = GetDataFromSaveFile<double>(key);
-    return value ? static_cast<float>(*value) : defaultValue;
+    const Model::Value* const value = FindValue(key);
+    if (!value) return defaultValue;
+    if (const double* const real = std::get_if<double>(value)) return static_cast<float>(*real);
+    // The file holds non-finite reals as texts.
+    const std::string* const text = std::get_if<std::string>(value);
+    const std::optional<double> nonFinite = text ? SaveFileFormat::NonFiniteReal(*text) : std::nullopt;
+    return nonFinite ? static_cast<float>(*nonFinite) : defaultValue;
 }
 
 bool FilePlayerPrefs::GetBool(std::string_view key, bool defaultValue) {

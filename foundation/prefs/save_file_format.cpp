@@ -11,6 +11,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr std::string_view kNaNText = "NaN";
+constexpr std::string_view kInfinityText = "Infinity";
+constexpr std::string_view kMinusInfinityText = "-Infinity";
+
 // SAX reader of the one accepted shape. Returning false from a callback stops the parse.
 class SaveFileReader {
 public:
@@ -147,12 +151,10 @@ void AppendString(std::string& out, std::string_view text) {
 // Shortest round-trip digits; fixed notation for exponents -4 to 14, scientific beyond, so
 // a large value is not padded with zeros. A point is added where neither is written.
 void AppendDouble(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "\"NaN\"";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    if (!std::isfinite(value)) {
+        out += '"';
+        out += std::isnan(value) ? kNaNText : value > 0 ? kInfinityText : kMinusInfinityText;
+        out += '"';
         return;
     }
     char buffer[32];
@@ -212,4 +214,11 @@ std::string SaveFileFormat::Serialize(const Model& model) {
     }
     out += "}}";
     return out;
+}
+
+std::optional<double> SaveFileFormat::NonFiniteReal(const std::string_view text) {
+    if (text == kNaNText) return std::numeric_limits<double>::quiet_NaN();
+    if (text == kInfinityText) return std::numeric_limits<double>::infinity();
+    if (text == kMinusInfinityText) return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
 }

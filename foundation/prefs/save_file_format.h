@@ -19,4 +19,8 @@ public:
     // Text that is not valid UTF-8 is written with U+FFFD in place of the bad bytes, so the
     // file always parses again.
     static std::string Serialize(const FilePlayerPrefs::FilePlayerPrefsModel& model);
+
+    // The non-finite real that a text of the file stands for ("NaN", "Infinity", "-Infinity"),
+    // or nullopt for any other text.
+    static std::optional<double> NonFiniteReal(std::string_view text);
 };

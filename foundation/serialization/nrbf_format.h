@@ -69,6 +69,8 @@ inline const std::string kComparerType = "System.Collections.Generic.GenericEqua
 inline const std::string kPairType =
     "System.Collections.Generic.KeyValuePair`2[[" + kStringType + "],[" + kObjectType + "]]";
 
+// Any generic dictionary, of any key and value types.
+bool IsDictionary(const std::string& className);
 // Any assembly version: the root is a dictionary from System.String to System.Object.
 bool IsTextToObjectDictionary(const std::string& className);
 

@@ -327,7 +327,14 @@ DictionaryValue ToValue(const Reader& reader, const Item& item) {
 ObjectDictionary ReadDictionary(const Reader& reader, const Object& root) {
     ObjectDictionary dictionary;
     const Item* pairs = Member(root, "KeyValuePairs");
-    if (!pairs || pairs->kind == Item::Kind::Null) return dictionary;
+    if (!pairs || pairs->kind == Item::Kind::Null) {
+        // Only a dictionary never filled, whose table size is 0, has no pair array.
+        const Item* hashSize = Member(root, "HashSize");
+        if (!hashSize || hashSize->kind != Item::Kind::Primitive || hashSize->primitive != DictionaryValue{std::int32_t{0}}) {
+            throw Malformed{"missing pair array"};
+        }
+        return dictionary;
+    }
     const Object* array = Resolve(reader, *pairs);
     if (!array || array->kind != Object::Kind::Array) throw Malformed{"bad pair array"};
     for (const Item& element : array->elements) {
@@ -343,6 +350,10 @@ ObjectDictionary ReadDictionary(const Reader& reader, const Object& root) {
 
 }  // namespace
 
+bool nrbf::IsDictionary(const std::string& className) {
+    return className.starts_with("System.Collections.Generic.Dictionary`2[[");
+}
+
 bool nrbf::IsTextToObjectDictionary(const std::string& className) {
     return className.starts_with("System.Collections.Generic.Dictionary`2[[System.String,") &&
            className.find("],[System.Object,") != std::string::npos;
@@ -354,9 +365,8 @@ std::optional<std::string> DictionaryBinary::Deserialize(ObjectDictionary* dicti
         const std::int32_t rootId = reader.Message();
         const Object* root = reader.Find(rootId);
         if (!root) return "missing root object";
-        if (!dictionary || root->kind != Object::Kind::Class || !nrbf::IsTextToObjectDictionary(root->text)) {
-            return std::nullopt;
-        }
+        if (root->kind != Object::Kind::Class || !nrbf::IsDictionary(root->text)) return "root is not a dictionary";
+        if (!dictionary || !nrbf::IsTextToObjectDictionary(root->text)) return std::nullopt;
         *dictionary = ReadDictionary(reader, *root);
         return std::nullopt;
     } catch (const Malformed& error) {

@@ -14,8 +14,8 @@ std::optional<LanguageConfiguration> LanguageConfiguration::Parse(std::string_vi
         return std::nullopt;
     }
     LanguageConfiguration configuration;
-    XmlStringElements::ForEach(document, [&configuration](std::string_view key, const pugi::xml_node& element) {
-        configuration.m_entries.insert_or_assign(std::string(key), XmlStringElements::InnerText(element));
+    XmlStringElements::ForEach(document, [&configuration](std::string_view key, std::string text) {
+        configuration.m_entries.insert_or_assign(std::string(key), std::move(text));
         return true;
     });
     return configuration;
@@ -27,8 +27,12 @@ std::optional<LanguageConfiguration> LanguageConfiguration::Load() {
     std::optional<LanguageConfiguration> configuration;
     if (file.text) configuration = Parse(*file.text, error);
     if (!configuration) {
-        const std::string text = file.text ? *file.text : std::string();
-        engine::Log::Error(std::string(LanguageTexts::kErrorLoadConfiguration) + text + "\n" + error);
+        // The file's start, bounded: a large broken file must not flood the log.
+        constexpr std::size_t kExcerpt = 256;
+        const std::string_view text = file.text ? std::string_view(*file.text) : std::string_view();
+        std::string excerpt(text.substr(0, kExcerpt));
+        if (text.size() > kExcerpt) excerpt += "... (" + std::to_string(text.size()) + " bytes)";
+        engine::Log::Error(std::string(LanguageTexts::kErrorLoadConfiguration) + excerpt + "\n" + error);
     }
     return configuration;
 }

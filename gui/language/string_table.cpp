@@ -11,8 +11,8 @@ StringTable::ReadResult StringTable::Read(std::string_view xml) {
     pugi::xml_document document;
     result.error = XmlStringElements::Parse(xml, document);
     if (result.error) return result;
-    XmlStringElements::ForEach(document, [this, &result](std::string_view id, const pugi::xml_node& element) {
-        if (!Add(id, XmlStringElements::InnerText(element))) result.duplicates.emplace_back(id);
+    XmlStringElements::ForEach(document, [this, &result](std::string_view id, std::string text) {
+        if (!Add(id, std::move(text))) result.duplicates.emplace_back(id);
         return true;
     });
     return result;
@@ -48,9 +48,9 @@ StringTable::Lookup StringTable::Find(std::string_view xml, std::string_view id)
     pugi::xml_document document;
     lookup.error = XmlStringElements::Parse(xml, document);
     if (lookup.error) return lookup;
-    XmlStringElements::ForEach(document, [&lookup, id](std::string_view key, const pugi::xml_node& element) {
+    XmlStringElements::ForEach(document, [&lookup, id](std::string_view key, std::string text) {
         if (key != id) return true;
-        lookup.text = XmlStringElements::InnerText(element);
+        lookup.text = std::move(text);
         return false;
     });
     return lookup;

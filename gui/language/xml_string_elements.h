@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -11,33 +13,39 @@
 namespace Language {
 
 // The language files' element rule: every element named "string", at any depth, is one entry;
-// the value of its first attribute (whatever it is called) is the key and its inner text the
-// value. Elements without any attribute carry no key and are skipped.
+// the value of its first attribute (whatever it is called) is the key and its inner text (every
+// text and CDATA node below it, joined in document order) the value. Elements without any
+// attribute carry no key and are skipped.
 namespace XmlStringElements {
 
 // Parses `xml` into `document`; the parser's message (with the byte offset) on failure.
 std::optional<std::string> Parse(std::string_view xml, pugi::xml_document& document);
 
-// Calls visit(key, element) for each keyed "string" element in document order. Returning false
-// from visit stops the walk.
+// The keyed elements below `root` in document order, each with its inner text as a range of
+// `texts`. Found in one walk of the tree, so nested elements cost no more than flat ones.
+struct Entries {
+    struct Entry {
+        std::string_view key;  // points into the document
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::string texts;
+    std::vector<Entry> entries;
+};
+Entries Collect(const pugi::xml_node& root);
+
+// Calls visit(key, inner text) for each keyed "string" element in document order. Returning
+// false from visit stops the walk.
 template <class Visit>
 void ForEach(const pugi::xml_node& root, Visit&& visit);
-
-// Every text and CDATA node below the element, joined in document order.
-std::string InnerText(const pugi::xml_node& element);
-
-// The next node after `node` in document order, staying below `root`; null at the end.
-pugi::xml_node NextInDocument(const pugi::xml_node& node, const pugi::xml_node& root);
 
 }  // namespace XmlStringElements
 
 template <class Visit>
 void XmlStringElements::ForEach(const pugi::xml_node& root, Visit&& visit) {
-    for (pugi::xml_node node = NextInDocument(root, root); node; node = NextInDocument(node, root)) {
-        if (node.type() != pugi::node_element || LanguageTexts::kStringElement != node.name()) continue;
-        const pugi::xml_attribute key = node.first_attribute();
-        if (!key) continue;
-        if (!visit(std::string_view(key.value()), node)) return;
+    const Entries found = Collect(root);
+    for (const Entries::Entry& entry : found.entries) {
+        if (!visit(entry.key, found.texts.substr(entry.begin, entry.end - entry.begin))) return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -13,38 +14,50 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<std::int32_t> ReadInt(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) return std::nullopt;
-    if (found->is_number_unsigned()) {
-        const auto value = found->get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
-        return static_cast<std::int32_t>(value);
-    }
-    const auto value = found->get<std::int64_t>();
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+void LogProblem(const std::string_view key, const std::string_view problem) {
+    engine::Log::Warning("GameLiftServerConfig: \"" + std::string(key) + "\" " + std::string(problem));
 }
 
-std::optional<bool> ReadBool(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_boolean()) return std::nullopt;
-    return found->get<bool>();
+// Takes an integer that fits in 32 bits (and, for a duration in seconds, is not negative) into
+// `target`; anything else is logged and leaves `target` as it is.
+void ReadInt(const Json& value, const std::string_view key, const bool duration, std::int32_t& target) {
+    if (!value.is_number_integer()) return LogProblem(key, "is not an integer; the default is kept");
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                          : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) return LogProblem(key, "is outside the 32-bit range; the default is kept");
+    const auto number = static_cast<std::int32_t>(value.get<std::int64_t>());
+    if (duration && number < 0) return LogProblem(key, "is a negative number of seconds; the default is kept");
+    target = number;
 }
 
 }  // namespace
 
 GameLiftServerConfig::Values GameLiftServerConfig::Parse(const std::string_view text) {
-    const Values failure;
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return failure;
     Values values;
-    values.playerCollisionEnabled = ReadBool(json, "playerCollisionEnabled").value_or(failure.playerCollisionEnabled);
-    values.secondsToAddBot = ReadInt(json, "secondsToAddBot").value_or(failure.secondsToAddBot);
-    values.secondsToStartLoading = ReadInt(json, "secondsToStartLoading").value_or(failure.secondsToStartLoading);
-    values.overrideVersion = ReadInt(json, "overrideVersion").value_or(failure.overrideVersion);
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::Log::Warning("GameLiftServerConfig: the text is not a JSON object; every setting keeps its default");
+        return values;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (key == "playerCollisionEnabled") {
+            if (value.is_boolean()) {
+                values.playerCollisionEnabled = value.get<bool>();
+            } else {
+                LogProblem(key, "is not true or false; the default is kept");
+            }
+        } else if (key == "secondsToAddBot") {
+            ReadInt(value, key, true, values.secondsToAddBot);
+        } else if (key == "secondsToStartLoading") {
+            ReadInt(value, key, true, values.secondsToStartLoading);
+        } else if (key == "overrideVersion") {
+            ReadInt(value, key, false, values.overrideVersion);
+        } else {
+            LogProblem(key, "is not a setting; ignored");
+        }
+    }
     return values;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "inventory_world.h"
+#include "support/file_write_counter.h"
 
 namespace {
 
@@ -95,6 +96,16 @@ TEST_F(TovoInventoryStartupTest, SaveWritesProductsAndSlotsToTheFileNotOnlyTheCu
     EXPECT_EQ(data.value("EquippedConsumable0", -1), 0);
     EXPECT_EQ(data.value("EquippedConsumable1", -1), 1);
     EXPECT_EQ(data.value("EquippedConsumable2", -1), 0);
+}
+
+TEST_F(TovoInventoryStartupTest, OneSaveWritesTheSaveFileOnce) {
+    TovoInventory& inventory = StartCatalogue();
+    ASSERT_GT(inventory.currencies().size(), 1U);
+    test::FileWriteCounter writes(prefs.folder(), "data.dat");
+    ASSERT_TRUE(writes.watching());
+    inventory.Save();
+    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_FALSE(FilePlayerPrefs::HasUnsavedChanges());
 }
 
 TEST_F(TovoInventoryStartupTest, StoredSlotsAreCheckedAgainstTheStockInSlotOrder) {

@@ -31,6 +31,8 @@ public:
     PlayerPrefsFolder(const PlayerPrefsFolder&) = delete;
     PlayerPrefsFolder& operator=(const PlayerPrefsFolder&) = delete;
 
+    const std::filesystem::path& folder() const { return m_folder.path(); }
+
     // The save file's text; empty while it does not exist.
     std::string SaveFileText() const {
         std::ifstream in(m_folder.path() / "data.dat", std::ios::binary);

@@ -75,17 +75,16 @@ TEST_F(StoragePlayerPrefsTest, BuildsTheKeysOfAMapSkippingEmptyKeys) {
     EXPECT_EQ(storage.BuildCurrencyKey("coins", map), (std::vector<std::string>{"crrycoinsStock", "crrycoinsEquipped"}));
 }
 
-TEST_F(StoragePlayerPrefsTest, CurrenciesReachTheFileAtOnceProductsAtTheNextSave) {
+TEST_F(StoragePlayerPrefsTest, CurrenciesAndProductsReachTheFileTogetherAtTheNextSave) {
     storage.SetProduct("hat", {{"Stock", "1"}});
-    EXPECT_EQ(prefs.SaveFileText().find("prdhatStock"), std::string::npos);
     storage.SetCurrency("coins", {{"Stock", "250"}});
-    const std::string afterCurrency = prefs.SaveFileText();
-    EXPECT_NE(afterCurrency.find("crrycoinsStock"), std::string::npos);
-    EXPECT_NE(afterCurrency.find("prdhatStock"), std::string::npos) << "the whole table is written";
-    storage.SetProduct("board", {{"Stock", "1"}});
-    EXPECT_EQ(prefs.SaveFileText().find("prdboardStock"), std::string::npos);
+    EXPECT_EQ(prefs.SaveFileText().find("crrycoinsStock"), std::string::npos);
+    EXPECT_EQ(prefs.SaveFileText().find("prdhatStock"), std::string::npos);
+    EXPECT_TRUE(FilePlayerPrefs::HasUnsavedChanges());
     EXPECT_TRUE(storage.Save());
-    EXPECT_NE(prefs.SaveFileText().find("prdboardStock"), std::string::npos);
+    const std::string saved = prefs.SaveFileText();
+    EXPECT_NE(saved.find("crrycoinsStock"), std::string::npos);
+    EXPECT_NE(saved.find("prdhatStock"), std::string::npos);
 }
 
 TEST_F(StoragePlayerPrefsTest, EntriesWithAnEmptyKeyOrValueAreNotWritten) {
@@ -113,6 +112,7 @@ TEST_F(StoragePlayerPrefsTest, GetReturnsOnlyStoredEntriesWithTemplateValuesForE
 TEST_F(StoragePlayerPrefsTest, ItemsLoadBackThroughTheirOwnMapAsTemplate) {
     KxLib::Store::Currency coins("coins", 1200.0F, "Coins");
     storage.SetCurrency(coins.id(), coins.Serialize());
+    ASSERT_TRUE(storage.Save());
     FilePlayerPrefs::ResetFilePrefs();
     KxLib::Store::Currency loaded("coins", 0.0F, "Coins");
     const std::optional<EntryMap> map = storage.GetCurrency(loaded.id(), loaded.Serialize());

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 #include "engine/io/base64.h"
 #include "foundation/prefs/file_player_prefs_crypto.h"
@@ -20,6 +23,12 @@ std::string SequenceBase64(std::size_t size, std::uint8_t first) {
     std::vector<std::uint8_t> bytes(size);
     std::iota(bytes.begin(), bytes.end(), first);
     return engine::Base64::Encode(bytes);
+}
+
+std::size_t CountLines(const test::LogCapture& log, const std::string_view start) {
+    std::size_t count = 0;
+    for (const auto& line : log.lines()) count += line.text.starts_with(start);
+    return count;
 }
 
 class FilePlayerPrefsTest : public test::FilePrefsFixture {
@@ -88,12 +97,20 @@ TEST_F(FilePlayerPrefsTest, ValueFormsRoundTripThroughTheFile) {
         {"NaN", [nan] { FilePlayerPrefs::SetFloat("k", nan); }, R"("k":"NaN")",
          [] {
              EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "NaN");
-             EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), 7);
+             EXPECT_TRUE(std::isnan(FilePlayerPrefs::GetFloat("k", 7)));
          }},
         {"infinity", [inf] { FilePlayerPrefs::SetFloat("k", inf); }, R"("k":"Infinity")",
-         [] { EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "Infinity"); }},
+         [inf] {
+             EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "Infinity");
+             EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), inf);
+         }},
         {"minus infinity", [inf] { FilePlayerPrefs::SetFloat("k", -inf); }, R"("k":"-Infinity")",
-         [] { EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "-Infinity"); }},
+         [inf] {
+             EXPECT_EQ(FilePlayerPrefs::GetString("k", ""), "-Infinity");
+             EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), -inf);
+         }},
+        {"other text", [] { FilePlayerPrefs::SetString("k", "nan"); }, R"("k":"nan")",
+         [] { EXPECT_EQ(FilePlayerPrefs::GetFloat("k", 7), 7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +180,7 @@ TEST_F(FilePlayerPrefsTest, UnreadableFilesAreNeverOverwrittenAndChangesStayInMe
         {"nested object", R"({"data":{"a":{"b":1}}})", kOpening},
         {"extra member", R"({"data":{},"more":1})", kOpening},
         {"integer beyond 64 bits", R"({"data":{"a":18446744073709551616}})", kOpening},
-        {"empty file", "", nullptr},
+        {"empty file", "", kOpening},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,22 +197,26 @@ TEST_F(FilePlayerPrefsTest, UnreadableFilesAreNeverOverwrittenAndChangesStayInMe
         EXPECT_FALSE(FilePlayerPrefs::Save());
 
         EXPECT_EQ(ReadSaveFile(), c.bytes);
-        if (c.logged) {
-            EXPECT_TRUE(log.Contains(c.logged));
-        }
+        EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_TRUE(log.Contains("not overwritten"));
     }
 }
 
-TEST_F(FilePlayerPrefsTest, LoadIsRetriedOnEveryAccessAndKeptChangesAreMerged) {
+TEST_F(FilePlayerPrefsTest, AFailedLoadIsLoggedOnceAndRetriedWhenTheFileChanges) {
     WriteSaveFile("garbage");
     const test::LogCapture log;
     FilePlayerPrefs::SetInt("changed", 5);
     FilePlayerPrefs::DeleteKey("old");
     EXPECT_FALSE(FilePlayerPrefs::HasKey("old"));
-    std::size_t errors = 0;
-    for (const auto& line : log.lines()) errors += line.text == kOpening;
-    EXPECT_EQ(errors, 3u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(FilePlayerPrefs::GetInt("changed", 0), 5);
+    EXPECT_EQ(CountLines(log, kOpening), 1u);
+
+    // Same size, newer modification time: read again.
+    WriteSaveFile("rubbish");
+    std::filesystem::last_write_time(SaveFilePath(), std::filesystem::last_write_time(SaveFilePath()) +
+                                                         std::chrono::seconds(2));
+    EXPECT_FALSE(FilePlayerPrefs::HasKey("old"));
+    EXPECT_EQ(CountLines(log, kOpening), 2u);
 
     WriteSaveFile(R"({"data":{"old":1,"kept":2}})");
     EXPECT_EQ(FilePlayerPrefs::GetInt("kept", 0), 2);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine/io/byte_writer.h"
 #include "foundation/serialization/nrbf_format.h"
@@ -168,6 +169,54 @@ TEST(DictionaryBinary, RootOfAnotherDictionaryTypeOrNoDictionaryLeavesTheCallerA
     EXPECT_EQ(DictionaryBinary::Deserialize(&kept, other), std::nullopt);
     EXPECT_EQ(kept.size(), 1u);
     EXPECT_EQ(DictionaryBinary::Deserialize(nullptr, DictionaryBinary::Serialize(EveryKind())), std::nullopt);
+}
+
+TEST(DictionaryBinary, ARootThatIsNoDictionaryIsAnError) {
+    Blob text;
+    text.String(1, "not a dictionary");
+    Blob pair;
+    pair.FirstPair(1).String(2, "key").Record(nrbf::Record::ObjectNull);
+    for (const Bytes& blob : {text.End(), pair.End()}) {
+        ObjectDictionary kept{{"x", std::int32_t{1}}};
+        EXPECT_EQ(DictionaryBinary::Deserialize(&kept, blob), "root is not a dictionary");
+        EXPECT_EQ(kept.size(), 1u);
+    }
+}
+
+// A byte changed anywhere reads entries (a changed count may read fewer), names another
+// dictionary type (the caller's is left alone) or is an error that leaves the caller's alone: a
+// damaged member name never reads as an empty dictionary.
+TEST(DictionaryBinary, EveryChangedByteReadsEveryEntryOrIsAnError) {
+    const ObjectDictionary five{{"a", std::int32_t{1}},
+                                {"b", std::string("two")},
+                                {"c", 3.0},
+                                {"d", true},
+                                {"e", Bytes(4, 0x55)}};
+    const Bytes blob = DictionaryBinary::Serialize(five);
+    for (const std::uint8_t mask : {0x01, 0x20, 0xFF}) {
+        for (std::size_t i = 0; i < blob.size(); ++i) {
+            Bytes changed = blob;
+            changed[i] ^= mask;
+            const ObjectDictionary kept{{"x", std::int32_t{1}}};
+            ObjectDictionary read = kept;
+            if (DictionaryBinary::Deserialize(&read, changed)) {
+                EXPECT_EQ(read, kept) << "byte " << i << " mask " << int{mask};
+            } else {
+                EXPECT_TRUE(!read.empty() && read.size() <= five.size()) << "byte " << i << " mask " << int{mask};
+            }
+        }
+    }
+}
+
+TEST(DictionaryBinary, AFilledDictionaryWithoutItsPairArrayIsAnError) {
+    Bytes blob = DictionaryBinary::Serialize({{"a", std::int32_t{1}}});
+    const std::string_view name = "KeyValuePairs";
+    const auto at = std::search(blob.begin(), blob.end(), name.begin(), name.end());
+    ASSERT_NE(at, blob.end());
+    *at = 'k';
+    ObjectDictionary kept{{"x", std::int32_t{1}}};
+    EXPECT_EQ(DictionaryBinary::Deserialize(&kept, blob), "missing pair array");
+    EXPECT_EQ(kept.size(), 1u);
 }
 
 TEST(DictionaryBinary, EveryTruncationIsAnErrorAndLeavesTheCallerAlone) {

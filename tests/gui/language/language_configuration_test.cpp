@@ -66,6 +66,32 @@ TEST_F(LanguageConfigurationLoad, LogsTheTextAndTheParserMessageOfAMalformedFile
     EXPECT_GT(line.text.size(), std::string("Error load file Configuration <r><string name=\"a\">x</r>\n").size());
 }
 
+TEST_F(LanguageConfigurationLoad, LogsOnlyTheStartOfALargeMalformedFile) {
+    const std::string text = "<r>" + std::string(1 << 20, 'x');
+    data.Write("Language/Configuration.xml", text);
+    EXPECT_FALSE(LanguageConfiguration::Load());
+    ASSERT_FALSE(log.lines().empty());
+    const std::string& line = log.lines().back().text;
+    EXPECT_TRUE(line.starts_with("Error load file Configuration <r>xxx")) << line.substr(0, 80);
+    EXPECT_NE(line.find("... (" + std::to_string(text.size()) + " bytes)\n"), std::string::npos);
+    EXPECT_LT(line.size(), 1024u);
+}
+
+// Each element holds the next; only the innermost has text, so every entry reads it.
+TEST(LanguageConfiguration, DeeplyNestedElementsReadInOneWalk) {
+    constexpr int kDepth = 16000;
+    std::string xml = "<r>";
+    for (int i = 0; i < kDepth; ++i) xml += "<string name=\"k" + std::to_string(i) + "\">";
+    xml += "deep";
+    for (int i = 0; i < kDepth; ++i) xml += "</string>";
+    xml += "<string name=\"after\">flat</string></r>";
+    const auto configuration = Parse(xml.c_str());
+    ASSERT_TRUE(configuration);
+    EXPECT_EQ(configuration->Get("k0"), "deep");
+    EXPECT_EQ(configuration->Get("k15999"), "deep");
+    EXPECT_EQ(configuration->Get("after"), "flat");
+}
+
 TEST_F(LanguageConfigurationLoad, LogsAMissingFileWithAnEmptyText) {
     EXPECT_FALSE(LanguageConfiguration::Load());
     EXPECT_TRUE(log.Contains("Error load file Configuration \nfile not found: Language/Configuration"));

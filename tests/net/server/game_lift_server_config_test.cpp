@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/util/globals.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -36,13 +37,41 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{R"({"playerCollisionEnabled": 1, "secondsToAddBot": "30", "secondsToStartLoading": 2.5,
                       "overrideVersion": true})",
                   kFailure},
-        ParseCase{R"({"secondsToAddBot": 2147483648, "secondsToStartLoading": -2147483648})", {false, 17, -2147483648, -1}},
+        ParseCase{R"({"secondsToAddBot": 2147483648, "secondsToStartLoading": -2147483648})", kFailure},
+        ParseCase{R"({"secondsToAddBot": -5, "secondsToStartLoading": -1, "overrideVersion": -7})", {false, 17, 1, -7}},
+        ParseCase{R"({"secondsToAddBot": 1.5, "secondsToStartLoading": 2147483647, "extra": 1})", {false, 17, 2147483647, -1}},
         ParseCase{R"({"overrideVersion": null, "playerCollisionEnabled": false})", kFailure},
         ParseCase{"{}", kFailure},
         ParseCase{"[1, 2]", kFailure},
         ParseCase{R"({"secondsToAddBot": 30)", kFailure},
         ParseCase{"", kFailure},
         ParseCase{"not json", kFailure}));
+
+TEST(ServerConfigProblems, EachProblemIsLoggedWithItsKey) {
+    const struct {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {R"({"secondsToAddBot": 30)", "not a JSON object"},
+        {"[1, 2]", "not a JSON object"},
+        {R"({"playerCollisionEnabled": 1})", "\"playerCollisionEnabled\" is not true or false"},
+        {R"({"secondsToAddBot": "30"})", "\"secondsToAddBot\" is not an integer"},
+        {R"({"secondsToStartLoading": 2.5})", "\"secondsToStartLoading\" is not an integer"},
+        {R"({"overrideVersion": 4294967296})", "\"overrideVersion\" is outside the 32-bit range"},
+        {R"({"secondsToAddBot": -1})", "\"secondsToAddBot\" is a negative number of seconds"},
+        {R"({"secondsToStartLoading": -2147483648})", "\"secondsToStartLoading\" is a negative number of seconds"},
+        {R"({"secondToAddBot": 3})", "\"secondToAddBot\" is not a setting"},
+    };
+    for (const auto& c : cases) {
+        const test::LogCapture log;
+        (void)GameLiftServerConfig::Parse(c.text);
+        EXPECT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+    }
+    const test::LogCapture log;
+    (void)GameLiftServerConfig::Parse(R"({"playerCollisionEnabled": true, "secondsToAddBot": 0, "overrideVersion": -1})");
+    EXPECT_TRUE(log.lines().empty());
+}
 
 class ServerConfigLoad : public ::testing::Test {
 protected:
