@@ -21,6 +21,8 @@ public:
     void Add(Camera& camera);
     void Remove(const Camera& camera);
     Camera* FirstTagged(const World& world, std::string_view tag) const;
+    // The enabled cameras of every world, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return m_cameras; }
 
     // Renders the cameras of the world being stepped.
     void Render() override;
