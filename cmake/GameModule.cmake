@@ -4,8 +4,9 @@
 
 set(GAME_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/include")
 
+# EXCLUDE names sub-folders whose sources belong to another library (the window backend).
 function(game_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS;EXCLUDE" ${ARGN})
   set(src_dir "${CMAKE_SOURCE_DIR}/${name}")
   set(inc_dir "${GAME_INCLUDE_ROOT}/${name}")
   file(MAKE_DIRECTORY "${inc_dir}")
@@ -13,6 +14,9 @@ function(game_module name)
     file(CREATE_LINK "${src_dir}" "${inc_dir}/${name}" SYMBOLIC)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${src_dir}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${inc_dir}")
