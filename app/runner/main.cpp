@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -23,7 +22,7 @@ constexpr const char* kHeadlessStartScene = "Demo";
 
 int main(int argc, char** argv) {
     CLI::App app{"The runner game"};
-    bool headless = std::getenv("DISPLAY") == nullptr;
+    bool headless = false;
     int frames = 600;
     int seed = 0;
     std::string mode = "endless";

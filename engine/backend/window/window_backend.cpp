@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/backend/window/sdl_input.h"
 #include "engine/core/log.h"
@@ -21,9 +22,19 @@ double Seconds(const Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool DisplayNamed() {
+    // SDL would fall back to an invisible off-screen driver; a window needs a real display.
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+           std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::TryCreate(const WindowOptions& options) {
+    if (!DisplayNamed()) {
+        Log::Warning("No display; running headless");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("No display (") + SDL_GetError() + "); running headless");
         return nullptr;
