@@ -30,15 +30,14 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(ApplicationHooksWindow, FocusAndMinimiseCallTheHooksAndClosingTheWindowQuitsTheRun) {
+TEST_F(ApplicationHooksWindow, LosingAndRegainingFocusPauseAndResumeAndClosingTheWindowQuitsTheRun) {
     world->CreateGameObject("Probe")->AddComponent<AppProbe>()->journal = &journal;
     Frames(1);
     Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
-    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
-    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
     Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
     Frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(world->time().frameCount, 2);
     journal.clear();
     Push(SDL_QUIT);
     EXPECT_EQ(backend->Run(*world, {}), 0);

@@ -118,10 +118,15 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
 
 void SdlInput::HandleWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: m_world.SendApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: m_world.SendApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: m_world.SendApplicationPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: m_world.SendApplicationPause(false); break;
+        // A window in the background is an app in the background: focus, then pause.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_world.SendApplicationFocus(false);
+            m_world.SendApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_world.SendApplicationPause(false);
+            m_world.SendApplicationFocus(true);
+            break;
         default: break;
     }
 }

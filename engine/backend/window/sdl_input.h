@@ -15,8 +15,8 @@ class World;
 
 // Turns SDL events into the engine's input and application hooks: the left mouse button is
 // touch 0 as well as mouse button 0, fingers of a touch screen are touches (ids by the order
-// they went down), keys are key codes (Q and E tilt the device while held), focus changes
-// call the focus hooks and minimising the pause hooks. Positions are drawable pixels with the
+// they went down), keys are key codes (Q and E tilt the device while held), losing the
+// window's focus calls the focus and pause hooks, regaining it the pause and focus hooks. Positions are drawable pixels with the
 // origin at the bottom left.
 class SdlInput {
 public:
