@@ -22,6 +22,8 @@ public:
     virtual const Glyph* Find(char32_t character, int pixelSize) = 0;
     virtual float Ascent(int pixelSize) = 0;
     virtual float LineHeight(int pixelSize) = 0;
+    // A point of the atlas that is fully covered, so plain-colour quads batch with text.
+    virtual glm::vec2 SolidUv() const = 0;
 };
 
 }  // namespace engine

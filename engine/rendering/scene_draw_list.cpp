@@ -31,11 +31,15 @@ void SceneDrawList::Build(const World& world, const int screenWidth, const int s
     Gather(world);
     m_cameras.clear();
     for (const Camera* camera : CameraRenderSystem::Instance().cameras()) {
-        if (&camera->gameObject().world() == &world && camera->isActiveAndEnabled()) m_cameras.push_back(camera);
+        if (&camera->gameObject().world() == &world && camera->isActiveAndEnabled()) {
+            m_cameras.push_back({camera->depth, static_cast<int>(m_cameras.size()), camera});
+        }
     }
-    std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : m_cameras) BuildPass(*camera, screenWidth, screenHeight);
+    // By depth, equal depths in the order they were enabled (std::sort, unlike stable_sort, allocates nothing).
+    std::sort(m_cameras.begin(), m_cameras.end(), [](const Ordered& a, const Ordered& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+    });
+    for (const Ordered& entry : m_cameras) BuildPass(*entry.camera, screenWidth, screenHeight);
 }
 
 void SceneDrawList::Gather(const World& world) {

@@ -73,12 +73,17 @@ private:
         float distance;  // from the camera, for transparent ones
         const DrawInstance* source;
     };
+    struct Ordered {
+        float depth;
+        int sequence;
+        const Camera* camera;
+    };
     void Gather(const World& world);
     void BuildPass(const Camera& camera, int screenWidth, int screenHeight);
     void EmitBatches();
 
     RenderAssetIds& m_ids;
-    std::vector<const Camera*> m_cameras;
+    std::vector<Ordered> m_cameras;
     std::vector<Gathered> m_gathered;
     std::vector<Item> m_items;
     std::vector<CameraPass> m_passes;

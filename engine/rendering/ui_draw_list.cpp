@@ -74,14 +74,17 @@ void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
     m_canvases.clear();
     world.ForEachLiveObject([this](GameObject& object) {
         const auto* canvas = object.GetComponent<ui::Canvas>();
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) m_canvases.push_back(canvas);
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+            m_canvases.push_back({canvas->sortingOrder, static_cast<int>(m_canvases.size()), canvas});
+        }
         return true;
     });
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const ui::Canvas* a, const ui::Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
+    // Equal orders keep the load order (std::sort, unlike stable_sort, allocates nothing).
+    std::sort(m_canvases.begin(), m_canvases.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
-    for (const ui::Canvas* canvas : m_canvases) {
-        Walk(canvas->gameObject(), {1.0f, false, {}, !canvas->isScreenSpace()});
+    for (const OrderedCanvas& entry : m_canvases) {
+        Walk(entry.canvas->gameObject(), {1.0f, false, {}, !entry.canvas->isScreenSpace()});
     }
 }
 
@@ -121,10 +124,10 @@ void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context)
             else uv.w = fill;
             rect.height *= fill;
         }
-        AddQuad(toWorld, rect, uv, color, m_ids.TextureId(image->sprite), context);
+        AddQuad(toWorld, rect, uv, color, image->sprite, context);
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
         const glm::vec4 uv{raw->uvRect.x, raw->uvRect.y, raw->uvRect.x + raw->uvRect.z, raw->uvRect.y + raw->uvRect.w};
-        AddQuad(toWorld, rect, uv, color, m_ids.TextureId(raw->texture), context);
+        AddQuad(toWorld, rect, uv, color, raw->texture, context);
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&graphic)) {
         AddText(toWorld, glm::length(glm::vec3(toWorld[0])), rect, text->text, static_cast<float>(text->fontSize),
                 text->alignment, text->horizontalOverflow == ui::HorizontalWrapMode::Wrap, text->richText, color, context);
@@ -132,6 +135,17 @@ void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context)
         AddText(toWorld, glm::length(glm::vec3(toWorld[0])), rect, meshText->text, meshText->fontSize,
                 meshText->alignment, meshText->enableWordWrapping, meshText->richText, color, context);
     }
+}
+
+void UiDrawList::AddQuad(const glm::mat4& toWorld, const Rect& rect, const glm::vec4& uv, const Color& color,
+                         const std::string_view texture, const Context& context) {
+    // Plain colour samples the glyph atlas's solid texel, so it shares the text's batch.
+    if (texture.empty() && m_glyphs) {
+        const glm::vec2 solid = m_glyphs->SolidUv();
+        AddQuad(toWorld, rect, {solid, solid}, color, UiBatch::kGlyphAtlas, context);
+        return;
+    }
+    AddQuad(toWorld, rect, uv, color, m_ids.TextureId(texture), context);
 }
 
 void UiDrawList::UseBatch(const int texture, const Context& context) {

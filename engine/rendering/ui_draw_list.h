@@ -33,7 +33,9 @@ struct UiVertex {
 // Consecutive triangles with one texture and one clip rectangle.
 struct UiBatch {
     static constexpr int kGlyphAtlas = -1;
-    int texture = 0;  // a RenderAssetIds texture, 0 for plain colour, kGlyphAtlas for text
+    // A RenderAssetIds texture (0: plain white), or kGlyphAtlas for text and, with a glyph
+    // source, plain colour.
+    int texture = 0;
     bool worldSpace = false;
     bool clipped = false;
     Rect clip;  // screen pixels, when clipped
@@ -61,6 +63,11 @@ private:
         std::size_t end;
         float width;
     };
+    struct OrderedCanvas {
+        int order;
+        int sequence;
+        const ui::Canvas* canvas;
+    };
     struct Context {
         float alpha;
         bool clipped;
@@ -71,6 +78,8 @@ private:
     void DrawGraphic(const ui::Graphic& graphic, const Context& context);
     void AddQuad(const glm::mat4& toWorld, const Rect& rect, const glm::vec4& uv, const Color& color, int texture,
                  const Context& context);
+    void AddQuad(const glm::mat4& toWorld, const Rect& rect, const glm::vec4& uv, const Color& color,
+                 std::string_view texture, const Context& context);
     void AddText(const glm::mat4& toWorld, float worldScale, const Rect& rect, std::string_view text, float fontSize,
                  ui::TextAnchor anchor, bool wrap, bool richText, const Color& color, const Context& context);
     void LayoutLines(int pixelSize, float scale, float maxWidth, bool wrap);
@@ -78,7 +87,7 @@ private:
 
     RenderAssetIds& m_ids;
     GlyphSource* m_glyphs = nullptr;
-    std::vector<const ui::Canvas*> m_canvases;
+    std::vector<OrderedCanvas> m_canvases;
     std::vector<char32_t> m_characters;
     std::vector<Line> m_lines;
     std::vector<UiVertex> m_vertices;

@@ -27,6 +27,7 @@ public:
     const Glyph* Find(char32_t character, int pixelSize) override;
     float Ascent(int pixelSize) override;
     float LineHeight(int pixelSize) override;
+    glm::vec2 SolidUv() const override { return glm::vec2(1.0f / kSize); }
 
     bool loaded() const { return m_face != nullptr; }
     const std::vector<std::uint8_t>& pixels() const { return m_pixels; }

@@ -28,6 +28,7 @@ public:
     }
     float Ascent(int pixelSize) override { return static_cast<float>(pixelSize); }
     float LineHeight(int pixelSize) override { return static_cast<float>(pixelSize) * 1.2f; }
+    glm::vec2 SolidUv() const override { return glm::vec2(0.0f); }
 
 private:
     engine::Glyph m_glyph;
@@ -187,6 +188,23 @@ TEST_F(UiDrawListTest, WithoutAGlyphSourceTextsAreSkippedAndImagesStillDraw) {
     world.Step();
     list.Build(world, nullptr);
     EXPECT_EQ(quads(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiDrawListTest, PlainImagesAndTextsShareTheGlyphAtlasBatchWhileTexturedImagesBreakIt) {
+    engine::GameObject& canvas = MakeCanvas("Canvas", 0);
+    ImageAt(canvas, {100, 100}, {50, 50}, {1, 1, 1, 1});
+    TextAt(canvas, {100, 100}, {50, 50}, "Hi");
+    ImageAt(canvas, {200, 100}, {50, 50}, {1, 1, 1, 1});
+    ImageAt(canvas, {300, 100}, {50, 50}, {1, 1, 1, 1}).sprite = "UI/Icon";
+    Build();
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].texture, UiBatch::kGlyphAtlas);
+    EXPECT_EQ(list.batches()[0].indexCount, 4 * 6);
+    EXPECT_EQ(ids.TexturePath(list.batches()[1].texture), "UI/Icon");
 }
 
 }  // namespace
