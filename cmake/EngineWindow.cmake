@@ -22,7 +22,7 @@ if(GAME_BUILD_TESTS)
   file(GLOB_RECURSE window_test_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/window/*.cpp")
   if(window_test_sources)
     add_executable(window_tests ${window_test_sources})
-    target_link_libraries(window_tests PRIVATE engine_window ${GAME_MODULES} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(window_tests PRIVATE engine_window track test_support GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(window_tests PRIVATE WINDOW_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
     # Mesa's llvmpipe keeps driver allocations until process exit, which LeakSanitizer reports
     # as leaks of ours: leak checking is off for this program only.
