@@ -24,11 +24,9 @@ if(GAME_BUILD_TESTS)
     add_executable(window_tests ${window_test_sources})
     target_link_libraries(window_tests PRIVATE engine_window track test_support GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(window_tests PRIVATE WINDOW_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-    # Mesa's llvmpipe keeps driver allocations until process exit, which LeakSanitizer reports
-    # as leaks of ours: leak checking is off for this program only.
+    # Leak checking is off in this program only (tests/window/leak_check_options.cpp says why).
     gtest_discover_tests(window_tests WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS window RUN_SERIAL TRUE
-      ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data;ASAN_OPTIONS=detect_leaks=0")
+      PROPERTIES LABELS window RUN_SERIAL TRUE ENVIRONMENT "GAME_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
   endif()
 endif()
 
