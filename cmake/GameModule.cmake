@@ -5,8 +5,9 @@
 
 set(GAME_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/include")
 
+# EXCLUDE names sub-folders whose sources belong to another library (the window backend).
 function(game_module name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_FOLDERS)
     set(ARG_FOLDERS ${name})
   endif()
@@ -19,6 +20,10 @@ function(game_module name)
       file(CREATE_LINK "${src_dir}" "${inc_dir}/${folder}" SYMBOLIC)
     endif()
     file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
+    # EXCLUDE names sub-folders (relative to a library folder) that build elsewhere.
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(FILTER folder_sources EXCLUDE REGEX "^${src_dir}/${excluded}/")
+    endforeach()
     list(APPEND sources ${folder_sources})
     set(GAME_LIBRARY_OF_${folder} ${name} PARENT_SCOPE)
   endforeach()

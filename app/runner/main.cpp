@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless_backend.h"
+#include "engine/backend/window/window_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
@@ -13,35 +15,60 @@
 #include "register_all_types.h"
 #include "run_summary.h"
 
+namespace {
+
+// The endless mode's start scene: the track in a window; headless, the demo whose checksum
+// pins the engine's determinism.
+constexpr const char* kWindowStartScene = "TrackRun";
+constexpr const char* kHeadlessStartScene = "Demo";
+constexpr int kHeadlessFrames = 600;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"The runner game"};
-    bool headless = std::getenv("DISPLAY") == nullptr;
-    int frames = 600;
+    bool headless = false;
+    int frames = kHeadlessFrames;
     int seed = 0;
     std::string mode = "endless";
     std::string dataDir;
     std::string saveDir;
-    std::string scene = "Demo";
+    std::string scene;
+    engine::WindowOptions window;
+    std::string screenshot;
     app.add_flag("--headless", headless, "Run without a window (the default without a display)");
-    app.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
+    CLI::Option* framesOption =
+        app.add_option("--frames", frames, "Frames to run (headless: 600 by default; in a window: until closed)")
+            ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the world's random stream");
     app.add_option("--mode", mode, "Game mode")
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(kGameModes), std::end(kGameModes))));
     app.add_option("--data", dataDir, "Folder of the authored content")->check(CLI::ExistingDirectory);
     app.add_option("--save-dir", saveDir, "Folder for saved progress");
     app.add_option("--scene", scene, "Start scene of the endless mode");
+    app.add_option("--width", window.width, "Window width in pixels")->check(CLI::Range(64, 16384));
+    app.add_option("--height", window.height, "Window height in pixels")->check(CLI::Range(64, 16384));
+    app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    app.add_option("--screenshot", screenshot, "Write the last frame as PNG after --frames N")->needs(framesOption);
     CLI11_PARSE(app, argc, argv);
 
-    const std::optional<std::string> startScene = StartSceneOf(mode, scene);
+    if (!dataDir.empty()) engine::Paths::SetDataPath(dataDir);
+    if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
+    RegisterAllTypes();
+
+    std::unique_ptr<engine::WindowBackend> windowBackend = headless ? nullptr : engine::WindowBackend::TryCreate(window, seed);
+    const std::optional<std::string> startScene =
+        StartSceneOf(mode, !scene.empty() ? scene : (windowBackend ? kWindowStartScene : kHeadlessStartScene));
     if (!startScene) {
         std::fprintf(stderr, "Mode '%s' is not built yet\n", mode.c_str());
         return EXIT_FAILURE;
     }
-    if (!dataDir.empty()) engine::Paths::SetDataPath(dataDir);
-    if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
-    if (!headless) engine::Log::Warning("No window backend in this build yet; running headless");
-
-    RegisterAllTypes();
+    if (windowBackend) {
+        windowBackend->SetScreenshotPath(screenshot);
+        windowBackend->world().LoadScene(*startScene);
+        return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
+    }
+    if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
     engine::HeadlessBackend backend(seed);
     backend.world().LoadScene(*startScene);
     const int exitCode = backend.Run(frames);

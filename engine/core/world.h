@@ -132,6 +132,7 @@ public:
     Input& input() { return *m_input; }
     AudioSystem& audio() { return *m_audio; }
     CameraRenderSystem& rendering() { return *m_rendering; }
+    const CameraRenderSystem& rendering() const { return *m_rendering; }
     RandomGenerator& random() { return *m_random; }
     // Services and late-bound seams, one typed slot each (see ServiceRegistry).
     ServiceRegistry& services() { return m_services; }

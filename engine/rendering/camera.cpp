@@ -1,9 +1,23 @@
 #include "engine/rendering/camera.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/color_codec.h"
 #include "engine/core/world.h"
 #include "engine/rendering/camera_render_system.h"
 
 namespace engine {
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("depth", &Camera::depth)
+        .Field("rect", &Camera::rect);
+}
 
 Camera* Camera::main() {
     World* world = World::CurrentOrNull();
@@ -29,5 +43,15 @@ void Camera::Render() {
 void Camera::OnEnable() { gameObject().world().rendering().Add(*this); }
 
 void Camera::OnDisable() { gameObject().world().rendering().Remove(*this); }
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    // The camera looks down +z while GL looks down -z: flip z after the inverse pose.
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::ProjectionMatrix(const float aspect) const {
+    return glm::perspective(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClipPlane, farClipPlane);
+}
 
 }  // namespace engine

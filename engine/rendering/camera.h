@@ -2,7 +2,12 @@
 
 #include <string_view>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/core/component.h"
+#include "engine/core/type_registry.h"
+#include "engine/math/color.h"
 
 namespace engine {
 
@@ -18,12 +23,17 @@ protected:
     ~CameraRenderHooks() = default;
 };
 
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 // A camera. While enabled it renders once per frame in the world's render phase, with the
-// render hooks of its object around it; headless it draws nothing.
+// render hooks of its object around it; headless it draws nothing. The window backend draws
+// the cameras by depth, each into its viewport rectangle (0..1 of the screen).
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 public:
     static constexpr std::string_view kMainCameraTag = "MainCamera";
+
+    static void Describe(TypeBuilder<Camera>& type);
 
     // The first enabled camera tagged "MainCamera" of the current world; null when none.
     static Camera* main();
@@ -32,6 +42,19 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The view looks down the object's forward (+z) axis; the projection is right-handed GL clip space.
+    glm::mat4 worldToCameraMatrix() const;
+    glm::mat4 ProjectionMatrix(float aspect) const;
+
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    int cullingMask = -1;  // bit n draws layer n
+    float depth = 0.0f;    // lower depths draw first
+    glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height of the screen
 };
 
 }  // namespace engine

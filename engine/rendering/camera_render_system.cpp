@@ -18,6 +18,14 @@ void CameraRenderSystem::Add(Camera& camera) {
 
 void CameraRenderSystem::Remove(const Camera& camera) { std::erase(m_cameras, &camera); }
 
+void CameraRenderSystem::AddRenderer(MeshRenderer& renderer) {
+    if (std::find(m_renderers.begin(), m_renderers.end(), &renderer) == m_renderers.end()) {
+        m_renderers.push_back(&renderer);
+    }
+}
+
+void CameraRenderSystem::RemoveRenderer(const MeshRenderer& renderer) { std::erase(m_renderers, &renderer); }
+
 Camera* CameraRenderSystem::FirstTagged(std::string_view tag) const {
     for (Camera* camera : m_cameras) {
         if (camera->gameObject().CompareTag(tag)) return camera;

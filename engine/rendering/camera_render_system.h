@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class World;
 
 // Renders the enabled cameras of its world in the render phase, in the order they were enabled.
@@ -27,11 +28,17 @@ public:
     // Enabled cameras, in the order they were enabled (what a window backend draws).
     const std::vector<Camera*>& cameras() const { return m_cameras; }
 
+    // Enabled mesh renderers, in the order they were enabled (what a window backend draws).
+    void AddRenderer(MeshRenderer& renderer);
+    void RemoveRenderer(const MeshRenderer& renderer);
+    const std::vector<MeshRenderer*>& renderers() const { return m_renderers; }
+
     void Render() override;
 
 private:
     World& m_world;
     std::vector<Camera*> m_cameras;      // enabled
+    std::vector<MeshRenderer*> m_renderers;  // enabled
     std::vector<Ref<Camera>> m_frame;    // this frame's cameras; reused
 };
 

@@ -2,12 +2,16 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/mesh_filter.h"
+#include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/text_mesh.h"
 
 namespace engine {
 
 void RegisterRenderingTypes() {
     RegisterComponent<Camera>();
+    RegisterComponent<MeshFilter>();
+    RegisterComponent<MeshRenderer>();
     RegisterComponent<TextMesh>();
 }
 

@@ -98,3 +98,28 @@ TEST(CamerasAcrossWorlds, EachWorldRendersOnlyItsOwnCameras) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CameraProjection, APointAheadProjectsToTheCentreAndOneToTheRightToTheRightHalf) {
+    engine::World world;
+    engine::GameObject* object = world.CreateGameObject("Camera");
+    object->transform().SetPosition({1.0f, 2.0f, -5.0f});
+    const auto* camera = object->AddComponent<engine::Camera>();
+    const glm::mat4 clip = camera->ProjectionMatrix(16.0f / 9.0f) * camera->worldToCameraMatrix();
+    const auto ndc = [&clip](glm::vec3 p) {
+        const glm::vec4 c = clip * glm::vec4(p, 1.0f);
+        return glm::vec3(c) / c.w;
+    };
+    const glm::vec3 ahead = ndc({1.0f, 2.0f, 5.0f});
+    EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(ahead.y, 0.0f, 1e-5f);
+    EXPECT_GT(ahead.z, -1.0f);
+    EXPECT_LT(ahead.z, 1.0f);
+    EXPECT_GT(ndc({2.0f, 2.0f, 5.0f}).x, 0.0f);
+    EXPECT_GT(ndc({1.0f, 3.0f, 5.0f}).y, 0.0f);
+    // Behind the camera is outside the clip volume.
+    EXPECT_LT((clip * glm::vec4(1.0f, 2.0f, -10.0f, 1.0f)).w, 0.0f);
+}
+
+}  // namespace

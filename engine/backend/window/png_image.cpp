@@ -1,0 +1,80 @@
+#include "engine/backend/window/png_image.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+struct File {
+    std::FILE* handle;
+    ~File() {
+        if (handle) std::fclose(handle);
+    }
+};
+
+}  // namespace
+
+std::optional<RgbaImage> ReadPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        Log::Error("Cannot read PNG " + path.string() + ": " + image.message);
+        return std::nullopt;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        Log::Error("PNG of unsupported size: " + path.string());
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    RgbaImage result{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    result.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) {
+        Log::Error("Malformed PNG " + path.string() + ": " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return result;
+}
+
+bool WritePng(const std::filesystem::path& path, const int width, const int height,
+              const std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        Log::Error("Cannot write PNG " + path.string() + ": bad image size");
+        return false;
+    }
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    {
+        const File file{std::fopen(temporary.c_str(), "wb")};
+        if (!file.handle || !png_image_write_to_stdio(&image, file.handle, 0, rgba.data(), 0, nullptr) ||
+            std::fflush(file.handle) != 0) {
+            Log::Error("Cannot write PNG " + path.string() + (image.message[0] ? std::string(": ") + image.message : ""));
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("Cannot write PNG " + path.string() + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

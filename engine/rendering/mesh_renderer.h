@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/type_registry.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+// Draws the mesh of its object's MeshFilter with a simple lit material: a colour, an optional
+// PNG texture and transparency (the colour's alpha, drawn after the opaque meshes). While
+// enabled it is listed by its world's rendering system; headless it only holds its state.
+class MeshRenderer : public Component {
+    ENGINE_COMPONENT(MeshRenderer)
+public:
+    static void Describe(TypeBuilder<MeshRenderer>& type);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Color color = Color::white();
+    // Resource path of a PNG file (without extension), empty for none.
+    std::string texture;
+    bool transparent = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/rendering/scene_draw_list.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/rendering/camera_render_system.h"
+#include "engine/rendering/mesh_filter.h"
+#include "engine/rendering/mesh_renderer.h"
+
+namespace engine {
+
+namespace {
+
+int MeshIdOf(RenderAssetIds& ids, const MeshFilter& filter) {
+    return filter.mesh.empty() ? static_cast<int>(filter.primitive) : ids.MeshId(filter.mesh);
+}
+
+bool SameBatch(const DrawBatch& batch, const int mesh, const int texture, const bool transparent) {
+    return batch.mesh == mesh && batch.texture == texture && batch.transparent == transparent;
+}
+
+}  // namespace
+
+void SceneDrawList::Build(const World& world, const int screenWidth, const int screenHeight) {
+    m_passes.clear();
+    m_batches.clear();
+    m_instances.clear();
+    Gather(world);
+    m_cameras.clear();
+    for (const Camera* camera : world.rendering().cameras()) {
+        if (camera->isActiveAndEnabled()) {
+            m_cameras.push_back({camera->depth, static_cast<int>(m_cameras.size()), camera});
+        }
+    }
+    // By depth, equal depths in the order they were enabled (std::sort, unlike stable_sort, allocates nothing).
+    std::sort(m_cameras.begin(), m_cameras.end(), [](const Ordered& a, const Ordered& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+    });
+    for (const Ordered& entry : m_cameras) BuildPass(*entry.camera, screenWidth, screenHeight);
+}
+
+void SceneDrawList::Gather(const World& world) {
+    m_gathered.clear();
+    for (const MeshRenderer* renderer : world.rendering().renderers()) {
+        const GameObject& object = renderer->gameObject();
+        if (!renderer->isActiveAndEnabled()) continue;
+        const auto* filter = object.GetComponent<MeshFilter>();
+        if (!filter) continue;
+        const glm::mat4 model = object.transform().localToWorldMatrix();
+        m_gathered.push_back({{model, renderer->color},
+                              glm::vec3(model[3]),
+                              object.layer(),
+                              MeshIdOf(m_ids, *filter),
+                              m_ids.TextureId(renderer->texture),
+                              renderer->transparent});
+    }
+}
+
+void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const int screenHeight) {
+    const glm::vec4& r = camera.rect;
+    const Rect viewport{r.x * static_cast<float>(screenWidth), r.y * static_cast<float>(screenHeight),
+                        r.z * static_cast<float>(screenWidth), r.w * static_cast<float>(screenHeight)};
+    CameraPass pass;
+    pass.camera = &camera;
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.ProjectionMatrix(viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f);
+    pass.viewport = viewport;
+    pass.clearFlags = camera.clearFlags;
+    pass.background = camera.backgroundColor;
+    pass.firstBatch = static_cast<int>(m_batches.size());
+
+    const glm::vec3 eye = camera.transform().position();
+    m_items.clear();
+    for (const Gathered& g : m_gathered) {
+        if ((camera.cullingMask & (1 << (g.layer & 31))) == 0) continue;
+        m_items.push_back({g.mesh, g.texture, g.transparent, glm::distance(eye, g.position), &g.instance});
+    }
+    // Opaque first, grouped by mesh and texture; transparent last, far to near.
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent) return a.distance > b.distance;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.texture < b.texture;
+    });
+    EmitBatches();
+    pass.batchCount = static_cast<int>(m_batches.size()) - pass.firstBatch;
+    m_passes.push_back(pass);
+}
+
+void SceneDrawList::EmitBatches() {
+    const std::size_t passStart = m_batches.size();
+    for (const Item& item : m_items) {
+        const bool extend = m_batches.size() > passStart && SameBatch(m_batches.back(), item.mesh, item.texture, item.transparent);
+        if (!extend) {
+            m_batches.push_back({item.mesh, item.texture, item.transparent, static_cast<int>(m_instances.size()), 0});
+        }
+        m_instances.push_back(*item.source);
+        ++m_batches.back().instanceCount;
+    }
+}
+
+}  // namespace engine

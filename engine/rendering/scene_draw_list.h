@@ -1,0 +1,94 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/render_asset_ids.h"
+
+namespace engine {
+
+class World;
+
+// One drawn copy of a mesh.
+struct DrawInstance {
+    glm::mat4 model{1.0f};
+    Color color;
+};
+
+// Instances that share a mesh, a texture and a blend mode: one instanced draw call.
+struct DrawBatch {
+    int mesh = 0;
+    int texture = 0;
+    bool transparent = false;
+    int firstInstance = 0;
+    int instanceCount = 0;
+};
+
+// What one camera draws, in pixels of the screen (origin at the bottom left).
+struct CameraPass {
+    const Camera* camera = nullptr;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    Rect viewport;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color background;
+    int firstBatch = 0;
+    int batchCount = 0;
+};
+
+// The 3D part of a frame built from a world without touching the GPU: for every enabled camera
+// of the world, by depth, the mesh renderers its culling mask lets through, opaque ones
+// grouped by mesh and texture, transparent ones after them from far to near. Buffers are kept
+// between frames, so a steady scene builds without allocating.
+class SceneDrawList {
+public:
+    explicit SceneDrawList(RenderAssetIds& ids) : m_ids(ids) {}
+
+    void Build(const World& world, int screenWidth, int screenHeight);
+
+    std::span<const CameraPass> passes() const { return m_passes; }
+    std::span<const DrawBatch> batches() const { return m_batches; }
+    std::span<const DrawInstance> instances() const { return m_instances; }
+
+private:
+    // One enabled renderer of the world, read once per frame.
+    struct Gathered {
+        DrawInstance instance;
+        glm::vec3 position;
+        int layer;
+        int mesh;
+        int texture;
+        bool transparent;
+    };
+    struct Item {
+        int mesh;
+        int texture;
+        bool transparent;
+        float distance;  // from the camera, for transparent ones
+        const DrawInstance* source;
+    };
+    struct Ordered {
+        float depth;
+        int sequence;
+        const Camera* camera;
+    };
+    void Gather(const World& world);
+    void BuildPass(const Camera& camera, int screenWidth, int screenHeight);
+    void EmitBatches();
+
+    RenderAssetIds& m_ids;
+    std::vector<Ordered> m_cameras;
+    std::vector<Gathered> m_gathered;
+    std::vector<Item> m_items;
+    std::vector<CameraPass> m_passes;
+    std::vector<DrawBatch> m_batches;
+    std::vector<DrawInstance> m_instances;
+};
+
+}  // namespace engine

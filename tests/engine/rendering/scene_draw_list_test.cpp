@@ -1,0 +1,129 @@
+#include "engine/rendering/scene_draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/mesh_filter.h"
+#include "engine/rendering/mesh_renderer.h"
+
+namespace {
+
+using engine::DrawBatch;
+using engine::MeshRenderer;
+using engine::PrimitiveType;
+
+class SceneDrawListTest : public ::testing::Test {
+protected:
+    engine::Camera* AddCamera(const std::string& name, float depth, glm::vec3 position = {0.0f, 0.0f, -10.0f}) {
+        engine::GameObject* object = world.CreateGameObject(name);
+        object->transform().SetPosition(position);
+        auto* camera = object->AddComponent<engine::Camera>();
+        camera->depth = depth;
+        return camera;
+    }
+    MeshRenderer* AddMesh(glm::vec3 position, PrimitiveType primitive = PrimitiveType::Box, std::string texture = "",
+                          int layer = 0, std::string meshPath = "") {
+        engine::GameObject* object = world.CreateGameObject("Mesh");
+        object->transform().SetPosition(position);
+        object->SetLayer(layer);
+        auto* filter = object->AddComponent<engine::MeshFilter>();
+        filter->primitive = primitive;
+        filter->mesh = std::move(meshPath);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->texture = std::move(texture);
+        return renderer;
+    }
+    int InstancesOf(const engine::CameraPass& pass) const {
+        int count = 0;
+        for (int i = 0; i < pass.batchCount; ++i) count += list.batches()[static_cast<std::size_t>(pass.firstBatch + i)].instanceCount;
+        return count;
+    }
+
+    engine::World world;
+    engine::RenderAssetIds ids;
+    engine::SceneDrawList list{ids};
+};
+
+TEST_F(SceneDrawListTest, OpaqueRenderersShareOneBatchPerMeshAndTexture) {
+    AddCamera("Camera", 0.0f);
+    for (int i = 0; i < 300; ++i) {
+        const PrimitiveType primitive = i % 3 == 0 ? PrimitiveType::Box : (i % 3 == 1 ? PrimitiveType::Sphere : PrimitiveType::Cylinder);
+        AddMesh({static_cast<float>(i % 7), 0.0f, static_cast<float>(i)}, primitive, i % 2 == 0 ? "" : "Textures/Brick",
+                0, i == 299 ? "Meshes/Bench" : "");
+    }
+    list.Build(world, 1280, 720);
+    ASSERT_EQ(list.passes().size(), 1u);
+    // Three primitives by two textures, plus the one mesh file (odd index: textured).
+    EXPECT_EQ(list.passes()[0].batchCount, 7);
+    EXPECT_EQ(InstancesOf(list.passes()[0]), 300);
+    EXPECT_EQ(ids.MeshPath(list.batches().back().mesh), "Meshes/Bench");
+    for (std::size_t i = 1; i < list.batches().size(); ++i) {
+        const DrawBatch& a = list.batches()[i - 1];
+        const DrawBatch& b = list.batches()[i];
+        EXPECT_TRUE(a.mesh < b.mesh || (a.mesh == b.mesh && a.texture < b.texture));
+    }
+}
+
+TEST_F(SceneDrawListTest, TransparentRenderersDrawAfterTheOpaqueOnesFromFarToNear) {
+    AddCamera("Camera", 0.0f);
+    MeshRenderer* near = AddMesh({0.0f, 0.0f, 0.0f});
+    MeshRenderer* far = AddMesh({0.0f, 0.0f, 30.0f});
+    near->transparent = far->transparent = true;
+    near->color = {1.0f, 0.0f, 0.0f, 0.5f};
+    far->color = {0.0f, 0.0f, 1.0f, 0.5f};
+    AddMesh({0.0f, 0.0f, 10.0f});
+    list.Build(world, 100, 100);
+    // The two transparent boxes share a batch; its instances keep the far-to-near order.
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_FALSE(list.batches()[0].transparent);
+    ASSERT_TRUE(list.batches()[1].transparent);
+    ASSERT_EQ(list.batches()[1].instanceCount, 2);
+    const auto first = static_cast<std::size_t>(list.batches()[1].firstInstance);
+    EXPECT_EQ(list.instances()[first].color.b, 1.0f);
+    EXPECT_EQ(list.instances()[first + 1].color.r, 1.0f);
+}
+
+TEST_F(SceneDrawListTest, CamerasDrawByDepthIntoTheirViewportsWithTheirCullingMasks) {
+    engine::Camera* overlay = AddCamera("Overlay", 5.0f);
+    overlay->cullingMask = 1 << 5;
+    overlay->rect = {0.5f, 0.0f, 0.5f, 0.25f};
+    overlay->clearFlags = engine::CameraClearFlags::Depth;
+    AddCamera("Main", -1.0f);
+    AddMesh({0, 0, 0}, PrimitiveType::Box, "", 0);
+    AddMesh({0, 0, 1}, PrimitiveType::Sphere, "", 5);
+    list.Build(world, 800, 400);
+    ASSERT_EQ(list.passes().size(), 2u);
+    EXPECT_EQ(list.passes()[0].camera->gameObject().name(), "Main");
+    EXPECT_EQ(InstancesOf(list.passes()[0]), 2);
+    const engine::CameraPass& second = list.passes()[1];
+    EXPECT_EQ(second.viewport, (engine::Rect{400.0f, 0.0f, 400.0f, 100.0f}));
+    EXPECT_EQ(second.clearFlags, engine::CameraClearFlags::Depth);
+    ASSERT_EQ(second.batchCount, 1);
+    EXPECT_EQ(list.batches()[static_cast<std::size_t>(second.firstBatch)].mesh, static_cast<int>(PrimitiveType::Sphere));
+}
+
+TEST_F(SceneDrawListTest, SkipsDisabledInactiveUnfilteredAndOtherWorldsRenderers) {
+    AddCamera("Camera", 0.0f);
+    AddMesh({0, 0, 0})->SetEnabled(false);
+    AddMesh({0, 0, 0})->gameObject().SetActive(false);
+    world.CreateGameObject("NoFilter")->AddComponent<MeshRenderer>();
+    AddMesh({0, 0, 0});
+    engine::World other;
+    other.CreateGameObject("Elsewhere")->AddComponent<engine::MeshFilter>();
+    other.FindObjectOfType<engine::MeshFilter>()->gameObject().AddComponent<MeshRenderer>();
+    list.Build(world, 100, 100);
+    ASSERT_EQ(list.passes().size(), 1u);
+    EXPECT_EQ(InstancesOf(list.passes()[0]), 1);
+}
+
+TEST_F(SceneDrawListTest, ANoCameraWorldHasNoPasses) {
+    AddMesh({0, 0, 0});
+    list.Build(world, 100, 100);
+    EXPECT_TRUE(list.passes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "window_fixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+
+// A black screen with one canvas: a white label in the middle and a red image masked to a
+// 100 x 100 square at the lower left.
+class UiWindow : public WindowTest {
+protected:
+    engine::GameObject& Element(engine::GameObject& parent, glm::vec2 anchoredPosition, glm::vec2 size) {
+        engine::GameObject* object = world->CreateGameObject("Element");
+        object->transform().SetParent(&parent.transform(), false);
+        auto* rect = object->AddComponent<engine::ui::RectTransform>();
+        rect->SetAnchorMin(glm::vec2(0.0f));
+        rect->SetAnchorMax(glm::vec2(0.0f));
+        rect->SetPivot(glm::vec2(0.0f));
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(anchoredPosition);
+        return *object;
+    }
+    void BuildScreen() {
+        engine::GameObject* cameraObject = world->CreateGameObject("Camera");
+        cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color::black();
+        engine::GameObject* canvas = world->CreateGameObject("Canvas");
+        canvas->AddComponent<engine::ui::RectTransform>();
+        canvas->AddComponent<engine::ui::Canvas>();
+        auto* label = Element(*canvas, {440, 300}, {400, 120}).AddComponent<engine::ui::Text>();
+        label->text = "HELLO";
+        label->fontSize = 80;
+        label->alignment = engine::ui::TextAnchor::MiddleCenter;
+        engine::GameObject& maskObject = Element(*canvas, {0, 0}, {100, 100});
+        maskObject.AddComponent<engine::ui::Image>();
+        maskObject.AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
+        Element(maskObject, {0, 0}, {300, 300}).AddComponent<engine::ui::Image>()->color = {1, 0, 0, 1};
+    }
+    int BrightIn(const engine::RgbaImage& frame, int x0, int y0, int x1, int y1) const {
+        int bright = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const glm::ivec3 p = Pixel(frame, {x, y});
+                if (p.r + p.g + p.b > 600) ++bright;
+            }
+        }
+        return bright;
+    }
+};
+
+TEST_F(UiWindow, ShowsTheLabelsPixelsInsideItsRectangleAndClipsByTheMask) {
+    BuildScreen();
+    Frames(3);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("ui_screen")));
+    // The label's rectangle, from the top left: x 440..840, y 300..420.
+    EXPECT_GT(BrightIn(frame, 440, 300, 840, 420), 2000);
+    EXPECT_EQ(BrightIn(frame, 0, 0, 1280, 290), 0);
+    EXPECT_EQ(BrightIn(frame, 0, 430, 1280, 720), 0);
+    // Red inside the mask (the lower-left 100 x 100), background beyond it.
+    const glm::ivec3 inside = Pixel(frame, {50, 670});
+    EXPECT_GT(inside.r, 200);
+    EXPECT_LT(inside.g, 30);
+    const glm::ivec3 beyond = Pixel(frame, {150, 670});
+    EXPECT_LT(beyond.r, 30);
+    const glm::ivec3 above = Pixel(frame, {50, 570});
+    EXPECT_LT(above.r, 30);
+}
+
+}  // namespace
