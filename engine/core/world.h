@@ -17,6 +17,7 @@
 namespace engine {
 
 class Component;
+class DebugGui;
 class Resources;
 class WorldSystem;
 
@@ -112,6 +113,10 @@ public:
     Resources& resources() { return *m_resources; }
     // Jobs posted from worker threads; drained at the start of every frame.
     MainThreadQueue& mainThreadQueue() { return m_mainThreadQueue; }
+
+    // OnDebugGui on every live component whose type overrides it; the backend calls it once per
+    // drawn frame (a headless test when it reads an overlay).
+    void DrawDebugGui(DebugGui& gui);
 
     // Application hooks, raised by the backend (or a test).
     void SendApplicationPause(bool paused);
