@@ -67,8 +67,17 @@ void VoiceMixer::Start(const VoiceCommand& command) {
     const int group = command.group >= 0 && command.group < kMaxGroups ? command.group : 0;
     // Played backwards, a clip starts at its end.
     const double start = command.pitch < 0.0f ? static_cast<double>(command.clip->samples.size()) - 1.0 : 0.0;
-    *free = Voice{command.clip, command.emitter, group,  oneShot,       command.loop && !oneShot,
-                  false,        start,           command.scale, command.level, command.pitch};
+    Voice& voice = *free;
+    voice = Voice{};
+    voice.clip = command.clip;
+    voice.emitter = command.emitter;
+    voice.group = group;
+    voice.oneShot = oneShot;
+    voice.loop = command.loop && !oneShot;
+    voice.position = start;
+    voice.scale = command.scale;
+    voice.level = command.level;
+    voice.pitch = command.pitch;
 }
 
 void VoiceMixer::Mix(std::span<float> out) {

@@ -13,6 +13,11 @@
 #include "engine/core/world.h"
 #include "engine/debug_gui/debug_gui.h"
 
+// The system's D-Bus and Mesa libraries keep allocations until exit; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:_dri.so\nleak:libGLX_mesa.so\nleak:libubsan.so\n";
+}
+
 namespace {
 
 class Banner : public engine::Component {
@@ -44,7 +49,8 @@ protected:
         layer.Shutdown();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up: unloading the GL driver would hide its frames from the
+        // leak checker's suppressions below.
     }
 
     SDL_Window* window = nullptr;

@@ -15,7 +15,9 @@ namespace engine {
 // The sound device of the window backend: an audio backend that turns the engine's audio
 // events into voice commands on the main thread and mixes them on SDL's audio thread. The two
 // threads share only a lock-free command ring; no game code runs on the audio thread.
-// Without a device (Open failed or not called) it consumes events and plays nothing.
+// Without a device (Open failed or not called) it consumes events and plays nothing. The window
+// backend opens it, installs it with AudioSystem::Instance().SetBackend(&output) and restores
+// the recorder (SetBackend(nullptr)) before destroying it.
 class SdlAudioOutput final : public AudioBackend {
 public:
     static constexpr int kSampleRate = 44100;
