@@ -1,10 +1,11 @@
-# The window backend: SDL2 window and input, OpenGL 3.3 through libepoxy, FreeType text, PNG
-# screenshots. Its own library, linked only by the runner app and the windowed tests and
+# The window backend: SDL2 window, input and sound output, OpenGL 3.3 through libepoxy, FreeType
+# text, PNG screenshots, the debug GUI over Dear ImGui. Its own library, linked only by the runner app and the windowed tests and
 # benchmarks, so headless builds, tests and the race server link no GL.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(tinyobjloader CONFIG REQUIRED)
 
 set(GAME_WINDOW_DIRS backend/window rendering/gl)
@@ -14,7 +15,7 @@ foreach(dir IN LISTS GAME_WINDOW_DIRS)
   list(APPEND window_sources ${dir_sources})
 endforeach()
 add_library(engine_window STATIC ${window_sources})
-target_link_libraries(engine_window PUBLIC engine PkgConfig::SDL2 PkgConfig::EPOXY
+target_link_libraries(engine_window PUBLIC engine PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI ${CMAKE_DL_LIBS}
   PRIVATE PkgConfig::FREETYPE PkgConfig::LIBPNG tinyobjloader::tinyobjloader)
 
 # tests/window/: one GoogleTest program over a real window (needs a display; skips without one).

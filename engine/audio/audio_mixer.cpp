@@ -79,7 +79,13 @@ std::optional<std::vector<AudioMixerParameter>> ReadParameters(const Json& root,
             }
             value = found->get<float>();
         }
-        parameters.push_back({std::move(*name), std::move(*group), value});
+        std::optional<std::string> kind = ReadText(entry, "kind", false, path);
+        if (!kind) return std::nullopt;
+        if (!kind->empty() && *kind != "volume" && *kind != "pitch") {
+            return Reject(path, "the kind of \"" + *name + "\" must be \"volume\" or \"pitch\"");
+        }
+        const AudioParameterKind parameterKind = *kind == "pitch" ? AudioParameterKind::Pitch : AudioParameterKind::Volume;
+        parameters.push_back({std::move(*name), std::move(*group), value, parameterKind});
     }
     return parameters;
 }
@@ -98,6 +104,8 @@ bool AudioMixer::SetFloat(std::string_view name, float value) {
     event.emitterId = GetInstanceID();
     event.emitter = this->name();
     event.parameter = parameter->name;
+    event.groupPath = GroupPath(parameter->group);
+    event.parameterKind = parameter->kind;
     event.value = value;
     AudioSystem::Current().Submit(std::move(event));
     return true;
@@ -111,6 +119,15 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const {
 }
 
 const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const { return FindNamed(m_groups, name); }
+
+std::string AudioMixer::GroupPath(std::string_view group) const {
+    std::string path;
+    // Parents are listed before their children, so the walk up ends.
+    for (const AudioMixerGroup* at = FindGroup(group); at; at = at->parent.empty() ? nullptr : FindGroup(at->parent)) {
+        path.insert(0, "/" + at->name);
+    }
+    return path.empty() ? path : name() + path;
+}
 
 std::unique_ptr<AudioMixer> AudioMixer::FromText(const std::string& path, std::string text) {
     const std::optional<Json> parsed = ParseJsonText(path, text);

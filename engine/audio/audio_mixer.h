@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_event.h"
 #include "engine/resources/asset.h"
 
 namespace engine {
@@ -21,11 +22,14 @@ struct AudioMixerParameter {
     std::string name;
     std::string group;
     float value = 0.0f;
+    AudioParameterKind kind = AudioParameterKind::Volume;
 };
 
 // The mixer: its groups and exposed parameters. Every write goes to the audio backend.
 // Resource file: {"groups": [{"name": "Master"}, {"name": "SFX", "parent": "Master"}],
-//                 "exposed": [{"name": "sfxVol", "group": "SFX", "value": 0}]}
+//                 "exposed": [{"name": "sfxVol", "group": "SFX", "value": 0},
+//                             {"name": "pitchSfx", "group": "SFX", "value": 1, "kind": "pitch"}]}
+// A parameter is a level in dB unless its "kind" is "pitch".
 class AudioMixer : public Asset {
 public:
     AudioMixer(std::vector<AudioMixerGroup> groups, std::vector<AudioMixerParameter> parameters);
@@ -36,6 +40,8 @@ public:
 
     const std::vector<AudioMixerGroup>& groups() const { return m_groups; }
     const AudioMixerGroup* FindGroup(std::string_view name) const;
+    // "<mixer name>/<root>/.../<group>"; empty for a group the mixer does not have.
+    std::string GroupPath(std::string_view group) const;
 
     // Null (logged with the path) unless group names are unique and non-empty, each parent is
     // a group listed before its child, and every parameter has a unique name, a known group

@@ -91,7 +91,10 @@ void AudioSource::SetVolume(float volume) {
     Emit(AudioEventKind::Volume, nullptr, m_volume);
 }
 
-void AudioSource::SetPitch(float pitch) { m_pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch); }
+void AudioSource::SetPitch(float pitch) {
+    m_pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch);
+    Emit(AudioEventKind::Pitch, nullptr, m_pitch);
+}
 
 void AudioSource::SetMute(bool mute) {
     m_mute = mute;
@@ -154,8 +157,16 @@ void AudioSource::Emit(AudioEventKind kind, const AudioClip* clip, float value) 
     event.kind = kind;
     event.emitterId = GetInstanceID();
     event.emitter = gameObject().name();
-    if (clip) event.clip = clip->name();
+    if (clip) {
+        event.clip = clip->name();
+        event.clipPath = clip->resourcePath();
+        if (const AudioMixer* mixer = m_mixer.Get()) event.groupPath = mixer->GroupPath(m_outputGroup);
+    }
     event.value = value;
+    event.volume = m_volume;
+    event.pitch = m_pitch;
+    event.mute = m_mute;
+    event.loop = m_loop;
     gameObject().world().audio().Submit(std::move(event));
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class DebugGui;
 struct Collision;
 struct TypeInfo;
 
@@ -24,14 +25,16 @@ inline constexpr std::uint8_t kHookFixedUpdate = 1;
 inline constexpr std::uint8_t kHookUpdate = 2;
 inline constexpr std::uint8_t kHookLateUpdate = 4;
 inline constexpr std::uint8_t kHookApplication = 8;  // pause, focus or quit
-inline constexpr std::uint8_t kAllFrameHooks = 15;
+inline constexpr std::uint8_t kHookDebugGui = 16;
+inline constexpr std::uint8_t kAllFrameHooks = 31;
 
 // The hooks that member pointers of a type name outside the base `Base`: a type that does not
 // declare a hook gets the base's member, whose pointer has the base's class type.
-template <class Base, class Fixed, class Update, class Late, class Pause, class Focus, class Quit>
+template <class Base, class Fixed, class Update, class Late, class Pause, class Focus, class Quit, class Gui>
 constexpr std::uint8_t FrameHooksOverridden() {
     using Hook = void (Base::*)();
     using BoolHook = void (Base::*)(bool);
+    using GuiHook = void (Base::*)(DebugGui&);
     std::uint8_t hooks = 0;
     if (!std::is_same_v<Fixed, Hook>) hooks |= kHookFixedUpdate;
     if (!std::is_same_v<Update, Hook>) hooks |= kHookUpdate;
@@ -39,6 +42,7 @@ constexpr std::uint8_t FrameHooksOverridden() {
     if (!std::is_same_v<Pause, BoolHook> || !std::is_same_v<Focus, BoolHook> || !std::is_same_v<Quit, Hook>) {
         hooks |= kHookApplication;
     }
+    if (!std::is_same_v<Gui, GuiHook>) hooks |= kHookDebugGui;
     return hooks;
 }
 
@@ -52,7 +56,8 @@ public:                                                                         
         constexpr std::uint8_t hooks = ::engine::FrameHooksOverridden<                                \
             ::engine::Component, decltype(&Type::FixedUpdate), decltype(&Type::Update),               \
             decltype(&Type::LateUpdate), decltype(&Type::OnApplicationPause),                         \
-            decltype(&Type::OnApplicationFocus), decltype(&Type::OnApplicationQuit)>();               \
+            decltype(&Type::OnApplicationFocus), decltype(&Type::OnApplicationQuit),                  \
+            decltype(&Type::OnDebugGui)>();                                                           \
         return typeid(*this) == typeid(Type) ? hooks : ::engine::kAllFrameHooks;                      \
     }                                                                                                 \
                                                                                                       \
@@ -61,7 +66,8 @@ private:
 
 // A piece of behaviour attached to a GameObject. The world calls its hooks in a fixed order:
 // Awake and OnEnable when it becomes live, Start once before its first Update, then every
-// frame FixedUpdate (per physics step), Update and LateUpdate while it is active and enabled.
+// frame FixedUpdate (per physics step), Update and LateUpdate while it is active and enabled,
+// and OnDebugGui on every frame the backend draws.
 class Component : public Object {
 public:
     Component();
@@ -105,6 +111,8 @@ public:
     // The pose of this object changed, itself or through an ancestor; only once the transform
     // is watched (Transform::Watch).
     virtual void OnTransformMoved() {}
+    // Once per drawn frame, after the frame's updates: developer overlays draw here.
+    virtual void OnDebugGui(DebugGui& /*gui*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -482,6 +482,16 @@ void World::ForEachSystem(F&& step) {
     std::erase(m_systems, nullptr);
 }
 
+void World::DrawDebugGui(DebugGui& gui) {
+    const Scope scope(*this);
+    for (std::size_t i = 0; i < m_updateList.size(); ++i) {
+        Component* component = m_updateList[i];
+        if (component && (component->m_frameHooks & kHookDebugGui) != 0) {
+            Guarded(*component, [&] { component->OnDebugGui(gui); });
+        }
+    }
+}
+
 void World::SendApplicationPause(bool paused) {
     const Scope scope(*this);
     for (Component* component : std::vector<Component*>(m_updateList)) {

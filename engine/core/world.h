@@ -20,6 +20,7 @@ namespace engine {
 class AudioSystem;
 class CameraRenderSystem;
 class Component;
+class DebugGui;
 class Input;
 class Physics;
 class RandomGenerator;
@@ -138,6 +139,10 @@ public:
     ServiceRegistry& services() { return m_services; }
     // Jobs posted from worker threads; drained at the start of every frame.
     MainThreadQueue& mainThreadQueue() { return m_mainThreadQueue; }
+
+    // OnDebugGui on every live component whose type overrides it; the backend calls it once per
+    // drawn frame (a headless test when it reads an overlay).
+    void DrawDebugGui(DebugGui& gui);
 
     // Application hooks, raised by the backend (or a test).
     void SendApplicationPause(bool paused);

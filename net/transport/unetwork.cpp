@@ -8,6 +8,7 @@
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/time/clock.h"
 #include "net/codec/binary_reader.h"
 #include "net/codec/binary_writer.h"
@@ -26,6 +27,7 @@ using KxMultiplayer::WireError;
 namespace {
 
 constexpr std::int32_t kLatencySeed = 1;
+constexpr std::string_view kStatsWindowTitle = "net_stats";
 
 std::string Join(const std::vector<std::string>& parts) {
     std::string joined;
@@ -255,6 +257,15 @@ std::vector<std::string> UNetwork::StatsLines() const {
     if (!m_isHost) lines.push_back("AVG RTT = " + std::to_string(averageRTT()));
     lines.push_back("port=" + std::to_string(m_port));
     return lines;
+}
+
+void UNetwork::OnDebugGui(engine::DebugGui& gui) {
+    if (!m_uiDebug) return;
+    gui.BeginWindow(kStatsWindowTitle, {2.0f, 2.0f, 200.0f, 200.0f});
+    gui.BeginScrollView();
+    for (const std::string& line : StatsLines()) gui.Label(line);
+    gui.EndScrollView();
+    gui.EndWindow();
 }
 
 void UNetwork::Update() {

@@ -90,6 +90,10 @@ public:
 
     // The lines of the statistics overlay.
     std::vector<std::string> StatsLines() const;
+    // While m_uiDebug is set: the statistics overlay, a 200 by 200 window "net_stats" at (2, 2)
+    // with the lines in a scroll view.
+    void OnDebugGui(engine::DebugGui& gui) override;
+    void SetUiDebug(bool uiDebug) { m_uiDebug = uiDebug; }
 
     // The per-frame pump.
     void Update() override;

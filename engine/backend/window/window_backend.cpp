@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/audio_system.h"
+#include "engine/backend/window/imgui_layer.h"
+#include "engine/backend/window/sdl_audio_output.h"
 #include "engine/backend/window/sdl_input.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -31,7 +34,10 @@ bool DisplayNamed() {
 }  // namespace
 
 WindowBackend::WindowBackend(const std::int32_t seed)
-    : Backend(seed), m_sdlInput(std::make_unique<SdlInput>(world(), world().input())) {}
+    : Backend(seed),
+      m_sdlInput(std::make_unique<SdlInput>(world(), world().input())),
+      m_audioOutput(std::make_unique<SdlAudioOutput>()),
+      m_debugGui(std::make_unique<ImGuiLayer>()) {}
 
 std::unique_ptr<WindowBackend> WindowBackend::TryCreate(const WindowOptions& options, const std::int32_t seed) {
     if (!DisplayNamed()) {
@@ -68,10 +74,16 @@ std::unique_ptr<WindowBackend> WindowBackend::TryCreate(const WindowOptions& opt
         return nullptr;
     }
     SDL_GL_GetDrawableSize(backend->m_window, &backend->m_drawableWidth, &backend->m_drawableHeight);
+    // Without a sound device or a debug GUI the game still runs: both log their one line.
+    if (backend->m_audioOutput->Open()) backend->world().audio().SetBackend(backend->m_audioOutput.get());
+    backend->m_debugGui->Init(backend->m_window, backend->m_context);
     return backend;
 }
 
 WindowBackend::~WindowBackend() {
+    world().audio().SetBackend(nullptr);
+    m_audioOutput->Close();
+    m_debugGui->Shutdown();
     m_renderer.reset();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -107,10 +119,9 @@ bool WindowBackend::Frame(const double realDelta) {
     // UI draw, the debug overlay draws over them, and the frame is shown.
     if (!PumpEvents()) return false;
     world.Step(realDelta);
-    for (WindowFrameStage* stage : m_stages) stage->AfterWorldStep(world);
     m_renderer->Render(world, m_drawableWidth, m_drawableHeight);
     m_renderer->Present(m_drawableWidth, m_drawableHeight);
-    for (WindowFrameStage* stage : m_stages) stage->DrawOverlay(world);
+    m_debugGui->DrawFrame(world);
     SDL_GL_SwapWindow(m_window);
     return true;
 }
@@ -123,8 +134,7 @@ bool WindowBackend::PumpEvents() {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
-        const bool taken = std::any_of(m_stages.begin(), m_stages.end(),
-                                       [&event](WindowFrameStage* stage) { return stage->OnEvent(event); });
+        const bool taken = m_debugGui->ProcessEvent(event);
         if (!taken && !m_sdlInput->Handle(event)) open = false;
     }
     return open;

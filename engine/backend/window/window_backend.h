@@ -9,7 +9,6 @@
 
 #include "engine/backend/backend.h"
 #include "engine/backend/window/png_image.h"
-#include "engine/backend/window/window_frame_stage.h"
 #include "engine/backend/window/window_options.h"
 
 struct SDL_Window;
@@ -17,11 +16,14 @@ struct SDL_Window;
 namespace engine {
 
 class GlRenderer;
+class ImGuiLayer;
+class SdlAudioOutput;
 class SdlInput;
 
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context (through libepoxy) that
 // runs its world's frames in real time, feeds it the window's input, draws its cameras and
-// canvases and shows the frame, paced to the world's target frame rate.
+// canvases with the debug GUI over them, plays its sound and shows the frame, paced to the
+// world's target frame rate.
 class WindowBackend final : public Backend {
 public:
     // Null, with one line logged, when there is no display or no GL 3.3 core context.
@@ -34,9 +36,6 @@ public:
     int Run(int frames) override;
     // Where Run writes its last frame as PNG; empty for none.
     void SetScreenshotPath(std::filesystem::path path) { m_screenshotPath = std::move(path); }
-
-    // Added stages run every frame in the order they were added; they must outlive the runs.
-    void AddStage(WindowFrameStage& stage) { m_stages.push_back(&stage); }
 
     // One frame, for tests and Run: events, the world's step of `realDelta` seconds, drawing.
     // False when the window was closed.
@@ -61,7 +60,8 @@ private:
     std::unique_ptr<GlRenderer> m_renderer;
     std::unique_ptr<SdlInput> m_sdlInput;
     std::filesystem::path m_screenshotPath;
-    std::vector<WindowFrameStage*> m_stages;
+    std::unique_ptr<SdlAudioOutput> m_audioOutput;
+    std::unique_ptr<ImGuiLayer> m_debugGui;
     std::string m_rendererName;
     int m_drawableWidth = 0;
     int m_drawableHeight = 0;

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kMixer = R"({
     "groups": [{"name": "Master"}, {"name": "SFX", "parent": "Master"}, {"name": "UI", "parent": "Master"}],
     "exposed": [{"name": "sfxVol", "group": "SFX"}, {"name": "UIVol", "group": "UI", "value": -10},
-                {"name": "pitchCoin", "group": "SFX", "value": 1}]
+                {"name": "pitchCoin", "group": "SFX", "value": 1, "kind": "pitch"}]
 })";
 
 class AudioMixerTest : public ::testing::Test {
@@ -69,6 +69,19 @@ TEST_F(AudioMixerTest, GroupsKnowTheirParents) {
     EXPECT_EQ(mixer->FindGroup("UI")->parent, "Master");
     EXPECT_TRUE(mixer->FindGroup("Master")->parent.empty());
     EXPECT_EQ(mixer->FindGroup("Music"), nullptr);
+    EXPECT_EQ(mixer->GroupPath("UI"), "Main/Master/UI");
+    EXPECT_EQ(mixer->GroupPath("Master"), "Main/Master");
+    EXPECT_EQ(mixer->GroupPath("Music"), "");
+}
+
+TEST_F(AudioMixerTest, WritesCarryTheParametersGroupAndKind) {
+    mixer->SetFloat("sfxVol", -6.0f);
+    mixer->SetFloat("pitchCoin", 1.5f);
+    const auto writes = engine::AudioSystem::Instance().recorder().Find(engine::AudioEventKind::MixerFloat, "Main");
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].groupPath, "Main/Master/SFX");
+    EXPECT_EQ(writes[0].parameterKind, engine::AudioParameterKind::Volume);
+    EXPECT_EQ(writes[1].parameterKind, engine::AudioParameterKind::Pitch);
 }
 
 TEST(AudioMixer, RejectsSetUpsThatDoNotHoldTogether) {
@@ -86,6 +99,7 @@ TEST(AudioMixer, RejectsSetUpsThatDoNotHoldTogether) {
          "unique"},
         {R"({"groups": [{"name": "A"}], "exposed": [{"name": "v", "group": "A", "value": "loud"}]})", "finite"},
         {R"({"groups": [{"name": "A"}], "snapshots": []})", "unknown member"},
+        {R"({"groups": [{"name": "A"}], "exposed": [{"name": "v", "group": "A", "kind": "pan"}]})", "kind"},
         {R"({"groups": [{"parent": "A"}]})", "missing \"name\""},
     };
     for (const Case& c : cases) {

@@ -125,6 +125,26 @@ TEST_F(AudioSourceTest, MutedSourcesPlayOnAndLevelWritesAreRecorded) {
     EXPECT_EQ(volumes[2].value, 0.25f);
 }
 
+TEST_F(AudioSourceTest, PlayEventsCarryTheSettingsADeviceNeedsAndPitchWritesAreRecorded) {
+    const auto mixer = engine::AudioMixer::FromText(
+        "Audio/Mix", R"({"groups": [{"name": "Master"}, {"name": "SFX", "parent": "Master"}]})");
+    source->SetOutputAudioMixerGroup(mixer.get(), "SFX");
+    source->SetClip(oneSecond.get());
+    source->SetLoop(true);
+    source->SetVolume(0.5f);
+    source->SetPitch(9.0f);
+    source->Play();
+    const auto plays = recorder().Find(AudioEventKind::Play, "Speaker");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].groupPath, "Mix/Master/SFX");
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_EQ(plays[0].volume, 0.5f);
+    EXPECT_EQ(plays[0].pitch, 3.0f);
+    const auto pitches = recorder().Find(AudioEventKind::Pitch, "Speaker");
+    ASSERT_EQ(pitches.size(), 1u);
+    EXPECT_EQ(pitches[0].value, 3.0f);
+}
+
 TEST_F(AudioSourceTest, AnotherClipStopsTheSourcesOwnClipButNotItsOneShots) {
     source->SetClip(oneSecond.get());
     source->Play();

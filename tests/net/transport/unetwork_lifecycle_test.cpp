@@ -5,6 +5,7 @@
 
 #include "../support/loopback_fixture.h"
 #include "engine/core/object_api.h"
+#include "engine/debug_gui/recording_debug_gui.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -189,6 +190,25 @@ TEST_F(UNetworkLifecycle, StatsLinesShowClientsLinksRttAndPort) {
               (Ids{"connected_clients=" + a->id(), "linked_connections=[" + std::to_string(connection) + "," + a->id() + "]",
                    "AVG RTT = 0", "port=7777"}));
     EXPECT_EQ(host->network->StatsLines().size(), 3u);
+}
+
+TEST_F(UNetworkLifecycle, StatisticsOverlayDrawsItsLinesInAScrollViewOnlyWhileDebugIsOn) {
+    ConnectOne();
+    engine::RecordingDebugGui gui;
+    world.DrawDebugGui(gui);
+    EXPECT_EQ(gui.FindWindow("net_stats"), nullptr);
+
+    a->network->SetUiDebug(true);
+    world.DrawDebugGui(gui);
+    const engine::RecordingDebugGui::Item* window = gui.FindWindow("net_stats");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->rect, (engine::Rect{2.0f, 2.0f, 200.0f, 200.0f}));
+    EXPECT_EQ(gui.LabelsIn("net_stats"), a->network->StatsLines());
+    const auto& items = gui.items();
+    const auto at = static_cast<std::size_t>(window - items.data());
+    ASSERT_LT(at + 1, items.size());
+    EXPECT_EQ(items[at + 1].kind, engine::RecordingDebugGui::Kind::BeginScrollView);
+    EXPECT_TRUE(gui.balanced());
 }
 
 TEST(UNetworkCurrent, IsTheCurrentWorldsTransportAndIsSearchedAgainWhenGone) {
