@@ -190,8 +190,8 @@ TEST_F(Raycast, EveryKindOfChangeBeforeAQueryIsSeenByIt) {
         if (hitAfter) {
             EXPECT_NEAR(hit.distance, c.distance, kTolerance);
         }
+        world.DestroyImmediate(&box->gameObject());  // first: it may still be the parent's child
         world.DestroyImmediate(parent);
-        world.DestroyImmediate(&box->gameObject());
     }
 }
 
