@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/paths.h"
@@ -68,14 +70,46 @@ TEST(RemoteDefaults, RefusesMalformedFilesNamingTheFault) {
     }
 }
 
-// The remote keys the game's code reads by a named constant or a literal, found in its sources:
-// each read of the one remote reader (or its forwards) whose argument is a text constant.
+bool IsTextConstantName(const std::string_view name) {
+    return name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1])) &&
+           std::ranges::all_of(name, [](const char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// Text constants written `kName = "text"` in one source text.
+void CollectConstants(const std::string& text, std::map<std::string, std::string>& constants) {
+    for (std::size_t at = text.find(" = \""); at != std::string::npos; at = text.find(" = \"", at + 1)) {
+        const std::size_t nameStart = text.find_last_of(" \t\n(", at - 1) + 1;
+        const std::string name = text.substr(nameStart, at - nameStart);
+        const std::size_t valueStart = at + 4;
+        const std::size_t valueEnd = text.find('"', valueStart);
+        if (IsTextConstantName(name) && valueEnd != std::string::npos) {
+            constants[name] = text.substr(valueStart, valueEnd - valueStart);
+        }
+    }
+}
+
+// The arguments of the remote reads in one source text: a literal key or a constant's name.
+void CollectReads(const std::string& text, std::set<std::string>& literals, std::vector<std::string>& names) {
+    for (const std::string_view call : {"RemoteConfigReads::Get", "KxRemoteConfig::Get", "GetValue"}) {
+        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            const std::size_t open = text.find('(', at);
+            const std::size_t close = open == std::string::npos ? open : text.find(')', open);
+            if (close == std::string::npos) continue;
+            std::string argument = text.substr(open + 1, close - open - 1);
+            if (argument.size() > 1 && argument.front() == '"' && argument.back() == '"') {
+                literals.insert(argument.substr(1, argument.size() - 2));
+                continue;
+            }
+            if (const std::size_t scope = argument.rfind("::"); scope != std::string::npos) argument.erase(0, scope + 2);
+            if (IsTextConstantName(argument)) names.push_back(argument);
+        }
+    }
+}
+
+// The remote keys the game's code reads by a named constant or a literal, found in its sources.
 std::set<std::string> KeysReadByTheCode(const std::filesystem::path& root) {
-    static const std::regex constant(R"re(\b(k[A-Z]\w*)\s*=\s*"([^"]*)")re");
-    static const std::regex read(
-        R"re((?:RemoteConfigReads::Get\w+|KxRemoteConfig::Get\w+Property|GetValue(?:String|Long|Double|Bool|Bytes))\(\s*(?:(?:\w+::)?(k[A-Z]\w*)|"([^"]+)")\s*\))re");
     std::map<std::string, std::string> constants;
-    std::vector<std::string> readConstants;
+    std::vector<std::string> names;
     std::set<std::string> keys;
     for (const char* folder : {"foundation", "gui", "economy", "services", "net", "run", "track", "character",
                                "screens", "store_screens", "race", "minigame", "devtools"}) {
@@ -85,16 +119,11 @@ std::set<std::string> KeysReadByTheCode(const std::filesystem::path& root) {
             if (extension != ".h" && extension != ".cpp") continue;
             std::ifstream file(entry.path());
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
-                constants[(*it)[1]] = (*it)[2];
-            }
-            for (std::sregex_iterator it(text.begin(), text.end(), read), end; it != end; ++it) {
-                if ((*it)[1].matched) readConstants.push_back((*it)[1]);
-                if ((*it)[2].matched) keys.insert((*it)[2]);
-            }
+            CollectConstants(text, constants);
+            CollectReads(text, keys, names);
         }
     }
-    for (const std::string& name : readConstants) {
+    for (const std::string& name : names) {
         const auto found = constants.find(name);
         EXPECT_TRUE(found != constants.end()) << name;
         if (found != constants.end()) keys.insert(found->second);
