@@ -487,7 +487,7 @@ void World::DrawDebugGui(DebugGui& gui) {
     for (std::size_t i = 0; i < m_updateList.size(); ++i) {
         Component* component = m_updateList[i];
         if (component && (component->m_frameHooks & kHookDebugGui) != 0) {
-            Guarded(*component, [&] { component->OnDebugGui(gui); });
+            GuardedHook(*component, [&] { component->OnDebugGui(gui); });
         }
     }
 }
