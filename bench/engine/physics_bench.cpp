@@ -68,7 +68,7 @@ void EngineCastWithOneMovedBox(benchmark::State& state, const Cast cast) {
         object->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.0f, 2.0f});
         boxes.push_back(&object->transform());
     }
-    engine::Physics& physics = engine::Physics::For(world);
+    engine::Physics& physics = world.physics();
     physics.SyncTransforms();
     engine::RaycastHit hit;
     int n = 0;

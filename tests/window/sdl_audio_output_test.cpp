@@ -64,9 +64,9 @@ TEST(SdlAudioOutput, PlaysTheWorldsSourcesOnTheAudioThread) {
     data.Write("Sounds/Tone.json", R"({"name": "Tone", "length": 1.0})");
     engine::SdlAudioOutput output;
     if (!output.Open()) GTEST_SKIP() << "no SDL audio device";
-    engine::AudioSystem::Instance().SetBackend(&output);
     {
         engine::World world;
+        world.audio().SetBackend(&output);
         auto* source = world.CreateGameObject("Speaker")->AddComponent<engine::AudioSource>();
         source->SetClip(world.resources().Load<engine::AudioClip>("Sounds/Tone"));
         source->SetLoop(true);
@@ -77,8 +77,8 @@ TEST(SdlAudioOutput, PlaysTheWorldsSourcesOnTheAudioThread) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         source->Stop();
+        world.audio().SetBackend(nullptr);
     }
-    engine::AudioSystem::Instance().SetBackend(nullptr);
     EXPECT_GE(output.mixedBuffers(), 3);
     output.Close();
     EXPECT_FALSE(output.isOpen());

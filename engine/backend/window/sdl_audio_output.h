@@ -16,8 +16,8 @@ namespace engine {
 // events into voice commands on the main thread and mixes them on SDL's audio thread. The two
 // threads share only a lock-free command ring; no game code runs on the audio thread.
 // Without a device (Open failed or not called) it consumes events and plays nothing. The window
-// backend opens it, installs it with AudioSystem::Instance().SetBackend(&output) and restores
-// the recorder (SetBackend(nullptr)) before destroying it.
+// backend opens it, installs it with world.audio().SetBackend(&output) and restores the
+// recorder (SetBackend(nullptr)) before destroying it.
 class SdlAudioOutput final : public AudioBackend {
 public:
     static constexpr int kSampleRate = 44100;

@@ -77,7 +77,7 @@ TEST_F(AudioMixerTest, GroupsKnowTheirParents) {
 TEST_F(AudioMixerTest, WritesCarryTheParametersGroupAndKind) {
     mixer->SetFloat("sfxVol", -6.0f);
     mixer->SetFloat("pitchCoin", 1.5f);
-    const auto writes = engine::AudioSystem::Instance().recorder().Find(engine::AudioEventKind::MixerFloat, "Main");
+    const auto writes = world.audio().recorder().Find(engine::AudioEventKind::MixerFloat, "Main");
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0].groupPath, "Main/Master/SFX");
     EXPECT_EQ(writes[0].parameterKind, engine::AudioParameterKind::Volume);

@@ -33,11 +33,11 @@ protected:
             {"name": "Coin", "parent": "SFX"}, {"name": "UI", "parent": "Master"}],
             "exposed": [{"name": "master", "group": "Master"}, {"name": "sfx", "group": "SFX"},
             {"name": "pitchCoin", "group": "Coin", "value": 1, "kind": "pitch"}]})");
-        engine::AudioSystem::Instance().SetBackend(this);
+        world.audio().SetBackend(this);
         mixer = world.resources().Load<engine::AudioMixer>("Audio/Mix");
         source->SetOutputAudioMixerGroup(mixer, "Coin");
     }
-    ~AudioPlaybackTest() override { engine::AudioSystem::Instance().SetBackend(nullptr); }
+    ~AudioPlaybackTest() override { world.audio().SetBackend(nullptr); }
 
     void Submit(const engine::AudioEvent& event) override { playback.Handle(event); }
     engine::AudioClip* Clip(const char* path) { return world.resources().Load<engine::AudioClip>(path); }
