@@ -148,10 +148,10 @@ bool ZorvikCharacter::isCrouching() const { return m_motor->isCrouching(); }
 
 // ---- Actions --------------------------------------------------------------------------------
 
-bool ZorvikCharacter::Jump(bool broadcastEvent) { return Jump(m_motor->jumpSpeed(), broadcastEvent); }
+bool ZorvikCharacter::Jump(bool broadcastEvent) { return CanAct() && Jump(m_motor->jumpSpeed(), broadcastEvent); }
 
 bool ZorvikCharacter::Jump(float value, bool broadcastEvent) {
-    if (m_dead) return false;
+    if (!CanAct()) return false;
     m_armature->SetRandomJump();
     Messenger::Broadcast<>(CharacterEvents::AttemptToJump);
     if (!m_motor->Jump(value)) return false;
@@ -160,21 +160,23 @@ bool ZorvikCharacter::Jump(float value, bool broadcastEvent) {
 }
 
 bool ZorvikCharacter::Crouch() {
-    if (m_dead) return false;
+    if (!CanAct()) return false;
     m_armature->SetRandomSlide();
     if (!m_motor->Crouch()) return false;
     Messenger::Broadcast<>(CharacterEvents::Crouched);
     return true;
 }
 
-void ZorvikCharacter::Standup() { m_motor->Standup(); }
+void ZorvikCharacter::Standup() {
+    if (m_motor) m_motor->Standup();
+}
 
 bool ZorvikCharacter::MoveLeft() { return MoveSide(true); }
 
 bool ZorvikCharacter::MoveRight() { return MoveSide(false); }
 
 bool ZorvikCharacter::MoveSide(bool left) {
-    if (m_dead) return false;
+    if (!CanAct()) return false;
     m_armature->SetRandomLaneSwitch();
     if (!(left ? m_motor->MoveLeft() : m_motor->MoveRight())) return false;
     m_armature->PlayLaneSwitchAnimation();
@@ -244,7 +246,7 @@ engine::Routine ZorvikCharacter::MoveVerticalRoutine(float yAmount, float speed)
 // ---- Collisions -----------------------------------------------------------------------------
 
 void ZorvikCharacter::OnCollisionEnter(const engine::Collision& collision) {
-    if (m_dead || m_collidedThisFrame) return;
+    if (!CanAct() || m_collidedThisFrame) return;
     // Judge the normals in the path's frame.
     if (const PathController* path = PathController::Instance()) {
         const Vector3 direction = path->GetDirection(m_motor->currentDistance());

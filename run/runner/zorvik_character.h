@@ -118,6 +118,8 @@ private:
     void OnBoardEquipped() { m_isBoardEquipped = true; }
     void OnBoardOver() { m_isBoardEquipped = false; }
     void Subscribe(bool add);
+    // A live runner whose template had its motor and rig; a refused one ignores every action.
+    bool CanAct() const { return !m_dead && m_motor && m_armature; }
 
     CharacterType m_characterType{};
     engine::Ref<KinematicRigidbodyCharacterMotor> m_motor;

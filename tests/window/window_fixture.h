@@ -19,6 +19,7 @@
 #include "engine/register_engine_types.h"
 #include "engine/rendering/camera.h"
 #include "run/register_types.h"
+#include "testing/register_testing_types.h"
 #include "track/register_types.h"
 
 namespace windowtest {
@@ -33,6 +34,7 @@ protected:
         engine::RegisterEngineTypes();
         RegisterTrackTypes();
         RegisterRunTypes();
+        RegisterTestingTypes();
         engine::WindowOptions options;
         options.width = kWidth;
         options.height = kHeight;

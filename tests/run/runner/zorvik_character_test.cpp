@@ -275,8 +275,33 @@ TEST(RunnerTemplate, ATemplateWithoutMotorOrRigIsRefusedWithItsNameAndStepsSafel
     ASSERT_NE(source, nullptr);
     engine::GameObject* object = world.Instantiate(*source);
     EXPECT_TRUE(log.Contains("NoMotor")) << "the error names the template";
-    EXPECT_FALSE(object->GetComponent<ZorvikCharacter>()->enabled());
+    ZorvikCharacter* runner = object->GetComponent<ZorvikCharacter>();
+    EXPECT_FALSE(runner->enabled());
     world.StepFrames(3);
+    // Input may still reach a refused runner: it acts on nothing.
+    EXPECT_FALSE(runner->MoveLeft());
+    EXPECT_FALSE(runner->MoveRight());
+    EXPECT_FALSE(runner->Jump(true));
+    EXPECT_FALSE(runner->Crouch());
+    runner->Standup();
+}
+
+TEST(RunnerTemplate, ARunnerWithoutRigIgnoresLaneChanges) {
+    engine::RegisterPhysicsTypes();
+    RegisterRunTypes();
+    test::DataFolder data;
+    data.Write("Prefabs/NoRig.json",
+               R"({"name": "NoRig", "components": [{"type": "ZorvikCharacter", "fields": {"m_motor": {"ref": "Motor"}}}],
+                   "children": [{"name": "Motor", "components": [{"type": "KinematicRigidbodyCharacterMotor"}]}]})");
+    engine::World world;
+    test::LogCapture log;
+    const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/NoRig");
+    ASSERT_NE(source, nullptr);
+    ZorvikCharacter* runner = world.Instantiate(*source)->GetComponent<ZorvikCharacter>();
+    EXPECT_TRUE(log.Contains("NoRig")) << "the error names the template";
+    ASSERT_NE(runner->motor(), nullptr);
+    EXPECT_FALSE(runner->MoveLeft());
+    EXPECT_FALSE(runner->MoveRight());
 }
 
 }  // namespace
