@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/format_text.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/world.h"
@@ -38,8 +39,7 @@ T* Singleton<T>::Instance() {
     engine::World& world = engine::World::Current();
     engine::SceneServiceSlot<T>& slot = engine::SceneService<T>::SlotOf(world);
     if (slot.ended) {
-        engine::Log::Warning(std::string(UtilTexts::kSingletonDestroyedStart) + FullName() +
-                             std::string(UtilTexts::kSingletonDestroyedEnd));
+        engine::Log::Warning(engine::FormatText(UtilTexts::kSingletonDestroyed, {FullName()}));
         return nullptr;
     }
     if (T* existing = slot.instance.Get()) return existing;
@@ -56,12 +56,11 @@ T* Singleton<T>::FindOrCreate(engine::World& world, engine::SceneServiceSlot<T>&
         slot.instance = object->AddComponent<T>();
         object->SetName(std::string(UtilTexts::kSingletonObjectPrefix) + FullName());
         world.DontDestroyOnLoad(*object);
-        engine::Log::Info(std::string(UtilTexts::kSingletonCreatedStart) + FullName() +
-                          std::string(UtilTexts::kSingletonCreatedMiddle) + ObjectDescription::Of(object) +
-                          std::string(UtilTexts::kSingletonCreatedEnd));
+        engine::Log::Info(
+            engine::FormatText(UtilTexts::kSingletonCreated, {FullName(), ObjectDescription::Of(object)}));
     } else {
         slot.instance = found.front();
-        engine::Log::Info(std::string(UtilTexts::kSingletonUsingExisting) + found.front()->gameObject().name());
+        engine::Log::Info(engine::FormatText(UtilTexts::kSingletonUsingExisting, {found.front()->gameObject().name()}));
         engine::Log::Info(UtilTexts::kSingletonSettingPersistent);
         world.DontDestroyOnLoad(found.front()->gameObject());
     }

@@ -7,17 +7,14 @@ namespace UtilTexts {
 
 // Scene singletons.
 inline constexpr std::string_view kSingletonObjectPrefix = "(singleton) ";
-inline constexpr std::string_view kSingletonDestroyedStart = "[Singleton] Instance '";
-inline constexpr std::string_view kSingletonDestroyedEnd =
-    "' already destroyed on application quit. Won't create again - returning null.";
+inline constexpr std::string_view kSingletonDestroyed =
+    "[Singleton] Instance '{0}' already destroyed on application quit. Won't create again - returning null.";
 inline constexpr std::string_view kSingletonMoreThanOne =
     "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.";
-inline constexpr std::string_view kSingletonCreatedStart = "[Singleton] An instance of ";
-inline constexpr std::string_view kSingletonCreatedMiddle = " is needed in the scene, so '";
-inline constexpr std::string_view kSingletonCreatedEnd = "' was created with DontDestroyOnLoad.";
-inline constexpr std::string_view kSingletonUsingExisting = "[Singleton] Using instance already created: ";
+inline constexpr std::string_view kSingletonCreated =
+    "[Singleton] An instance of {0} is needed in the scene, so '{1}' was created with DontDestroyOnLoad.";
+inline constexpr std::string_view kSingletonUsingExisting = "[Singleton] Using instance already created: {0}";
 inline constexpr std::string_view kSingletonSettingPersistent = "[Singleton] Setting DontDestroyOnLoad";
-// Names the hidden object that keeps a singleton type refused for the rest of its world.
 
 // Sprites and dictionaries.
 inline constexpr std::string_view kTextureToSpriteIsNull = "Texture to Sprite is Null";
