@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/register_types.h"
 #include "engine/core/log.h"
+#include "engine/core/service_registry.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "engine/resources/resources.h"
@@ -20,19 +20,16 @@ namespace {
 
 using ZK::Store::TovoInventory;
 
-// The remote-configuration stand-in with the built-in defaults, installed while it lives; the
-// log stays quiet.
+// The remote-configuration stand-in with the built-in defaults, installed in `world` while it
+// lives; the log stays quiet.
 class RemoteDefaults {
 public:
-    RemoteDefaults()
+    explicit RemoteDefaults(engine::World& world)
         : m_previousSink(engine::Log::SetSink([](engine::LogLevel, std::string_view) {})),
-          m_previous(platform::RemoteConfigService::SetCurrent(&m_service)) {
+          m_scope(world.services().Install<platform::RemoteConfigService>(m_service)) {
         m_service.SetDefaultsAsync(platform::BuiltInRemoteDefaults::Get(), {});
     }
-    ~RemoteDefaults() {
-        platform::RemoteConfigService::SetCurrent(m_previous);
-        engine::Log::SetSink(std::move(m_previousSink));
-    }
+    ~RemoteDefaults() { engine::Log::SetSink(std::move(m_previousSink)); }
     RemoteDefaults(const RemoteDefaults&) = delete;
     RemoteDefaults& operator=(const RemoteDefaults&) = delete;
 
@@ -46,46 +43,65 @@ public:
 private:
     engine::Log::Sink m_previousSink;
     platform::LocalRemoteConfigService m_service;
-    platform::RemoteConfigService* m_previous;
+    engine::ServiceRegistry::Scope<platform::RemoteConfigService> m_scope;
 };
 
-// The game's catalogue started in a world with a save folder of its own.
-class CatalogueInventory {
+// A save folder of its own, removed with the loaded save model at the end.
+class SaveFolder {
 public:
-    CatalogueInventory() {
+    SaveFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "runner-inventory-bench-XXXXXX").string();
         m_path = ::mkdtemp(pattern.data());
         engine::Paths::SetPersistentDataPath(m_path);
         FilePlayerPrefs::IsEncryptData = false;
         FilePlayerPrefs::ResetFilePrefs();
-        RegisterEconomyTypes();
-        if (engine::GameObject* const source = m_world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory")) {
-            m_inventory = m_world->Instantiate(*source)->GetComponent<TovoInventory>();
-            m_world->Step();
-        }
     }
-    ~CatalogueInventory() {
-        m_world.reset();
+    ~SaveFolder() {
         FilePlayerPrefs::ResetFilePrefs();
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
-    CatalogueInventory(const CatalogueInventory&) = delete;
-    CatalogueInventory& operator=(const CatalogueInventory&) = delete;
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
 
-    TovoInventory* inventory() const { return m_inventory; }
-    std::uintmax_t FileBytes() const { return std::filesystem::file_size(m_path / FilePlayerPrefs::FileName); }
+    const std::filesystem::path& path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
-    std::unique_ptr<engine::World> m_world = std::make_unique<engine::World>();
+};
+
+// The game's catalogue started in a world with a save folder of its own and the built-in remote
+// defaults; the world ends (and saves) before the folder goes.
+class CatalogueInventory {
+public:
+    CatalogueInventory() {
+        RegisterEconomyTypes();
+        if (engine::GameObject* const source = m_world.resources().LoadTemplate("Prefabs/Inventory/TovoInventory")) {
+            m_inventory = m_world.Instantiate(*source)->GetComponent<TovoInventory>();
+            m_world.Step();
+        }
+    }
+    CatalogueInventory(const CatalogueInventory&) = delete;
+    CatalogueInventory& operator=(const CatalogueInventory&) = delete;
+
+    const RemoteDefaults& remote() const { return m_remote; }
+    TovoInventory* inventory() const { return m_inventory; }
+    std::uintmax_t FileBytes() const {
+        return std::filesystem::file_size(m_folder.path() / FilePlayerPrefs::FileName);
+    }
+
+private:
+    SaveFolder m_folder;
+    engine::World m_world;
+    RemoteDefaults m_remote{m_world};
     TovoInventory* m_inventory = nullptr;
 };
 
 // One price query: the first definition in the currency times "product_price_multiplier",
 // read from the remote configuration at every call.
 void BM_GetPriceWithRemoteFactor(benchmark::State& state) {
-    const RemoteDefaults remote;
+    engine::World world;
+    const RemoteDefaults remote(world);
     if (!remote.Ready(state)) return;
     ZK::Store::ProductDefinition definition;
     definition.id = "csmStartBoost";
@@ -100,9 +116,8 @@ BENCHMARK(BM_GetPriceWithRemoteFactor);
 
 // Save() of the whole catalogue, every currency, product and slot, with its file writes.
 void BM_SaveFullCatalogue(benchmark::State& state) {
-    const RemoteDefaults remote;
-    if (!remote.Ready(state)) return;
     const CatalogueInventory catalogue;
+    if (!catalogue.remote().Ready(state)) return;
     TovoInventory* const inventory = catalogue.inventory();
     if (!inventory) {
         state.SkipWithError("catalogue template not found: run from the source folder or set GAME_DATA_DIR");

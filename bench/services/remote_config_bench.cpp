@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/core/service_registry.h"
 #include "engine/core/world.h"
 #include "platform/remote_config/local_remote_config_service.h"
 #include "services/remote_config/firebase_remote_config_manager.h"
@@ -18,8 +19,7 @@ using bench::Allocations;
 class RemoteConfigSetup {
 public:
     RemoteConfigSetup()
-        : m_previousSink(engine::Log::SetSink([](engine::LogLevel, std::string_view) {})),
-          m_previous(platform::RemoteConfigService::SetCurrent(&m_service)) {
+        : m_previousSink(engine::Log::SetSink([](engine::LogLevel, std::string_view) {})) {
         m_manager = FirebaseRemoteConfigManager::Instance();
         m_manager->Initialize({});
         m_world.Step();
@@ -27,10 +27,7 @@ public:
         m_service.FetchAsync(std::chrono::seconds(0), {});
         m_service.ActivateFetched();
     }
-    ~RemoteConfigSetup() {
-        platform::RemoteConfigService::SetCurrent(m_previous);
-        engine::Log::SetSink(std::move(m_previousSink));
-    }
+    ~RemoteConfigSetup() { engine::Log::SetSink(std::move(m_previousSink)); }
     RemoteConfigSetup(const RemoteConfigSetup&) = delete;
     RemoteConfigSetup& operator=(const RemoteConfigSetup&) = delete;
 
@@ -44,8 +41,9 @@ public:
 private:
     engine::Log::Sink m_previousSink;
     platform::LocalRemoteConfigService m_service;
-    platform::RemoteConfigService* m_previous;
     engine::World m_world;
+    engine::ServiceRegistry::Scope<platform::RemoteConfigService> m_scope =
+        m_world.services().Install<platform::RemoteConfigService>(m_service);
     FirebaseRemoteConfigManager* m_manager = nullptr;
 };
 

@@ -235,8 +235,9 @@ private:
     std::unique_ptr<CameraRenderSystem> m_rendering;
     std::unique_ptr<RandomGenerator> m_random;
     std::unique_ptr<Physics> m_physics;
-    ServiceRegistry m_services;
+    // The queue outlives the services: a default service's workers may post to it as it ends.
     MainThreadQueue m_mainThreadQueue;
+    ServiceRegistry m_services;
     TimeState m_time;
     double m_frameDelta = 1.0 / 60.0;
     bool m_quitting = false;

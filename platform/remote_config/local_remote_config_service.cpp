@@ -6,11 +6,6 @@ namespace platform {
 
 LocalRemoteConfigService::~LocalRemoteConfigService() { WaitForWorkers(); }
 
-LocalRemoteConfigService& LocalRemoteConfigService::Default() {
-    static LocalRemoteConfigService service;
-    return service;
-}
-
 void LocalRemoteConfigService::SetCompletion(const Completion completion) {
     const std::lock_guard lock(m_mutex);
     m_completion = completion;

@@ -40,8 +40,6 @@ public:
     LocalRemoteConfigService(const LocalRemoteConfigService&) = delete;
     LocalRemoteConfigService& operator=(const LocalRemoteConfigService&) = delete;
 
-    static LocalRemoteConfigService& Default();
-
     void SetCompletion(Completion completion);
     void SetDependencyStatus(DependencyStatus status);
     void SetServerValues(std::map<std::string, std::string> values);

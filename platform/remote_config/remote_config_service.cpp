@@ -1,14 +1,9 @@
 #include "platform/remote_config/remote_config_service.h"
 
-#include <atomic>
-
+#include "engine/core/world.h"
 #include "platform/remote_config/local_remote_config_service.h"
 
 namespace platform {
-
-namespace {
-std::atomic<RemoteConfigService*> g_current{nullptr};
-}  // namespace
 
 std::string_view DependencyStatusName(const DependencyStatus status) {
     switch (status) {
@@ -24,13 +19,6 @@ std::string_view DependencyStatusName(const DependencyStatus status) {
     return "Unknown";
 }
 
-RemoteConfigService& RemoteConfigService::Current() {
-    if (RemoteConfigService* installed = g_current.load(std::memory_order_acquire)) return *installed;
-    return LocalRemoteConfigService::Default();
-}
-
-RemoteConfigService* RemoteConfigService::SetCurrent(RemoteConfigService* service) {
-    return g_current.exchange(service, std::memory_order_acq_rel);
-}
+RemoteConfigService& RemoteConfigService::Current() { return engine::Services().Get<RemoteConfigService>(); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/service_registry.h"
 #include "platform/remote_config/remote_defaults.h"
 
 namespace platform {
@@ -59,11 +60,16 @@ public:
 
     virtual RemoteConfigInfo Info() const = 0;
 
-    // The service the app talks to: the local stand-in unless another one is installed.
+    // The service the current world talks to: the one installed in its service registry, else
+    // the world's own local stand-in. Main thread only.
     static RemoteConfigService& Current();
-    // Installs `service` (null restores the stand-in); returns the one installed before. The
-    // caller keeps `service` alive while it is installed.
-    static RemoteConfigService* SetCurrent(RemoteConfigService* service);
 };
 
+class LocalRemoteConfigService;
+
 }  // namespace platform
+
+template <>
+struct engine::ServiceDefault<platform::RemoteConfigService> {
+    using type = platform::LocalRemoteConfigService;
+};

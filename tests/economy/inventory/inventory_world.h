@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,12 +23,14 @@ namespace test {
 // A headless world with a fresh save folder and the built-in remote defaults, in which tests
 // start the game's inventory from its catalogue or from a small one of their own, and restart
 // the "process" (a new world reading the save file again).
-class InventoryWorld : public RemoteValuesFixture {
+class InventoryWorld : public ::testing::Test {
 protected:
     using TovoInventory = ZK::Store::TovoInventory;
     using Definitions = std::vector<ZK::Store::ProductDefinition>;
 
     InventoryWorld() { RegisterEconomyTypes(); }
+
+    void SetRemote(std::map<std::string, std::string> values) { remote.Set(std::move(values)); }
 
     // The catalogue's template, instantiated and started.
     TovoInventory& StartCatalogue() {
@@ -57,11 +60,13 @@ protected:
     }
 
     // The world ends (the singleton saves), the loaded save model is forgotten, a new world
-    // begins.
+    // begins, reading the same remote values.
     void Restart() {
+        remote.Uninstall();
         world.reset();
         FilePlayerPrefs::ResetFilePrefs();
         world = std::make_unique<engine::World>();
+        remote.InstallIn(*world);
     }
 
     static ZK::Store::ProductDefinition Product(std::string id, const int type, const float stock = 0.0F) {
@@ -76,6 +81,7 @@ protected:
 
     PlayerPrefsFolder prefs;
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    ScopedRemoteValues remote{*world};
 };
 
 }  // namespace test

@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/remote_config/built_in_remote_defaults.h"
-#include "platform/remote_config/local_remote_config_service.h"
 #include "support/log_capture.h"
+#include "support/remote_values_fixture.h"
 
 namespace {
 
 // The remote-configuration stand-in with the built-in defaults, and a way to "fetch" a new
 // subscription_setting.
-class RemoteUtilsTest : public ::testing::Test {
+class RemoteUtilsTest : public test::RemoteValuesFixture {
 protected:
-    RemoteUtilsTest() : m_previous(platform::RemoteConfigService::SetCurrent(&m_service)) {
-        m_service.SetDefaultsAsync(platform::BuiltInRemoteDefaults::Get(), {});
-    }
-    ~RemoteUtilsTest() override { platform::RemoteConfigService::SetCurrent(m_previous); }
-
-    void SetRemote(const std::string& text) {
-        m_service.SetServerValues({{"subscription_setting", text}});
-        m_service.FetchAsync(std::chrono::seconds(0), {});
-        m_service.ActivateFetched();
-    }
+    void SetRemote(const std::string& text) { m_remoteValues.Set({{"subscription_setting", text}}); }
 
     static void ExpectBuiltInDefault(const SubscriptionSetting& setting) {
         EXPECT_TRUE(setting.pushCondition.available);
@@ -35,9 +25,6 @@ protected:
         EXPECT_TRUE(setting.popupSetting.freeTrialReference);
         EXPECT_TRUE(setting.popupSetting.titlePopup.empty());
     }
-
-    platform::LocalRemoteConfigService m_service;
-    platform::RemoteConfigService* m_previous;
 };
 
 TEST_F(RemoteUtilsTest, TheBuiltInDefaultGivesTheDefaultRecordAndMultiplierTwo) {

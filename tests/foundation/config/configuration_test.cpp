@@ -84,7 +84,8 @@ TEST_F(ConfigurationTest, LoadingAgainDiscardsUnsavedChanges) {
 }
 
 TEST_F(ConfigurationTest, RemoteValuesAreReadAtLoad) {
-    test::ScopedRemoteValues remote;
+    engine::World world;
+    test::ScopedRemoteValues remote{world};
     EXPECT_EQ(Configuration::numberCoins(), 250);
     EXPECT_EQ(Configuration::numberCoinsToRevive(), 1);
     remote.Set({{"rewarded_ad_coins", "500"}, {"revive_premuim_coin_price", "3"}});

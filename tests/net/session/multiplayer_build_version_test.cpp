@@ -72,7 +72,8 @@ TEST(MultiplayerBuildVersion, CompatibilityFromATextOrARemoteValue) {
     EXPECT_FALSE(local.IsCompatibleFromStream("current_version:104;compatible_versions:"));
     EXPECT_FALSE(local.IsCompatibleFromStream("current_version:103x"));
 
-    test::ScopedRemoteValues remote;
+    engine::World world;
+    test::ScopedRemoteValues remote{world};
     remote.Set({{"multiplayer_version", "current_version:103;compatible_versions:101"}});
     EXPECT_TRUE(local.IsCompatibleFromKxServer("multiplayer_version"));
     EXPECT_EQ(MultiplayerBuildVersion::GetKxServerVersion("multiplayer_version").compatibleVersions(), Versions{101});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/service_registry.h"
+#include "engine/core/world.h"
 #include "platform/remote_config/local_remote_config_service.h"
 #include "support/log_capture.h"
 
@@ -13,17 +15,17 @@ using platform::RemoteValue;
 class RemoteConfigReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previous = platform::RemoteConfigService::SetCurrent(&m_service);
         m_service.SetDefaultsAsync({{"flag", RemoteValue(true)},
                                     {"count", RemoteValue(std::int32_t{-4})},
                                     {"ratio", RemoteValue(1.5f)},
                                     {"text", RemoteValue(std::string("abc"))}},
                                    {});
     }
-    void TearDown() override { platform::RemoteConfigService::SetCurrent(m_previous); }
 
+    engine::World m_world;
     platform::LocalRemoteConfigService m_service;
-    platform::RemoteConfigService* m_previous = nullptr;
+    engine::ServiceRegistry::Scope<platform::RemoteConfigService> m_scope =
+        m_world.services().Install<platform::RemoteConfigService>(m_service);
 };
 
 TEST_F(RemoteConfigReadsTest, LoggedReadsWriteTheirExactLines) {
@@ -72,13 +74,19 @@ TEST_F(RemoteConfigReadsTest, IntegerPropertyTruncatesAndSaturatesFetchedTexts) 
     }
 }
 
-TEST(RemoteConfigService, TheLocalStandInIsCurrentUntilAnotherIsInstalled) {
+TEST(RemoteConfigService, EachWorldHasItsLocalStandInUntilAnotherIsInstalled) {
+    engine::World first;
+    platform::RemoteConfigService& standIn = platform::RemoteConfigService::Current();
+    EXPECT_NE(dynamic_cast<platform::LocalRemoteConfigService*>(&standIn), nullptr);
     platform::LocalRemoteConfigService other;
-    EXPECT_EQ(&platform::RemoteConfigService::Current(), &platform::LocalRemoteConfigService::Default());
-    platform::RemoteConfigService* const previous = platform::RemoteConfigService::SetCurrent(&other);
-    EXPECT_EQ(&platform::RemoteConfigService::Current(), &other);
-    platform::RemoteConfigService::SetCurrent(previous);
-    EXPECT_EQ(&platform::RemoteConfigService::Current(), &platform::LocalRemoteConfigService::Default());
+    {
+        const auto scope = first.services().Install<platform::RemoteConfigService>(other);
+        EXPECT_EQ(&platform::RemoteConfigService::Current(), &other);
+        engine::World second;
+        EXPECT_NE(&platform::RemoteConfigService::Current(), &other);
+        EXPECT_NE(&platform::RemoteConfigService::Current(), &standIn);
+    }
+    EXPECT_EQ(&platform::RemoteConfigService::Current(), &standIn);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         world.Step();
     }
 
-    test::RunServices services;
+    test::RunServices services{world};
     test::EventLog events;
 };
 

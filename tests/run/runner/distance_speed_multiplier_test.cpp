@@ -23,7 +23,7 @@ protected:
         speed = runner->gameObject().AddComponent<DistanceSpeedMultiplier>();
     }
 
-    test::RunServices services;
+    test::RunServices services{world};
     DistanceSpeedMultiplier* speed = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/service_registry.h"
+#include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
@@ -14,13 +16,13 @@
 
 namespace test {
 
-// What a run reads beside the world, for the lifetime of the object: an empty file-backed
+// What a run in `world` reads beside it, for the lifetime of the object: an empty file-backed
 // store in a temporary private folder with the player configuration loaded at first use, and an
 // offline remote configuration holding the game's "speed_factor" default of 1.
 class RunServices {
 public:
-    RunServices()
-        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_remote)) {
+    explicit RunServices(engine::World& world)
+        : m_remoteScope(world.services().Install<platform::RemoteConfigService>(m_remote)) {
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
         Configuration::LoadValues();
@@ -30,7 +32,6 @@ public:
         m_remote.WaitForWorkers();
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
-        platform::RemoteConfigService::SetCurrent(m_previousService);
     }
     RunServices(const RunServices&) = delete;
     RunServices& operator=(const RunServices&) = delete;
@@ -46,7 +47,7 @@ private:
     platform::LocalRemoteConfigService m_remote;
     TempFolder m_folder;
     engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
-    platform::RemoteConfigService* m_previousService;
+    engine::ServiceRegistry::Scope<platform::RemoteConfigService> m_remoteScope;
 };
 
 }  // namespace test

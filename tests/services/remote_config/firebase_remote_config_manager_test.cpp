@@ -276,7 +276,7 @@ TEST_F(FirebaseRemoteConfigManagerTest, ARealFetchRaisesTheEventBeforeLoggingIts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LocalRemoteConfigService service;
-        platform::RemoteConfigService::SetCurrent(&service);
+        const auto scope = m_world.services().Install<platform::RemoteConfigService>(service);
         Initialize();
         service.SetServerValues({{"rate_show_popup", "9"}});
         service.SetFetchOutcome(c.outcome);
@@ -294,7 +294,6 @@ TEST_F(FirebaseRemoteConfigManagerTest, ARealFetchRaisesTheEventBeforeLoggingIts
         EXPECT_EQ(listener.raised, 1);
         EXPECT_EQ(m_manager->IsFetching(), c.ready);
         EXPECT_EQ(service.GetLong("rate_show_popup"), c.ready ? 9 : 3);
-        platform::RemoteConfigService::SetCurrent(&m_service);
     }
 }
 

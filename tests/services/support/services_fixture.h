@@ -13,20 +13,16 @@
 
 namespace test {
 
-// A headless world, a fresh remote-configuration stand-in installed as the current service, and
-// an empty file-backed store in a temporary private folder; afterwards no remote reader is
-// installed and the player configuration is back to first use.
+// A headless world with a fresh remote-configuration stand-in installed in it, and an empty
+// file-backed store in a temporary private folder; afterwards the player configuration is back
+// to first use.
 class ServicesFixture : public ::testing::Test {
 protected:
-    ServicesFixture()
-        : m_previousService(platform::RemoteConfigService::SetCurrent(&m_service)) {
-        FilePlayerPrefs::ResetFilePrefs();
-    }
+    ServicesFixture() { FilePlayerPrefs::ResetFilePrefs(); }
     ~ServicesFixture() override {
         m_service.WaitForWorkers();
         Configuration::Reset();
         FilePlayerPrefs::ResetFilePrefs();
-        platform::RemoteConfigService::SetCurrent(m_previousService);
     }
 
     platform::LocalRemoteConfigService m_service;
@@ -35,7 +31,8 @@ protected:
     engine::World m_world;
 
 private:
-    platform::RemoteConfigService* m_previousService;
+    engine::ServiceRegistry::Scope<platform::RemoteConfigService> m_serviceScope =
+        m_world.services().Install<platform::RemoteConfigService>(m_service);
 };
 
 }  // namespace test
