@@ -7,6 +7,8 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/time/clock_scope.h"
+
 namespace engine {
 
 namespace {
@@ -47,6 +49,15 @@ std::int64_t Clock::LocalOffsetTicks() { return g_localOffset.load(std::memory_o
 void Clock::SetUtcNowForTests(std::int64_t ticks) { g_utcOverride.store(ticks, std::memory_order_relaxed); }
 
 void Clock::ClearUtcNowForTests() { g_utcOverride.store(kNoOverride, std::memory_order_relaxed); }
+
+ClockScope::ClockScope()
+    : m_localOffset(g_localOffset.load(std::memory_order_relaxed)),
+      m_utcOverride(g_utcOverride.load(std::memory_order_relaxed)) {}
+
+ClockScope::~ClockScope() {
+    g_localOffset.store(m_localOffset, std::memory_order_relaxed);
+    g_utcOverride.store(m_utcOverride, std::memory_order_relaxed);
+}
 
 std::optional<std::int64_t> Clock::TicksFromDateTime(const CivilDateTime& dateTime) {
     using namespace std::chrono;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/prefs/file_player_prefs.h"
+#include "foundation/prefs/file_prefs_settings_scope.h"
 #include "private_folder.h"
 
 namespace test {
@@ -13,21 +14,13 @@ namespace test {
 // saves only when asked; the previous settings come back afterwards.
 class PlayerPrefsFolder {
 public:
-    PlayerPrefsFolder()
-        : m_previousFileName(FilePlayerPrefs::FileName),
-          m_previousEncrypt(FilePlayerPrefs::IsEncryptData),
-          m_previousAutoSave(FilePlayerPrefs::AutoSaveData) {
+    PlayerPrefsFolder() {
         FilePlayerPrefs::FileName = "data.dat";
         FilePlayerPrefs::IsEncryptData = false;
         FilePlayerPrefs::AutoSaveData = false;
         FilePlayerPrefs::ResetFilePrefs();
     }
-    ~PlayerPrefsFolder() {
-        FilePlayerPrefs::ResetFilePrefs();
-        FilePlayerPrefs::FileName = m_previousFileName;
-        FilePlayerPrefs::IsEncryptData = m_previousEncrypt;
-        FilePlayerPrefs::AutoSaveData = m_previousAutoSave;
-    }
+    ~PlayerPrefsFolder() { FilePlayerPrefs::ResetFilePrefs(); }
     PlayerPrefsFolder(const PlayerPrefsFolder&) = delete;
     PlayerPrefsFolder& operator=(const PlayerPrefsFolder&) = delete;
 
@@ -40,10 +33,8 @@ public:
     }
 
 private:
+    const FilePrefsSettingsScope m_settings;
     PrivateFolder m_folder;
-    std::string m_previousFileName;
-    bool m_previousEncrypt;
-    bool m_previousAutoSave;
 };
 
 }  // namespace test

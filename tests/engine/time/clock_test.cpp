@@ -1,4 +1,5 @@
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ using engine::Clock;
 
 class ClockTest : public ::testing::Test {
 protected:
-    ~ClockTest() override {
-        Clock::ClearUtcNowForTests();
-        Clock::SetLocalOffsetTicks(0);
-    }
+    const engine::ClockScope m_clock;
 };
 
 TEST_F(ClockTest, KnownDatesConvertBothWays) {

@@ -8,7 +8,9 @@
 
 #include "engine/io/paths.h"
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 #include "foundation/prefs/file_player_prefs.h"
+#include "foundation/prefs/file_prefs_settings_scope.h"
 #include "support/temp_folder.h"
 
 namespace test {
@@ -17,13 +19,8 @@ namespace test {
 // initial settings and nothing in memory, as at the start of the app.
 class FilePrefsFixture : public ::testing::Test {
 protected:
-    FilePrefsFixture() {
-        ResetStore();
-    }
-    ~FilePrefsFixture() override {
-        ResetStore();
-        engine::Clock::ClearUtcNowForTests();
-    }
+    FilePrefsFixture() { ResetStore(); }
+    ~FilePrefsFixture() override { FilePlayerPrefs::ResetFilePrefs(); }
 
     // What a new start of the app sees: the settings stay, memory is gone.
     static void Restart() { FilePlayerPrefs::ResetFilePrefs(); }
@@ -35,6 +32,8 @@ protected:
     }
     void WriteSaveFile(const std::string& bytes) const { std::ofstream(SaveFilePath(), std::ios::binary) << bytes; }
 
+    const FilePrefsSettingsScope m_settings;
+    const engine::ClockScope m_clock;
     TempFolder m_folder;
     engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
 
@@ -47,7 +46,6 @@ private:
         FilePlayerPrefs::AutoSaveData = false;
         FilePlayerPrefs::ResetFilePrefs();
     }
-
 };
 
 }  // namespace test

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -20,19 +21,15 @@ std::int64_t Ticks(const engine::CivilDateTime& date) { return *engine::Clock::T
 
 class ServerLogTest : public ::testing::Test {
 protected:
-    ServerLogTest() : m_offset(engine::Clock::LocalOffsetTicks()) {
+    ServerLogTest() {
         engine::Clock::SetLocalOffsetTicks(0);
         engine::Clock::SetUtcNowForTests(Ticks({2026, 12, 6, 8, 5, 9}));
-    }
-    ~ServerLogTest() override {
-        engine::Clock::ClearUtcNowForTests();
-        engine::Clock::SetLocalOffsetTicks(m_offset);
     }
 
     test::TempFolder folder;
 
 private:
-    std::int64_t m_offset;
+    const engine::ClockScope m_clock;
 };
 
 TEST_F(ServerLogTest, LinesAreDroppedUntilTheFileExists) {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 #include "net/codec/binary_reader.h"
 #include "net/transport/frame.h"
 #include "platform/net/loopback_network.h"
@@ -26,15 +27,10 @@ protected:
     static constexpr std::int32_t kSeed = 11;
 
     void SetUp() override {
-        m_previousOffset = engine::Clock::LocalOffsetTicks();
         engine::Clock::SetLocalOffsetTicks(0);
         engine::Clock::SetUtcNowForTests(engine::Clock::kUnixEpochTicks +
                                          kMillisecond * engine::Clock::kTicksPerMillisecond);
         engine::Random::InitState(kSeed);
-    }
-    void TearDown() override {
-        engine::Clock::ClearUtcNowForTests();
-        engine::Clock::SetLocalOffsetTicks(m_previousOffset);
     }
 
     std::unique_ptr<Peer> MakeHost(const Role role = Role::Host) {
@@ -71,7 +67,7 @@ protected:
     std::unique_ptr<Peer> b;
 
 private:
-    std::int64_t m_previousOffset = 0;
+    const engine::ClockScope m_clock;
 };
 
 // A bare loopback socket connected to the host, for putting arbitrary bytes on the wire.
