@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 #include "fake_platform_prefs.h"
 #include "foundation/prefs/date_time_utils.h"
 
@@ -13,8 +14,8 @@ using engine::Clock;
 class DateTimeDebugTest : public ::testing::Test {
 protected:
     DateTimeDebugTest() { Clock::SetUtcNowForTests(kNow); }
-    ~DateTimeDebugTest() override { Clock::ClearUtcNowForTests(); }
 
+    engine::ClockScope m_clock;
     static inline const std::int64_t kNow = *Clock::TicksFromDateTime({2024, 6, 1, 12, 0, 0});
     test::FakePlatformPrefs m_prefs;
     DateTimeDebug m_panel{m_prefs};

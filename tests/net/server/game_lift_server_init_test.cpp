@@ -12,6 +12,7 @@
 #include "../support/net_test_peers.h"
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 #include "net/session/multiplayer_session_manager.h"
 #include "platform/hosting/fake_hosting_service.h"
 #include "platform/net/loopback_network.h"
@@ -41,7 +42,6 @@ protected:
     }
     ~GameLiftServerInitTest() override {
         MultiplayerSessionManager::CloseCurrentSession();
-        engine::Clock::ClearUtcNowForTests();
     }
     platform::FakeHostingService& UseFake() {
         auto fake = std::make_unique<platform::FakeHostingService>();
@@ -56,6 +56,7 @@ protected:
     }
     std::vector<std::string> Log() const { return Messages(server->debugFilePath()); }
 
+    engine::ClockScope clock;
     test::TempFolder folder;
     engine::World world;
     std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
                                    {});
         m_service.SetServerValues({{"count", "7"}, {"extra", "2.5"}});
     }
-    void TearDown() override { engine::Clock::ClearUtcNowForTests(); }
+    engine::ClockScope m_clock;
 
     void Fetch() {
         m_service.FetchAsync(kExpiry, [this] { ++m_completions; });

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
+#include "engine/time/clock_scope.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "services/log/log_manager.h"
 #include "services/remote_config/kx_remote_config.h"
@@ -314,6 +315,7 @@ TEST_F(FirebaseRemoteConfigManagerTest, AWorkerThreadCompletionRaisesTheEventOnT
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, RealFetchesWithinThirtyMinutesAreAnsweredFromTheCache) {
+    const engine::ClockScope clock;
     Initialize();
     engine::Clock::SetUtcNowForTests(*engine::Clock::TicksFromDateTime({2027, 1, 1, 0, 0, 0}));
     RealFetch();
@@ -324,7 +326,6 @@ TEST_F(FirebaseRemoteConfigManagerTest, RealFetchesWithinThirtyMinutesAreAnswere
     RealFetch();
     EXPECT_EQ(m_service.serverFetchCount(), 2);
     EXPECT_EQ(m_listener.raised, 3);
-    engine::Clock::ClearUtcNowForTests();
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, AFetchCompletingAfterTheManagerIsGoneStillRaisesTheEvent) {
