@@ -1,6 +1,7 @@
 #include "run/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "run/pickups/power_up.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/character_accelerometer_input.h"
 #include "run/runner/character_keyboard_input.h"
@@ -21,4 +22,5 @@ void RegisterRunTypes() {
     engine::RegisterComponent<DistanceSpeedMultiplier>();
     engine::RegisterComponent<CharacterAccelerometerInput>();
     engine::RegisterComponent<CharacterKeyboardInput>();
+    engine::RegisterComponent<PowerUp>();
 }

@@ -4,6 +4,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/mesh_renderer.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/rendering/text_mesh.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterRenderingTypes() {
     RegisterComponent<Camera>();
     RegisterComponent<MeshFilter>();
     RegisterComponent<MeshRenderer>();
+    RegisterComponent<ParticleSystem>();
     RegisterComponent<TextMesh>();
 }
 

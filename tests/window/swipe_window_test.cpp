@@ -1,7 +1,6 @@
+#include <cmath>
+
 #include "engine/core/game_object.h"
-#include "run/rules/game_rules.h"
-#include "run/runner/input_listener.h"
-#include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
 #include "window_fixture.h"
 
@@ -9,31 +8,42 @@ namespace {
 
 using windowtest::WindowTest;
 
-// Rules that hand the gesture reader the scene's runner.
-class SceneRules : public GameRules {
-public:
-    ZorvikCharacter* runner = nullptr;
-    ZorvikCharacter* character() const override { return runner; }
+// The track scene as a player gets it: its starter hands the runner to the touch reader and
+// sets it running; input arrives as SDL events through the window.
+class SwipeWindow : public WindowTest {
+protected:
+    ZorvikCharacter* StartTrack() {
+        world->LoadScene("TrackRun");
+        Frames(3);
+        return world->FindObjectOfType<ZorvikCharacter>();
+    }
+    void PushKey(SDL_Keycode key, Uint32 type) const {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(backend->window());
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+    // Presses and releases a key, then lets the lane switch finish.
+    void Tap(SDL_Keycode key) {
+        PushKey(key, SDL_KEYDOWN);
+        Frames(1);
+        PushKey(key, SDL_KEYUP);
+        Frames(30);
+    }
 };
 
-class SwipeWindow : public WindowTest {};
+// The lane width of the track scene's streets.
+constexpr float kLaneWidth = 3.0f;
 
-TEST_F(SwipeWindow, AMouseSwipeToTheRightMovesTheRunnerOneLane) {
-    world->LoadScene("TrackRun");
-    Frames(1);
-    ZorvikCharacter* runner = world->FindObjectOfType<ZorvikCharacter>();
+TEST_F(SwipeWindow, AMouseSwipeToTheRightMovesTheRunnerOneLaneOnScreen) {
+    ZorvikCharacter* runner = StartTrack();
     ASSERT_NE(runner, nullptr);
-    runner->SetInput(runner->gameObject().AddComponent<InputListener>());
-    auto* rules = world->CreateGameObject("Rules")->AddComponent<SceneRules>();
-    rules->runner = runner;
-    rules->Initialize();
-    world->CreateGameObject("Controls")->AddComponent<ReadControls>();
-    runner->SetCurrentSpeed(5.0f);
-    runner->StartMovement();
-    Frames(2);
     const float startLane = runner->currentLane();
+    const float startX = runner->transform().position().x;
 
-    // Press, drag 150 pixels right over three frames, release: SDL events through the window.
+    // Press, drag 150 pixels right over three frames, release.
     PushMouse(SDL_MOUSEBUTTONDOWN, 600, 400);
     Frames(1);
     for (const int x : {650, 700, 750}) {
@@ -41,9 +51,27 @@ TEST_F(SwipeWindow, AMouseSwipeToTheRightMovesTheRunnerOneLane) {
         Frames(1);
     }
     PushMouse(SDL_MOUSEBUTTONUP, 750, 400);
-    Frames(10);
+    Frames(30);
     EXPECT_FLOAT_EQ(runner->currentLane(), startLane + 1.0f);
+    EXPECT_NEAR(runner->transform().position().x - startX, kLaneWidth, 0.3f);
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("track_after_swipe")));
+}
+
+TEST_F(SwipeWindow, ArrowKeysSwipeTheRunnerBetweenLanes) {
+    ZorvikCharacter* runner = StartTrack();
+    ASSERT_NE(runner, nullptr);
+    const float startLane = runner->currentLane();
+    const float startX = runner->transform().position().x;
+
+    Tap(SDLK_LEFT);
+    EXPECT_FLOAT_EQ(runner->currentLane(), startLane - 1.0f);
+    EXPECT_NEAR(runner->transform().position().x - startX, -kLaneWidth, 0.3f);
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("track_after_left_key")));
+
+    Tap(SDLK_d);
+    Tap(SDLK_RIGHT);
+    EXPECT_FLOAT_EQ(runner->currentLane(), startLane + 1.0f);
+    EXPECT_NEAR(runner->transform().position().x - startX, kLaneWidth, 0.3f);
 }
 
 }  // namespace

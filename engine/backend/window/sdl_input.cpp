@@ -9,6 +9,23 @@ namespace {
 
 constexpr glm::vec3 kLevel{0.0f, -1.0f, 0.0f};
 constexpr float kTiltG = 0.5f;
+constexpr float kKeySwipeScreenShare = 0.25f;
+
+// The way a key swipes, or none.
+glm::vec2 KeySwipeDirection(const KeyCode code) {
+    switch (code) {
+        case KeyCode::LeftArrow:
+        case KeyCode::A: return {-1.0f, 0.0f};
+        case KeyCode::RightArrow:
+        case KeyCode::D: return {1.0f, 0.0f};
+        case KeyCode::UpArrow:
+        case KeyCode::W:
+        case KeyCode::Space: return {0.0f, 1.0f};
+        case KeyCode::DownArrow:
+        case KeyCode::S: return {0.0f, -1.0f};
+        default: return {0.0f, 0.0f};
+    }
+}
 
 }  // namespace
 
@@ -114,6 +131,20 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
         m_tilt = down ? (code == KeyCode::Q ? -1 : 1) : 0;
         m_input.SetAcceleration(kLevel + glm::vec3(kTiltG * static_cast<float>(m_tilt), 0.0f, 0.0f));
     }
+    if (down) SwipeByKey(code);
+}
+
+// The input holds a touch's later events while it is beginning, so the three events fed at
+// once become a touch that begins on one frame and moves and lifts on the next; a second
+// press queues behind.
+void SdlInput::SwipeByKey(const KeyCode code) {
+    const glm::vec2 direction = KeySwipeDirection(code);
+    if (direction == glm::vec2(0.0f)) return;
+    const glm::vec2 centre(static_cast<float>(m_drawableWidth) * 0.5f, static_cast<float>(m_drawableHeight) * 0.5f);
+    const float travel = kKeySwipeScreenShare * static_cast<float>(m_drawableHeight);
+    m_input.BeginTouch(kKeySwipeTouch, centre);
+    m_input.MoveTouch(kKeySwipeTouch, centre + direction * travel);
+    m_input.EndTouch(kKeySwipeTouch);
 }
 
 void SdlInput::HandleWindow(const SDL_WindowEvent& window) {

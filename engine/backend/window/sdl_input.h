@@ -16,8 +16,11 @@ class World;
 // Turns SDL events into the engine's input and application hooks: the left mouse button is
 // touch 0 as well as mouse button 0, fingers of a touch screen are touches (ids by the order
 // they went down), keys are key codes (Q and E tilt the device while held), losing the
-// window's focus calls the focus and pause hooks, regaining it the pause and focus hooks. Positions are drawable pixels with the
-// origin at the bottom left.
+// window's focus calls the focus and pause hooks, regaining it the pause and focus hooks.
+// The arrows, WASD and space also stand in for swipes on a touch screen: a press is a touch of
+// its own that goes down mid-screen, travels a quarter of the screen's height that way and
+// lifts over two frames (space swipes up). Positions are drawable pixels with the origin at
+// the bottom left.
 class SdlInput {
 public:
     SdlInput(World& world, Input& input) : m_world(world), m_input(input) {}
@@ -31,11 +34,14 @@ public:
 
 private:
     static constexpr int kMaxFingers = 10;
+    // The touch id of swipes made by keys, after every finger's.
+    static constexpr int kKeySwipeTouch = kMaxFingers;
     glm::vec2 FromWindow(int x, int y) const;
     glm::vec2 FromNormalized(float x, float y) const;
     void HandleMouseButton(const SDL_MouseButtonEvent& button);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void HandleKey(const SDL_KeyboardEvent& key);
+    void SwipeByKey(KeyCode code);
     void HandleWindow(const SDL_WindowEvent& window);
     int FingerSlot(SDL_FingerID finger, bool claim);
 
