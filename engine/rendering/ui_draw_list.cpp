@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/rendering/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -64,6 +67,58 @@ glm::vec2 AnchorFactors(const ui::TextAnchor anchor) {
     return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
 }
 
+// A text mesh's world units per font pixel at character size 1, and the size of fontSize 0.
+constexpr float kTextMeshUnitsPerPixel = 0.1f;
+constexpr int kTextMeshDefaultFontSize = 13;
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kWorldTextMinPixels = 64.0f;
+
+// Where a radial fill turns about (in the rect's 0..1 square), the angle its clockwise fill starts
+// from (radians, anticlockwise from +x) and the angle it sweeps.
+struct RadialSector {
+    glm::vec2 pivot;
+    float clockwiseStart;
+    float range;
+};
+
+RadialSector SectorOf(const ui::FillMethod method, const int origin) {
+    const int o = ((origin % 4) + 4) % 4;
+    const float quarter = kPi * 0.5f;
+    switch (method) {
+        case ui::FillMethod::Radial90: {
+            // Origins: bottom left, top left, top right, bottom right; the start edge is the
+            // corner's diagonal turned 45 degrees anticlockwise.
+            constexpr std::array<glm::vec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+            constexpr std::array<float, 4> diagonals{0.25f, -0.25f, -0.75f, 0.75f};
+            return {corners[static_cast<std::size_t>(o)], (diagonals[static_cast<std::size_t>(o)] + 0.25f) * kPi, quarter};
+        }
+        case ui::FillMethod::Radial180: {
+            // Origins: bottom, left, top, right edge; the start is the inward normal turned 90 degrees.
+            constexpr std::array<glm::vec2, 4> edges{{{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}};
+            constexpr std::array<float, 4> normals{0.5f, 0.0f, -0.5f, 1.0f};
+            return {edges[static_cast<std::size_t>(o)], (normals[static_cast<std::size_t>(o)] + 0.5f) * kPi, kPi};
+        }
+        default: {
+            // Origins: bottom, right, top, left of the centre.
+            constexpr std::array<float, 4> starts{-0.5f, 0.0f, 0.5f, 1.0f};
+            return {{0.5f, 0.5f}, starts[static_cast<std::size_t>(o)] * kPi, 2.0f * kPi};
+        }
+    }
+}
+
+// Where a ray from a point inside the unit square leaves it.
+glm::vec2 SquareExit(const glm::vec2 from, const float angle) {
+    const glm::vec2 direction{std::cos(angle), std::sin(angle)};
+    float t = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(direction[axis]) < 1e-6f) continue;
+        const float bound = direction[axis] > 0.0f ? 1.0f : 0.0f;
+        t = std::min(t, (bound - from[axis]) / direction[axis]);
+    }
+    return glm::clamp(from + direction * t, glm::vec2(0.0f), glm::vec2(1.0f));
+}
+
 }  // namespace
 
 void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
@@ -72,37 +127,72 @@ void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
     m_indices.clear();
     m_batches.clear();
     m_canvases.clear();
+    m_textMeshes.clear();
     world.ForEachLiveObject([this](GameObject& object) {
         const auto* canvas = object.GetComponent<ui::Canvas>();
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+        if (canvas && canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting)) {
             m_canvases.push_back({canvas->sortingOrder, static_cast<int>(m_canvases.size()), canvas});
         }
+        const auto* textMesh = object.GetComponent<TextMesh>();
+        if (textMesh && textMesh->isActiveAndEnabled()) m_textMeshes.push_back(textMesh);
         return true;
     });
+    for (const TextMesh* textMesh : m_textMeshes) AddTextMesh(*textMesh);
     // Equal orders keep the load order (std::sort, unlike stable_sort, allocates nothing).
     std::sort(m_canvases.begin(), m_canvases.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const OrderedCanvas& entry : m_canvases) {
-        Walk(entry.canvas->gameObject(), {1.0f, false, {}, !entry.canvas->isScreenSpace()});
+        Walk(entry.canvas->gameObject(), InheritedContext(*entry.canvas), entry.canvas);
     }
 }
 
-void UiDrawList::Walk(const GameObject& object, Context context) {
-    if (!object.activeInHierarchy()) return;
+UiDrawList::Context UiDrawList::InheritedContext(const ui::Canvas& canvas) {
+    Context context{1.0f, false, {}, !canvas.rootCanvas()->isScreenSpace()};
+    ApplyAbove(canvas.transform().parent(), context);
+    return context;
+}
+
+void UiDrawList::ApplyAbove(const Transform* node, Context& context) {
+    if (!node) return;
+    ApplyAbove(node->parent(), context);
+    ApplyGroup(node->gameObject(), context);
+    if (const ui::Graphic* mask = MaskGraphic(node->gameObject())) ApplyMask(*mask, context);
+}
+
+void UiDrawList::ApplyGroup(const GameObject& object, Context& context) {
     if (const auto* group = object.GetComponent<ui::CanvasGroup>(); group && group->enabled()) {
         context.alpha = group->ignoreParentGroups ? group->alpha : context.alpha * group->alpha;
     }
-    const auto* graphic = object.GetComponent<ui::Graphic>();
+}
+
+const ui::Graphic* UiDrawList::MaskGraphic(const GameObject& object) {
     const auto* mask = object.GetComponent<ui::Mask>();
-    const bool masking = mask && mask->MaskEnabled() && graphic && graphic->rectTransform();
-    if (graphic && graphic->enabled() && (!masking || mask->showMaskGraphic)) DrawGraphic(*graphic, context);
-    if (masking && !context.worldSpace) {
-        const Rect bounds = ScreenBounds(*graphic->rectTransform());
-        context.clip = context.clipped ? Intersect(context.clip, bounds) : bounds;
-        context.clipped = true;
+    const auto* graphic = object.GetComponent<ui::Graphic>();
+    return mask && mask->MaskEnabled() && graphic && graphic->rectTransform() ? graphic : nullptr;
+}
+
+void UiDrawList::ApplyMask(const ui::Graphic& mask, Context& context) {
+    if (context.worldSpace) return;
+    const Rect bounds = ScreenBounds(*mask.rectTransform());
+    context.clip = context.clipped ? Intersect(context.clip, bounds) : bounds;
+    context.clipped = true;
+}
+
+void UiDrawList::Walk(const GameObject& object, Context context, const ui::Canvas* pass) {
+    if (!object.activeInHierarchy()) return;
+    // A nested canvas that overrides sorting draws in a pass of its own.
+    if (const auto* canvas = object.GetComponent<ui::Canvas>();
+        canvas && canvas != pass && canvas->overrideSorting && canvas->isActiveAndEnabled()) {
+        return;
     }
-    for (const Transform* child : object.transform().children()) Walk(child->gameObject(), context);
+    ApplyGroup(object, context);
+    const auto* graphic = object.GetComponent<ui::Graphic>();
+    const ui::Graphic* mask = MaskGraphic(object);
+    const bool showMask = !mask || object.GetComponent<ui::Mask>()->showMaskGraphic;
+    if (graphic && graphic->enabled() && showMask) DrawGraphic(*graphic, context);
+    if (mask) ApplyMask(*mask, context);
+    for (const Transform* child : object.transform().children()) Walk(child->gameObject(), context, pass);
 }
 
 void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context) {
@@ -123,6 +213,9 @@ void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context)
             if (image->fillOrigin == 1) rect.y += rect.height * (1.0f - fill), uv.y = 1.0f - fill;
             else uv.w = fill;
             rect.height *= fill;
+        } else if (image->type == ui::ImageType::Filled) {
+            AddRadialFill(toWorld, rect, *image, color, context);
+            return;
         }
         AddQuad(toWorld, rect, uv, color, image->sprite, context);
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
@@ -146,6 +239,69 @@ void UiDrawList::AddQuad(const glm::mat4& toWorld, const Rect& rect, const glm::
         return;
     }
     AddQuad(toWorld, rect, uv, color, m_ids.TextureId(texture), context);
+}
+
+void UiDrawList::AddRadialFill(const glm::mat4& toWorld, const Rect& rect, const ui::Image& image, const Color& color,
+                               const Context& context) {
+    const float fill = image.fillAmount();
+    if (fill <= 0.0f) return;
+    const RadialSector sector = SectorOf(image.fillMethod, image.fillOrigin);
+    const float swept = sector.range * fill;
+    const float low = image.fillClockwise ? sector.clockwiseStart - swept : sector.clockwiseStart - sector.range;
+    const float high = low + swept;
+    // The fan: the pivot, where the sector's edges leave the square and the corners between.
+    std::array<glm::vec2, 7> points{};
+    std::size_t count = 0;
+    points[count++] = sector.pivot;
+    points[count++] = SquareExit(sector.pivot, low);
+    // The corners inside the sector, kept in angle order as they are found.
+    std::array<std::pair<float, glm::vec2>, 4> corners{};
+    std::size_t inside = 0;
+    for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+        const glm::vec2 offset = corner - sector.pivot;
+        if (glm::dot(offset, offset) < 1e-8f) continue;
+        float angle = std::atan2(offset.y, offset.x);
+        while (angle <= low) angle += 2.0f * kPi;
+        while (angle > low + 2.0f * kPi) angle -= 2.0f * kPi;
+        if (angle >= high) continue;
+        std::size_t at = inside++;
+        for (; at > 0 && corners[at - 1].first > angle; --at) corners[at] = corners[at - 1];
+        corners[at] = {angle, corner};
+    }
+    for (std::size_t i = 0; i < inside; ++i) points[count++] = corners[i].second;
+    points[count++] = SquareExit(sector.pivot, high);
+    const int texture = image.sprite.empty() ? UiBatch::kGlyphAtlas : m_ids.TextureId(image.sprite);
+    AddFan(toWorld, rect, std::span<const glm::vec2>(points.data(), count), color, texture, context);
+}
+
+void UiDrawList::AddFan(const glm::mat4& toWorld, const Rect& rect, const std::span<const glm::vec2> points,
+                        const Color& color, const int texture, const Context& context) {
+    if (color.a <= 0.0f || rect.width == 0.0f || rect.height == 0.0f || points.size() < 3) return;
+    if (texture == UiBatch::kGlyphAtlas && !m_glyphs) return;
+    UseBatch(texture, context);
+    const glm::vec2 solid = m_glyphs ? m_glyphs->SolidUv() : glm::vec2(0.0f);
+    const auto base = static_cast<std::uint32_t>(m_vertices.size());
+    for (const glm::vec2& p : points) {
+        const glm::vec4 local{rect.x + rect.width * p.x, rect.y + rect.height * p.y, 0.0f, 1.0f};
+        m_vertices.push_back({glm::vec3(toWorld * local), texture == UiBatch::kGlyphAtlas ? solid : p, color});
+    }
+    for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
+        for (const std::uint32_t k : {0u, i, i + 1}) m_indices.push_back(base + k);
+        m_batches.back().indexCount += 3;
+    }
+}
+
+void UiDrawList::AddTextMesh(const TextMesh& textMesh) {
+    const int fontSize = textMesh.fontSize > 0 ? textMesh.fontSize : kTextMeshDefaultFontSize;
+    const float unit = kTextMeshUnitsPerPixel * textMesh.characterSize;
+    const glm::mat4 toWorld = textMesh.transform().localToWorldMatrix() * glm::mat4(glm::vec4(unit, 0, 0, 0),
+                                                                                    glm::vec4(0, unit, 0, 0),
+                                                                                    glm::vec4(0, 0, unit, 0),
+                                                                                    glm::vec4(0, 0, 0, 1));
+    // The anchors of both kinds share the nine-place order; the block's anchor places each line.
+    const auto anchor = static_cast<ui::TextAnchor>(static_cast<int>(textMesh.anchor));
+    AddText(toWorld, 1.0f, Rect{0.0f, 0.0f, 0.0f, 0.0f}, textMesh.text, static_cast<float>(fontSize), anchor, false, true,
+            textMesh.color, {1.0f, false, {}, true});
 }
 
 void UiDrawList::UseBatch(const int texture, const Context& context) {
@@ -203,8 +359,9 @@ void UiDrawList::AddText(const glm::mat4& toWorld, const float worldScale, const
                          const float fontSize, const ui::TextAnchor anchor, const bool wrap, const bool richText,
                          const Color& color, const Context& context) {
     if (!m_glyphs || text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
-    // Rasterise at the size the text covers on screen; world-space text at its nominal size.
-    const float screenSize = context.worldSpace ? fontSize : fontSize * worldScale;
+    // Rasterise at the size the text covers on screen; world-space text, whose size on screen
+    // varies, at its nominal size but no fewer pixels than kWorldTextMinPixels.
+    const float screenSize = context.worldSpace ? std::max(fontSize, kWorldTextMinPixels) : fontSize * worldScale;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(screenSize)), 1, 256);
     const float scale = fontSize / static_cast<float>(pixelSize);
     m_characters.clear();

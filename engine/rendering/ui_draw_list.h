@@ -18,9 +18,12 @@ namespace engine {
 
 class GameObject;
 class World;
+class TextMesh;
+class Transform;
 namespace ui {
 class Canvas;
 class Graphic;
+class Image;
 enum class TextAnchor;
 }  // namespace ui
 
@@ -43,9 +46,11 @@ struct UiBatch {
     int indexCount = 0;
 };
 
-// The UI part of a frame built without touching the GPU: the root canvases by sorting order,
-// each tree in hierarchy order; images, raw images, texts and mesh texts as textured quads with
-// the canvas groups' alpha, and masks as clip rectangles. Buffers are kept between frames.
+// The UI part of a frame built without touching the GPU: the root canvases and the nested ones
+// that override sorting, by sorting order, each tree in hierarchy order; images (radial fills
+// as fans), raw images, texts and mesh texts as textured quads with the canvas groups' alpha,
+// masks of screen-space canvases as clip rectangles; and the scene's 3D text meshes as
+// world-space text. Buffers are kept between frames.
 class UiDrawList {
 public:
     explicit UiDrawList(RenderAssetIds& ids) : m_ids(ids) {}
@@ -74,7 +79,19 @@ private:
         Rect clip;
         bool worldSpace;
     };
-    void Walk(const GameObject& object, Context context);
+    // The alpha and clip a nested canvas inherits from the objects above it.
+    static Context InheritedContext(const ui::Canvas& canvas);
+    static void ApplyAbove(const Transform* node, Context& context);
+    static void ApplyGroup(const GameObject& object, Context& context);
+    // The graphic of the object's enabled mask, if it has one.
+    static const ui::Graphic* MaskGraphic(const GameObject& object);
+    static void ApplyMask(const ui::Graphic& mask, Context& context);
+    void Walk(const GameObject& object, Context context, const ui::Canvas* pass);
+    void AddTextMesh(const TextMesh& textMesh);
+    void AddRadialFill(const glm::mat4& toWorld, const Rect& rect, const ui::Image& image, const Color& color,
+                       const Context& context);
+    void AddFan(const glm::mat4& toWorld, const Rect& rect, std::span<const glm::vec2> points, const Color& color,
+                int texture, const Context& context);
     void DrawGraphic(const ui::Graphic& graphic, const Context& context);
     void AddQuad(const glm::mat4& toWorld, const Rect& rect, const glm::vec4& uv, const Color& color, int texture,
                  const Context& context);
@@ -88,6 +105,7 @@ private:
     RenderAssetIds& m_ids;
     GlyphSource* m_glyphs = nullptr;
     std::vector<OrderedCanvas> m_canvases;
+    std::vector<const TextMesh*> m_textMeshes;
     std::vector<char32_t> m_characters;
     std::vector<Line> m_lines;
     std::vector<UiVertex> m_vertices;

@@ -122,6 +122,46 @@ TEST_F(SdlInputTest, KeysMapToKeyCodesAndQAndETiltTheDeviceWhileHeld) {
     EXPECT_EQ(input.acceleration(), glm::vec3(0.0f, -1.0f, 0.0f));
 }
 
+TEST_F(SdlInputTest, ArrowsWasdAndSpaceSwipeAQuarterOfTheScreenFromItsMiddleOnATouchOfTheirOwn) {
+    struct Case {
+        SDL_Keycode key;
+        glm::vec2 end;
+    };
+    const Case cases[] = {{SDLK_LEFT, {460, 360}}, {SDLK_a, {460, 360}},  {SDLK_RIGHT, {820, 360}}, {SDLK_d, {820, 360}},
+                          {SDLK_UP, {640, 540}},   {SDLK_w, {640, 540}},  {SDLK_SPACE, {640, 540}}, {SDLK_DOWN, {640, 180}},
+                          {SDLK_s, {640, 180}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Key(SDL_KEYDOWN, c.key);
+        world.Step();
+        ASSERT_EQ(input.touchCount(), 1);
+        EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_EQ(input.GetTouch(0).position, glm::vec2(640, 360));
+        world.Step();
+        ASSERT_EQ(input.touchCount(), 1);
+        EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+        EXPECT_EQ(input.GetTouch(0).position, c.end);
+        Key(SDL_KEYUP, c.key);
+        world.Step();
+        EXPECT_EQ(input.touchCount(), 0);
+    }
+}
+
+TEST_F(SdlInputTest, AKeySwipeLeavesTheMouseTouchAloneAndOtherKeysSwipeNothing) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    Key(SDL_KEYDOWN, SDLK_RIGHT);
+    Key(SDL_KEYDOWN, SDLK_x);
+    world.Step();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+    EXPECT_NE(input.GetTouch(1).fingerId, 0);
+    world.Step();
+    world.Step();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+}
+
 TEST_F(SdlInputTest, TheQuitEventEndsTheRun) {
     SDL_Event event{};
     event.type = SDL_QUIT;

@@ -1,4 +1,5 @@
 #include "engine/core/game_object.h"
+#include "engine/rendering/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -69,6 +70,58 @@ TEST_F(UiWindow, ShowsTheLabelsPixelsInsideItsRectangleAndClipsByTheMask) {
     EXPECT_LT(beyond.r, 30);
     const glm::ivec3 above = Pixel(frame, {50, 570});
     EXPECT_LT(above.r, 30);
+}
+
+TEST_F(UiWindow, DrawsRadialFillsNestedCanvasesByTheirOwnOrderAndTextMeshesInTheScene) {
+    engine::GameObject* cameraObject = world->CreateGameObject("Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color::black();
+    const auto makeCanvas = [this](const char* name, int order) {
+        engine::GameObject* canvas = world->CreateGameObject(name);
+        canvas->AddComponent<engine::ui::RectTransform>();
+        canvas->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
+        return canvas;
+    };
+    engine::GameObject* back = makeCanvas("Back", 0);
+    engine::GameObject* front = makeCanvas("Front", 1);
+    // A quarter of a green dial, clockwise from the bottom: its lower left quadrant.
+    auto* dial = Element(*back, {800, 400}, {200, 200}).AddComponent<engine::ui::Image>();
+    dial->color = {0, 1, 0, 1};
+    dial->type = engine::ui::ImageType::Filled;
+    dial->fillMethod = engine::ui::FillMethod::Radial360;
+    dial->SetFillAmount(0.25f);
+    // Blue under the front canvas's red; a nested canvas of the back one lifts yellow over both.
+    Element(*back, {100, 400}, {200, 200}).AddComponent<engine::ui::Image>()->color = {0, 0, 1, 1};
+    Element(*front, {100, 400}, {200, 200}).AddComponent<engine::ui::Image>()->color = {1, 0, 0, 1};
+    engine::GameObject& popup = Element(*back, {150, 450}, {100, 100});
+    auto* nested = popup.AddComponent<engine::ui::Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 2;
+    Element(popup, {0, 0}, {100, 100}).AddComponent<engine::ui::Image>()->color = {1, 1, 0, 1};
+    // A white text mesh ten units in front of the camera.
+    engine::GameObject* label = world->CreateGameObject("Label");
+    label->transform().SetPosition({0.0f, -2.0f, 10.0f});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->text = "3D";
+    text->fontSize = 20;
+    text->anchor = engine::TextMesh::Anchor::MiddleCenter;
+    Frames(3);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("ui_fills_nested_text_mesh")));
+
+    // From the top left: the dial spans x 800..1000, y 120..320.
+    EXPECT_GT(Pixel(frame, {850, 270}).g, 200);
+    EXPECT_LT(Pixel(frame, {950, 270}).g, 30);
+    EXPECT_LT(Pixel(frame, {850, 170}).g, 30);
+    EXPECT_LT(Pixel(frame, {950, 170}).g, 30);
+    const glm::ivec3 lifted = Pixel(frame, {200, 220});
+    EXPECT_GT(lifted.r, 200);
+    EXPECT_GT(lifted.g, 200);
+    const glm::ivec3 overlapped = Pixel(frame, {120, 300});
+    EXPECT_GT(overlapped.r, 200);
+    EXPECT_LT(overlapped.b, 30);
+    const glm::ivec2 centre = Project(*camera, {0.0f, -2.0f, 10.0f});
+    EXPECT_GT(BrightIn(frame, centre.x - 150, centre.y - 80, centre.x + 150, centre.y + 80), 500);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/rendering/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -205,6 +207,143 @@ TEST_F(UiDrawListTest, PlainImagesAndTextsShareTheGlyphAtlasBatchWhileTexturedIm
     EXPECT_EQ(list.batches()[0].texture, UiBatch::kGlyphAtlas);
     EXPECT_EQ(list.batches()[0].indexCount, 4 * 6);
     EXPECT_EQ(ids.TexturePath(list.batches()[1].texture), "UI/Icon");
+}
+
+
+// The area a list's triangles cover, in units of the 100 x 100 image at (0, 0)..(100, 100),
+// and the centre of that area.
+struct Coverage {
+    float area = 0.0f;
+    glm::vec2 centroid{0.0f};
+};
+
+Coverage CoverageOf(const engine::UiDrawList& list) {
+    Coverage coverage;
+    const auto vertices = list.vertices();
+    const auto indices = list.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec2 a = glm::vec2(vertices[indices[i]].position) / 100.0f;
+        const glm::vec2 b = glm::vec2(vertices[indices[i + 1]].position) / 100.0f;
+        const glm::vec2 c = glm::vec2(vertices[indices[i + 2]].position) / 100.0f;
+        const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        coverage.centroid += area * (a + b + c) / 3.0f;
+        coverage.area += area;
+    }
+    if (coverage.area > 0.0f) coverage.centroid /= coverage.area;
+    return coverage;
+}
+
+TEST_F(UiDrawListTest, RadialFillsCoverTheSectorTheirOriginDirectionAndAmountGive) {
+    using engine::ui::FillMethod;
+    struct Case {
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float fill;
+        float area;
+        glm::vec2 centroid;
+    };
+    const Case cases[] = {
+        // A quarter turn from the bottom: clockwise sweeps the lower left, anticlockwise the lower right.
+        {FillMethod::Radial360, 0, true, 0.25f, 0.25f, {0.25f, 0.25f}},
+        {FillMethod::Radial360, 0, false, 0.25f, 0.25f, {0.75f, 0.25f}},
+        // Half a turn from the top, clockwise: the right half.
+        {FillMethod::Radial360, 2, true, 0.5f, 0.5f, {0.75f, 0.5f}},
+        {FillMethod::Radial360, 1, true, 1.0f, 1.0f, {0.5f, 0.5f}},
+        // About the bottom edge's middle, clockwise from the left: the left half.
+        {FillMethod::Radial180, 0, true, 0.5f, 0.5f, {0.25f, 0.5f}},
+        // About the lower left corner, clockwise from the top: the upper left triangle.
+        {FillMethod::Radial90, 0, true, 0.5f, 0.5f, {1.0f / 3.0f, 2.0f / 3.0f}},
+        {FillMethod::Radial90, 0, false, 0.5f, 0.5f, {2.0f / 3.0f, 1.0f / 3.0f}},
+        {FillMethod::Radial90, 2, true, 1.0f, 1.0f, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin
+                                        << " clockwise " << c.clockwise << " fill " << c.fill);
+        engine::World fresh;
+        engine::UiDrawList fans{ids};
+        engine::GameObject* canvas = fresh.CreateGameObject("Canvas");
+        canvas->AddComponent<engine::ui::RectTransform>();
+        canvas->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* element = fresh.CreateGameObject("Fill");
+        element->transform().SetParent(&canvas->transform(), false);
+        auto* rect = element->AddComponent<engine::ui::RectTransform>();
+        rect->SetAnchorMin(glm::vec2(0.0f));
+        rect->SetAnchorMax(glm::vec2(0.0f));
+        rect->SetSizeDelta({100, 100});
+        rect->SetAnchoredPosition({50, 50});
+        auto* image = element->AddComponent<engine::ui::Image>();
+        image->type = engine::ui::ImageType::Filled;
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillClockwise = c.clockwise;
+        image->SetFillAmount(c.fill);
+        fresh.Step();
+        fans.Build(fresh, &glyphs);
+        const Coverage coverage = CoverageOf(fans);
+        EXPECT_NEAR(coverage.area, c.area, 1e-3f);
+        EXPECT_NEAR(coverage.centroid.x, c.centroid.x, 1e-3f);
+        EXPECT_NEAR(coverage.centroid.y, c.centroid.y, 1e-3f);
+    }
+}
+
+TEST_F(UiDrawListTest, AnEmptyRadialFillDrawsNothing) {
+    engine::GameObject& canvas = MakeCanvas("Canvas", 0);
+    engine::ui::Image& image = ImageAt(canvas, {50, 50}, {100, 100}, {1, 1, 1, 1});
+    image.type = engine::ui::ImageType::Filled;
+    image.SetFillAmount(0.0f);
+    Build();
+    EXPECT_TRUE(list.indices().empty());
+}
+
+TEST_F(UiDrawListTest, ANestedCanvasThatOverridesSortingDrawsAtItsOwnOrderWithWhatItInherits) {
+    engine::GameObject& back = MakeCanvas("Back", 1);
+    engine::GameObject& front = MakeCanvas("Front", 2);
+    ImageAt(front, {500, 500}, {10, 10}, {0, 0, 1, 1});
+    engine::ui::Image& panel = ImageAt(back, {100, 100}, {100, 100}, {1, 0, 0, 1});
+    panel.gameObject().AddComponent<engine::ui::Mask>();
+    panel.gameObject().AddComponent<engine::ui::CanvasGroup>()->alpha = 0.5f;
+    engine::GameObject& popup = Element(panel.gameObject(), {100, 100}, {60, 60});
+    auto* nested = popup.AddComponent<engine::ui::Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 3;
+    ImageAt(popup, {100, 100}, {200, 200}, {0, 1, 0, 1});
+    ImageAt(back, {300, 100}, {10, 10}, {1, 1, 0, 1});
+    Build();
+    ASSERT_EQ(quads(), 4u);
+    // Back's panel and its later sibling, then Front, then the nested canvas on top.
+    EXPECT_EQ(list.vertices()[0].color.r, 1.0f);
+    EXPECT_EQ(list.vertices()[4].color.g, 1.0f);
+    EXPECT_EQ(list.vertices()[4].color.r, 1.0f);
+    EXPECT_EQ(list.vertices()[8].color.b, 1.0f);
+    EXPECT_EQ(list.vertices()[12].color.g, 1.0f);
+    EXPECT_EQ(list.vertices()[12].color.r, 0.0f);
+    // The nested canvas keeps the group's alpha and the mask's clip of its outer canvas.
+    EXPECT_FLOAT_EQ(Alpha(3), 0.5f);
+    const UiBatch& last = list.batches().back();
+    ASSERT_TRUE(last.clipped);
+    EXPECT_NEAR(last.clip.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(last.clip.width, 100.0f, 1e-3f);
+}
+
+TEST_F(UiDrawListTest, ATextMeshIsWorldSpaceTextAtItsObjectScaledByItsCharacterSize) {
+    auto* label = world.CreateGameObject("Label")->AddComponent<engine::TextMesh>();
+    label->text = "A";
+    label->fontSize = 10;
+    label->characterSize = 2.0f;
+    label->anchor = engine::TextMesh::Anchor::LowerLeft;
+    label->transform().SetPosition({5.0f, 0.0f, 7.0f});
+    Build();
+    ASSERT_EQ(quads(), 1u);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_TRUE(list.batches()[0].worldSpace);
+    // A 5 x 10 font-pixel glyph, 0.2 world units a pixel, its lower left at the object.
+    const glm::vec3 lowerLeft = list.vertices()[0].position;
+    const glm::vec3 upperRight = list.vertices()[2].position;
+    EXPECT_NEAR(lowerLeft.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(lowerLeft.z, 7.0f, 1e-3f);
+    EXPECT_NEAR(upperRight.x - lowerLeft.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(upperRight.y - lowerLeft.y, 2.0f, 1e-3f);
 }
 
 }  // namespace
