@@ -2,7 +2,11 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/obstacles/obstacle_controller.h"
+#include "track/obstacles/obstacle_module.h"
+#include "track/obstacles/obstacle_module_controller.h"
 #include "track/path/path_controller.h"
+#include "track/registry/prefab_manager.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 #include "track/street/street_curve_changer.h"
@@ -13,4 +17,8 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<StreetCurveChanger>();
     engine::RegisterComponent<StreetAddToPath>();
     engine::RegisterComponent<PathController>();
+    engine::RegisterComponent<PrefabManager>();
+    engine::RegisterComponent<ObstacleController>();
+    engine::RegisterComponent<ObstacleModule>();
+    engine::RegisterComponent<ObstacleModuleController>();
 }
