@@ -5,6 +5,7 @@
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
+#include "track/obstacles/runtime_object_replacer.h"
 #include "track/path/path_controller.h"
 #include "track/registry/prefab_manager.h"
 #include "track/street/street_add_to_path.h"
@@ -21,4 +22,5 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<ObstacleController>();
     engine::RegisterComponent<ObstacleModule>();
     engine::RegisterComponent<ObstacleModuleController>();
+    engine::RegisterComponent<RuntimeObjectReplacer>();
 }
