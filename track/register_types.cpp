@@ -8,6 +8,13 @@
 #include "track/obstacles/runtime_object_replacer.h"
 #include "track/path/path_controller.h"
 #include "track/registry/prefab_manager.h"
+#include "track/spawn/last_street_type_condition.h"
+#include "track/spawn/spawn_script.h"
+#include "track/spawn/spawn_script_changer.h"
+#include "track/spawn/spawn_script_condition.h"
+#include "track/spawn/spawn_script_restorer.h"
+#include "track/spawn/spawn_trigger.h"
+#include "track/spawn/tutorial_completed_condition.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 #include "track/street/street_curve_changer.h"
@@ -23,4 +30,11 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<ObstacleModule>();
     engine::RegisterComponent<ObstacleModuleController>();
     engine::RegisterComponent<RuntimeObjectReplacer>();
+    engine::RegisterComponent<SpawnScript>();
+    engine::RegisterComponent<SpawnScriptCondition>();
+    engine::RegisterComponent<LastStreetTypeCondition>();
+    engine::RegisterComponent<TutorialCompletedCondition>();
+    engine::RegisterComponent<SpawnScriptChanger>();
+    engine::RegisterComponent<SpawnScriptRestorer>();
+    engine::RegisterComponent<SpawnTrigger>();
 }
