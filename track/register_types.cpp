@@ -2,7 +2,19 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/obstacles/obstacle_controller.h"
+#include "track/obstacles/obstacle_module.h"
+#include "track/obstacles/obstacle_module_controller.h"
+#include "track/obstacles/runtime_object_replacer.h"
 #include "track/path/path_controller.h"
+#include "track/registry/prefab_manager.h"
+#include "track/spawn/last_street_type_condition.h"
+#include "track/spawn/spawn_script.h"
+#include "track/spawn/spawn_script_changer.h"
+#include "track/spawn/spawn_script_condition.h"
+#include "track/spawn/spawn_script_restorer.h"
+#include "track/spawn/spawn_trigger.h"
+#include "track/spawn/tutorial_completed_condition.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 #include "track/street/street_curve_changer.h"
@@ -13,4 +25,16 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<StreetCurveChanger>();
     engine::RegisterComponent<StreetAddToPath>();
     engine::RegisterComponent<PathController>();
+    engine::RegisterComponent<PrefabManager>();
+    engine::RegisterComponent<ObstacleController>();
+    engine::RegisterComponent<ObstacleModule>();
+    engine::RegisterComponent<ObstacleModuleController>();
+    engine::RegisterComponent<RuntimeObjectReplacer>();
+    engine::RegisterComponent<SpawnScript>();
+    engine::RegisterComponent<SpawnScriptCondition>();
+    engine::RegisterComponent<LastStreetTypeCondition>();
+    engine::RegisterComponent<TutorialCompletedCondition>();
+    engine::RegisterComponent<SpawnScriptChanger>();
+    engine::RegisterComponent<SpawnScriptRestorer>();
+    engine::RegisterComponent<SpawnTrigger>();
 }

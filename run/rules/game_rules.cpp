@@ -16,6 +16,7 @@
 #include "run/rules/rules_texts.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
+#include "track/registry/prefab_manager.h"
 
 namespace {
 
@@ -69,10 +70,14 @@ void Subscribe(GameRules& rules, const bool subscribe) {
 }  // namespace
 
 void GameRules::Describe(engine::TypeBuilder<GameRules>& type) {
-    type.Field("m_baseSpeed", &GameRules::m_baseSpeed).Field("m_baseJumpSpeed", &GameRules::m_baseJumpSpeed);
+    type.Field("m_prefabList", &GameRules::m_prefabList)
+        .Field("m_baseSpeed", &GameRules::m_baseSpeed)
+        .Field("m_baseJumpSpeed", &GameRules::m_baseJumpSpeed);
 }
 
 GameRules* GameRules::current() { return engine::SceneService<GameRules>::Find(); }
+
+void GameRules::SetPrefabList(PrefabManager* registry) { m_prefabList = registry; }
 
 void GameRules::Initialize() {
     engine::SceneService<GameRules>::Register(*this);

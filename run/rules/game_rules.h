@@ -9,6 +9,7 @@
 #include "run/character_seams/set_manager.h"
 #include "run/rules/revive_type.h"
 
+class PrefabManager;
 class ZorvikCharacter;
 
 // The base of every game mode's rules: the score of the run (coins, distance, premium coins,
@@ -38,6 +39,9 @@ public:
     // The run's runner; none in the base rules.
     virtual ZorvikCharacter* character() const { return nullptr; }
     virtual void SetCharacter(ZorvikCharacter* /*runner*/) {}
+    // The scene's track registry (authored); none when not set.
+    PrefabManager* prefabList() const { return m_prefabList.Get(); }
+    void SetPrefabList(PrefabManager* registry);
 
     // Registers as current, empties the run values, takes the trial character and set and
     // subscribes the game-state handlers.
@@ -104,6 +108,7 @@ private:
     static void RestoreDefaultMusic();
 
 
+    engine::Ref<PrefabManager> m_prefabList;
     float m_coinValue = 0.0f;
     float m_distanceValue = 0.0f;
     float m_premiumValue = 0.0f;

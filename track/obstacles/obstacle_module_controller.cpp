@@ -1,0 +1,16 @@
+#include "track/obstacles/obstacle_module_controller.h"
+
+#include "engine/core/world.h"
+#include "run/runner/zorvik_character.h"
+
+void ObstacleModuleController::Start() {
+    const ZorvikCharacter* runner = gameObject().world().FindObjectOfType<ZorvikCharacter>();
+    m_checkTransform = runner ? &runner->gameObject() : nullptr;
+}
+
+void ObstacleModuleController::Despawn() { gameObject().world().Destroy(&gameObject()); }
+
+void ObstacleModuleController::Describe(engine::TypeBuilder<ObstacleModuleController>& type) {
+    type.Field("m_obstacleModuleId", &ObstacleModuleController::m_obstacleModuleId)
+        .Field("m_streetTypeId", &ObstacleModuleController::m_streetTypeId);
+}

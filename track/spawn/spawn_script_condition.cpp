@@ -1,0 +1,3 @@
+#include "track/spawn/spawn_script_condition.h"
+
+bool SpawnScriptCondition::ConditionComplies(const SpawnScript& /*script*/) const { return true; }
