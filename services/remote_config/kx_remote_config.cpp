@@ -3,6 +3,8 @@
 #include "platform/native/kx_ads_native_texts.h"
 #include "platform/remote_config/device_region.h"
 #include "platform/remote_config/remote_config_reads.h"
+#include "services/ads/abstract_kx_ads_android.h"
+#include "services/ads/kx_ads.h"
 #include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 #include "services/util/cached_scene_instance.h"
 
@@ -24,8 +26,21 @@ void KxRemoteConfig::onAdsServerRequestCompleted() {
     m_onFetchCompleted.Raise();
 }
 
+namespace {
+
+// The Java class of the front-end's Android provider; without one, the class that provider is
+// always made with.
+std::string ProviderClassName() {
+    const KxLib::KxAds* const ads = KxLib::KxAds::instance();
+    const auto* const android =
+        ads ? dynamic_cast<const KxLib::AbstractKxAdsAndroid*>(ads->PlatformDependentCode()) : nullptr;
+    return android ? android->GetClassName() : std::string(KxAdsNativeTexts::kClassName);
+}
+
+}  // namespace
+
 const platform::NativeClass& KxRemoteConfig::BindNativeClass() {
-    if (!m_nativeClass) m_nativeClass.emplace(std::string(KxAdsNativeTexts::kClassName));
+    if (!m_nativeClass) m_nativeClass.emplace(ProviderClassName());
     return *m_nativeClass;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "platform/remote_config/device_region.h"
 #include "platform/native/local_native_bridge.h"
+#include "services/ads/kx_ads.h"
+#include "services/ads/kx_ads1_android.h"
 #include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 #include "support/log_capture.h"
 #include "../support/services_fixture.h"
@@ -104,6 +106,17 @@ TEST_F(KxRemoteConfigTest, LegacyQueriesCallTheAdProvidersNativeClass) {
     EXPECT_EQ(calls[1].method, "isAdsServerConnectionAvalaible");
     EXPECT_EQ(calls[2].method, "getRequestError");
     EXPECT_FALSE(calls[2].isStatic);
+}
+
+TEST_F(KxRemoteConfigTest, LegacyQueriesBindTheClassOfTheAdFrontEndsProvider) {
+    auto* ads = m_world.CreateGameObject("KxAds")->AddComponent<KxLib::KxAds>();
+    ads->SetPlatformDependentCode(std::make_unique<KxAds1Android>("KxAds", "com.example.OtherAds"));
+    m_facade->IsQueryExecuted();
+    ads->SetPlatformDependentCode(std::make_unique<KxAds1Android>("KxAds", "com.example.Later"));
+    m_facade->IsAvailable();
+    ASSERT_EQ(m_bridge.calls().size(), 2u);
+    EXPECT_EQ(m_bridge.calls()[0].className, "com.example.OtherAds");
+    EXPECT_EQ(m_bridge.calls()[1].className, "com.example.OtherAds") << "bound on first use and kept";
 }
 
 TEST_F(KxRemoteConfigTest, LegacyStateReadsAsNeverSet) {
