@@ -1,6 +1,7 @@
 #include "services/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "services/ads/kx_ads.h"
 #include "services/firebase/firebase_cloud_messaging_manager.h"
 #include "services/firebase/firebase_crashlytics_manager.h"
 #include "services/log/log_manager.h"
@@ -11,6 +12,7 @@
 void RegisterServicesTypes() {
     engine::RegisterComponent<LogManager>();
     engine::RegisterComponent<KxRemoteConfig>();
+    engine::RegisterComponent<KxLib::KxAds>();
     engine::RegisterComponent<FirebaseRemoteConfigManager>();
     engine::RegisterComponent<FirebaseCloudMessagingManager>();
     engine::RegisterComponent<FirebaseCrashlyticsManager>();

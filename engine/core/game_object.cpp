@@ -2,10 +2,16 @@
 
 #include "engine/core/call_by_name.h"
 #include "engine/core/component.h"
+#include "engine/core/format_text.h"
+#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+namespace {
+constexpr std::string_view kMismatchedMessage = "SendMessage {0}: the handler of {1} does not take the argument";
+}  // namespace
 
 GameObject* GameObject::Create(std::string_view name) { return World::Current().CreateGameObject(name); }
 
@@ -43,14 +49,23 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
-void GameObject::SendMessage(std::string_view method) const {
+void GameObject::SendMessage(std::string_view method) const { SendMessageWith(method, {}); }
+
+void GameObject::SendMessage(std::string_view method, const std::any& argument) const {
+    SendMessageWith(method, std::span<const std::any>(&argument, 1));
+}
+
+void GameObject::SendMessageWith(const std::string_view method, const std::span<const std::any> arguments) const {
     // Copy: a handler may add or remove components.
     std::vector<Ref<Component>> targets;
     for (const auto& component : m_components) targets.emplace_back(component.get());
     for (const Ref<Component>& target : targets) {
         Component* component = target.Get();
         if (!component) continue;
-        CallByName(*component, method, {}, MethodSearch::TypeAndBases);
+        const MethodInfo* handler = FindMethodByName(*component, method, arguments.size());
+        if (handler && !handler->call(*component, arguments)) {
+            Log::Warning(FormatText(kMismatchedMessage, {method, component->TypeName()}));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,13 +75,17 @@ public:
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
-    // Calls a registered method by name on every component that has it; none is no error.
+    // Calls a registered method by name on every component that has it; none is no error. The
+    // one-argument form calls the handlers taking one parameter; a handler whose parameter does
+    // not take the argument's type is skipped with a warning.
     void SendMessage(std::string_view method) const;
+    void SendMessage(std::string_view method, const std::any& argument) const;
 
 private:
     friend class World;
     friend class Transform;
     Component* AttachComponent(std::unique_ptr<Component> component);
+    void SendMessageWith(std::string_view method, std::span<const std::any> arguments) const;
 
     World* m_world;
     Scene* m_scene = nullptr;  // null while the object is a template or being built

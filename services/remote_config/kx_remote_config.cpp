@@ -1,8 +1,10 @@
 #include "services/remote_config/kx_remote_config.h"
 
+#include "platform/native/kx_ads_native_texts.h"
 #include "platform/remote_config/device_region.h"
-#include "platform/remote_config/native_query_bridge.h"
 #include "platform/remote_config/remote_config_reads.h"
+#include "services/ads/abstract_kx_ads_android.h"
+#include "services/ads/kx_ads.h"
 #include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 #include "services/util/cached_scene_instance.h"
 
@@ -24,26 +26,30 @@ void KxRemoteConfig::onAdsServerRequestCompleted() {
     m_onFetchCompleted.Raise();
 }
 
-const std::string& KxRemoteConfig::BindNativeClass() {
-    if (!m_nativeClass) m_nativeClass = std::string(RemoteConfigManagerTexts::kAdProviderClass);
+namespace {
+
+// The Java class of the front-end's Android provider; without one, the class that provider is
+// always made with.
+std::string ProviderClassName() {
+    const KxLib::KxAds* const ads = KxLib::KxAds::instance();
+    const auto* const android =
+        ads ? dynamic_cast<const KxLib::AbstractKxAdsAndroid*>(ads->PlatformDependentCode()) : nullptr;
+    return android ? android->GetClassName() : std::string(KxAdsNativeTexts::kClassName);
+}
+
+}  // namespace
+
+const platform::NativeClass& KxRemoteConfig::BindNativeClass() {
+    if (!m_nativeClass) m_nativeClass.emplace(ProviderClassName());
     return *m_nativeClass;
 }
 
-bool KxRemoteConfig::IsQueryExecuted() {
-    return platform::NativeQueryBridge::Default().CallStaticBool(BindNativeClass(),
-                                                                 RemoteConfigManagerTexts::kIsQueryExecuted);
-}
+bool KxRemoteConfig::IsQueryExecuted() { return BindNativeClass().CallStaticBool(RemoteConfigManagerTexts::kIsQueryExecuted); }
 
-bool KxRemoteConfig::IsAvailable() {
-    return platform::NativeQueryBridge::Default().CallStaticBool(BindNativeClass(),
-                                                                 RemoteConfigManagerTexts::kIsAvailable);
-}
+bool KxRemoteConfig::IsAvailable() { return BindNativeClass().CallStaticBool(RemoteConfigManagerTexts::kIsAvailable); }
 
 std::string KxRemoteConfig::GetError() {
-    if (m_nativeClass) {
-        m_error = platform::NativeQueryBridge::Default().CallString(*m_nativeClass,
-                                                                    RemoteConfigManagerTexts::kGetRequestError);
-    }
+    if (m_nativeClass) m_error = m_nativeClass->CallString(RemoteConfigManagerTexts::kGetRequestError);
     return m_error;
 }
 

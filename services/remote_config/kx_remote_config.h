@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
+#include "platform/native/native_class.h"
 #include "services/remote_config/remote_config_manager_texts.h"
 #include "services/util/callback_event.h"
 
@@ -52,7 +53,7 @@ public:
     }
 
 private:
-    const std::string& BindNativeClass();
+    const platform::NativeClass& BindNativeClass();
 
     std::string m_url{RemoteConfigManagerTexts::kAdServerRequestUrl};
     std::string m_packageName{RemoteConfigManagerTexts::kPackageName};
@@ -60,6 +61,6 @@ private:
     bool m_isFetching = false;
     std::string m_error;
     std::string m_rawResponse;
-    std::optional<std::string> m_nativeClass;
+    std::optional<platform::NativeClass> m_nativeClass;
     CallbackEvent<> m_onFetchCompleted;
 };

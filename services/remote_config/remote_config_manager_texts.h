@@ -25,8 +25,6 @@ inline constexpr std::string_view kFetchDone = "Kelvora - RemoteConfig - Fetch C
 // The legacy ad-server query of the facade.
 inline constexpr std::string_view kAdServerRequestUrl = "https://services.kelvora.example/web_services/RequestInfo.aspx";
 inline constexpr std::string_view kPackageName = "com.kelvora.runner";
-// The Java class of the Android ad provider, on which the legacy queries are made.
-inline constexpr std::string_view kAdProviderClass = "com.kelvo.KxAds";
 inline constexpr std::string_view kIsQueryExecuted = "isAdServerQueryExcecuted";
 inline constexpr std::string_view kIsAvailable = "isAdsServerConnectionAvalaible";
 inline constexpr std::string_view kGetRequestError = "getRequestError";

@@ -4,26 +4,8 @@
 
 #include "platform/remote_config/cloud_messaging_service.h"
 #include "platform/remote_config/device_region.h"
-#include "platform/remote_config/native_query_bridge.h"
 
 namespace {
-
-TEST(NativeQueryBridge, AnswersFromItsTableAndRecordsEveryCall) {
-    platform::NativeQueryBridge bridge;
-    EXPECT_FALSE(bridge.CallStaticBool("com.example.A", "isReady"));
-    bridge.SetBoolAnswer("isReady", true);
-    bridge.SetStringAnswer("getText", "hello");
-    EXPECT_TRUE(bridge.CallStaticBool("com.example.A", "isReady"));
-    EXPECT_EQ(bridge.CallString("com.example.A", "getText"), "hello");
-    EXPECT_EQ(bridge.CallString("com.example.A", "other"), "");
-    const auto calls = bridge.calls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[3].className, "com.example.A");
-    EXPECT_EQ(calls[3].method, "other");
-    bridge.Reset();
-    EXPECT_TRUE(bridge.calls().empty());
-    EXPECT_FALSE(bridge.CallStaticBool("com.example.A", "isReady"));
-}
 
 TEST(DeviceRegion, ReadsTheRegionOfTheLocaleUnlessPinned) {
     const char* saved = std::getenv("LC_ALL");

@@ -7,7 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "platform/remote_config/device_region.h"
-#include "platform/remote_config/native_query_bridge.h"
+#include "platform/native/local_native_bridge.h"
+#include "services/ads/kx_ads.h"
+#include "services/ads/kx_ads1_android.h"
 #include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 #include "support/log_capture.h"
 #include "../support/services_fixture.h"
@@ -19,10 +21,8 @@ using platform::RemoteValue;
 class KxRemoteConfigTest : public test::ServicesFixture {
 protected:
     KxRemoteConfigTest() : m_facade(m_world.CreateGameObject("Config")->AddComponent<KxRemoteConfig>()) {
-        platform::NativeQueryBridge::Default().Reset();
         m_service.SetDefaultsAsync({{"ad_repeat_die", RemoteValue(std::int32_t{2})}}, {});
     }
-    ~KxRemoteConfigTest() override { platform::NativeQueryBridge::Default().Reset(); }
 
     void Fetch(std::map<std::string, std::string> values) {
         m_service.SetServerValues(std::move(values));
@@ -31,6 +31,9 @@ protected:
     }
 
     KxRemoteConfig* m_facade;
+    platform::LocalNativeBridge m_bridge;
+    engine::ServiceRegistry::Scope<platform::NativeBridge> m_bridgeScope =
+        m_world.services().Install<platform::NativeBridge>(m_bridge);
 };
 
 TEST_F(KxRemoteConfigTest, InstanceFindsTheFacadeInTheLoadedScenes) { EXPECT_EQ(KxRemoteConfig::instance(), m_facade); }
@@ -87,12 +90,12 @@ TEST_F(KxRemoteConfigTest, TheAdServerCompletionInitialisesCrossPromotionThenRai
 }
 
 TEST_F(KxRemoteConfigTest, LegacyQueriesCallTheAdProvidersNativeClass) {
-    platform::NativeQueryBridge& bridge = platform::NativeQueryBridge::Default();
-    bridge.SetStringAnswer("getRequestError", "timeout");
+    platform::LocalNativeBridge& bridge = m_bridge;
+    bridge.SetAnswer("getRequestError", std::string("timeout"));
     EXPECT_EQ(m_facade->GetError(), "");  // no class bound yet: nothing asked
     EXPECT_TRUE(bridge.calls().empty());
 
-    bridge.SetBoolAnswer("isAdsServerConnectionAvalaible", true);
+    bridge.SetAnswer("isAdsServerConnectionAvalaible", true);
     EXPECT_FALSE(m_facade->IsQueryExecuted());
     EXPECT_TRUE(m_facade->IsAvailable());
     EXPECT_EQ(m_facade->GetError(), "timeout");
@@ -102,6 +105,18 @@ TEST_F(KxRemoteConfigTest, LegacyQueriesCallTheAdProvidersNativeClass) {
     EXPECT_EQ(calls[0].method, "isAdServerQueryExcecuted");
     EXPECT_EQ(calls[1].method, "isAdsServerConnectionAvalaible");
     EXPECT_EQ(calls[2].method, "getRequestError");
+    EXPECT_FALSE(calls[2].isStatic);
+}
+
+TEST_F(KxRemoteConfigTest, LegacyQueriesBindTheClassOfTheAdFrontEndsProvider) {
+    auto* ads = m_world.CreateGameObject("KxAds")->AddComponent<KxLib::KxAds>();
+    ads->SetPlatformDependentCode(std::make_unique<KxAds1Android>("KxAds", "com.example.OtherAds"));
+    m_facade->IsQueryExecuted();
+    ads->SetPlatformDependentCode(std::make_unique<KxAds1Android>("KxAds", "com.example.Later"));
+    m_facade->IsAvailable();
+    ASSERT_EQ(m_bridge.calls().size(), 2u);
+    EXPECT_EQ(m_bridge.calls()[0].className, "com.example.OtherAds");
+    EXPECT_EQ(m_bridge.calls()[1].className, "com.example.OtherAds") << "bound on first use and kept";
 }
 
 TEST_F(KxRemoteConfigTest, LegacyStateReadsAsNeverSet) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/native/local_native_ad_layer.h"
+#include "platform/native/native_bridge.h"
+
+namespace platform {
+
+// The offline bridge: records every call, then answers it from the answer set for its method,
+// else from the stand-in of its class (the ad layer's for "com.kelvo.KxAds"), else with the
+// empty value of the asked type.
+class LocalNativeBridge final : public NativeBridge {
+public:
+    LocalNativeBridge() = default;
+    LocalNativeBridge(const LocalNativeBridge&) = delete;
+    LocalNativeBridge& operator=(const LocalNativeBridge&) = delete;
+
+    NativeResult Call(const NativeCall& call, NativeResultType resultType) override;
+
+    // Fixes the answer of every later call of `method`, whatever its class.
+    void SetAnswer(std::string_view method, NativeResult answer);
+
+    LocalNativeAdLayer& adLayer() { return m_adLayer; }
+    const std::vector<NativeCall>& calls() const { return m_calls; }
+    // The recorded calls of one method, in calling order.
+    std::vector<NativeCall> CallsOf(std::string_view method) const;
+    void ClearCalls() { m_calls.clear(); }
+
+private:
+    LocalNativeAdLayer m_adLayer;
+    std::map<std::string, NativeResult, std::less<>> m_answers;
+    std::vector<NativeCall> m_calls;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/service_registry.h"
+
+namespace platform {
+
+// A boxed argument of a native call: truth value, 32-bit integer or text.
+using NativeArgument = std::variant<bool, std::int32_t, std::string>;
+// What a native method answers: nothing, or one of the argument kinds.
+using NativeResult = std::variant<std::monostate, bool, std::int32_t, std::string>;
+enum class NativeResultType { None, Bool, Int, String };
+
+// One call on a class of the app's native layer: a static method by name, or a method of the
+// class's instance.
+struct NativeCall {
+    std::string className;
+    std::string method;
+    std::vector<NativeArgument> arguments;
+    bool isStatic = true;
+
+    bool operator==(const NativeCall&) const = default;
+};
+
+// The bridge to the app's native (Java) classes. A call answers synchronously with a result of
+// the asked type (a result of another type reads as the type's empty value); asynchronous
+// outcomes come back as messages to named scene objects (SendNativeMessage). Main thread only.
+class NativeBridge {
+public:
+    virtual ~NativeBridge() = default;
+
+    virtual NativeResult Call(const NativeCall& call, NativeResultType resultType) = 0;
+
+    // The bridge of the current world: the one installed in its service registry, else the
+    // world's own local stand-in.
+    static NativeBridge& Current();
+};
+
+class LocalNativeBridge;
+
+}  // namespace platform
+
+template <>
+struct engine::ServiceDefault<platform::NativeBridge> {
+    using type = platform::LocalNativeBridge;
+};
