@@ -25,7 +25,7 @@ TEST_F(ParticleWindow, ABurstFliesOutAsCameraFacingSquaresAndFades) {
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("particle_burst")));
 
-    // Orange squares around the burst's centre, the centre itself left empty by the spread.
+    // Orange squares around the burst's centre.
     const glm::ivec2 centre = Project(*camera, effect->transform().position());
     int orange = 0;
     for (int y = centre.y - 200; y < centre.y + 200; ++y) {

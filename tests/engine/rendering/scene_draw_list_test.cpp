@@ -155,7 +155,7 @@ TEST_F(SceneDrawListTest, LiveParticlesAreTransparentSquaresFacingTheCameraUntil
     const glm::vec3 view = camera->transform().forward();
     EXPECT_NEAR(glm::dot(facing, -view), 1.0f, 1e-5f);
 
-    world.Step(0.6);  // past the lifetime
+    world.StepFrames(40);  // past the lifetime
     list.Build(world, 1280, 720);
     EXPECT_TRUE(list.batches().empty());
 }
