@@ -124,12 +124,21 @@ TEST_F(CoinMagnetTest, TheBootsMagnetRestsWhileACoinMagnetWorksAndCatchesAgainAf
     Steps(1);
     EXPECT_TRUE(boots.enabled());
 
-    // Started where a coin magnet is, the boots magnet rests at once.
+    // Started where a coin magnet is, a boots magnet rests at once.
+    world.DestroyImmediate(&boots);
     CoinMagnet& second = StartMagnet();
     CoinMagnetBoots& late = *Add<CoinMagnetBoots>();
     late.StartMagnet(*runner, 0.15f);
     EXPECT_FALSE(late.enabled());
-    (void)second;
+
+    // A coin magnet that stops while another still catches leaves the boots magnet resting.
+    CoinMagnet& third = StartMagnet();
+    second.StartCoroutine(second.StopMagnet());
+    Steps(1);
+    EXPECT_FALSE(late.enabled());
+    third.StartCoroutine(third.StopMagnet());
+    Steps(1);
+    EXPECT_TRUE(late.enabled());
 }
 
 TEST_F(CoinMagnetTest, TheBootsMagnetPullsTheCoinsBelowAHighJumpToTheChest) {
