@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
@@ -70,7 +72,7 @@ BENCHMARK(BM_TwoHundredCoinPulls);
 
 // One coin contact of the runner through the coin handler: the coin's collider goes off, the
 // event reaches the handler, the coins are added and the pooled coin is given back (hidden).
-// Taking the coin from the pool again is left out of the timing.
+// Taking the coin from the pool again is left out of the timing (timed by hand around the contact).
 void BM_CoinContactThroughItsHandler(benchmark::State& state) {
     PickupScene scene;
     engine::World& world = scene.world;
@@ -82,14 +84,20 @@ void BM_CoinContactThroughItsHandler(benchmark::State& state) {
     auto* collectable = coin->GetComponent<Collectable>();
     auto* pooled = coin->GetComponent<PoolObject>();
     engine::Collider& capsule = *scene.runner->GetComponent<engine::CapsuleCollider>();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = bench::Allocations();
+        const auto start = std::chrono::steady_clock::now();
         collectable->OnTriggerEnter(capsule);
-        state.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
+        allocations += bench::Allocations() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         pooled->SetIsActive(true);
-        state.ResumeTiming();
     }
+    state.counters["allocs/contact"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (scene.rules->coinValue() < static_cast<float>(state.iterations())) state.SkipWithError("coins were not counted");
 }
-BENCHMARK(BM_CoinContactThroughItsHandler);
+BENCHMARK(BM_CoinContactThroughItsHandler)->UseManualTime();
 
 }  // namespace
