@@ -1,7 +1,26 @@
 #include "run/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "character/attachment/simple_attachment_prefab_provider.h"
+#include "character/effects/powerup_grab_effect.h"
+#include "run/pickups/attachable_collectable.h"
+#include "run/pickups/boots.h"
+#include "run/pickups/boots_handler.h"
+#include "run/pickups/coin.h"
+#include "run/pickups/coin_handler.h"
+#include "run/pickups/coin_magnet.h"
+#include "run/pickups/coin_magnet_boots.h"
+#include "run/pickups/coin_multiplier.h"
+#include "run/pickups/coin_multiplier_handler.h"
+#include "run/pickups/collectable.h"
+#include "run/pickups/distance_multiplier.h"
+#include "run/pickups/distance_multiplier_handler.h"
+#include "run/pickups/magnet_handler.h"
+#include "run/pickups/non_attachable_collectable.h"
 #include "run/pickups/power_up.h"
+#include "run/pickups/spring.h"
+#include "run/pickups/spring_handler.h"
+#include "run/pickups/spring_vapor.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/character_accelerometer_input.h"
 #include "run/runner/character_keyboard_input.h"
@@ -23,4 +42,24 @@ void RegisterRunTypes() {
     engine::RegisterComponent<CharacterAccelerometerInput>();
     engine::RegisterComponent<CharacterKeyboardInput>();
     engine::RegisterComponent<PowerUp>();
+    engine::RegisterComponent<Collectable>();
+    engine::RegisterComponent<AttachableCollectable>();
+    engine::RegisterComponent<NonAttachableCollectable>();
+    engine::RegisterComponent<Coin>();
+    engine::RegisterComponent<CoinMultiplier>();
+    engine::RegisterComponent<DistanceMultiplier>();
+    engine::RegisterComponent<Spring>();
+    engine::RegisterComponent<SpringVapor>();
+    engine::RegisterComponent<Boots>();
+    engine::RegisterComponent<CoinHandler>();
+    engine::RegisterComponent<BootsHandler>();
+    engine::RegisterComponent<MagnetHandler>();
+    engine::RegisterComponent<CoinMultiplierHandler>();
+    engine::RegisterComponent<DistanceMultiplierHandler>();
+    engine::RegisterComponent<SpringHandler>();
+    engine::RegisterComponent<CoinMagnet>();
+    engine::RegisterComponent<CoinMagnetBoots>();
+    // The character presentation's pieces the pickups use, until its own registration exists.
+    engine::RegisterComponent<PowerupGrabEffect>();
+    engine::RegisterComponent<ZK::Attachment::SimpleAttachmentPrefabProvider>();
 }

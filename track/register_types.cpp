@@ -2,6 +2,7 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/coins/coin_spawner_manager.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
@@ -37,4 +38,5 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<SpawnScriptChanger>();
     engine::RegisterComponent<SpawnScriptRestorer>();
     engine::RegisterComponent<SpawnTrigger>();
+    engine::RegisterComponent<CoinSpawnerManager>();
 }

@@ -175,16 +175,20 @@ void Animator::SetLayerWeight(const int layer, const float weight) {
     if (layer >= 0 && layer < layerCount()) m_layers[static_cast<std::size_t>(layer)].weight = weight;
 }
 
-void Animator::Play(std::string_view stateName, const int layer) {
+void Animator::Play(std::string_view stateName, const int layer) { Play(stateName, layer, 0.0f); }
+
+void Animator::Play(std::string_view stateName, const int layer, const float normalizedTime) {
     const AnimatorController* const controller = m_controller.Get();
     if (!controller || layer < 0 || layer >= layerCount()) return;
-    const int state = controller->layers()[static_cast<std::size_t>(layer)].FindState(stateName);
+    const AnimatorLayer& states = controller->layers()[static_cast<std::size_t>(layer)];
+    const int state = states.FindState(stateName);
     if (state < 0) {
         Log::Warning("Animator on '" + gameObject().name() + "': state '" + std::string(stateName) + "' could not be found.");
         return;
     }
-    m_layers[static_cast<std::size_t>(layer)] = {.state = state, .time = 0.0f,
-                                                 .weight = m_layers[static_cast<std::size_t>(layer)].weight};
+    const float length = states.states[static_cast<std::size_t>(state)].length;
+    LayerRun& run = m_layers[static_cast<std::size_t>(layer)];
+    run = {.state = state, .time = normalizedTime * length, .weight = run.weight};
 }
 
 }  // namespace engine

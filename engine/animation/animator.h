@@ -57,6 +57,8 @@ public:
     void SetLayerWeight(int layer, float weight);
     // Jumps to the named state of a layer from its start; an unknown name is logged.
     void Play(std::string_view stateName, int layer = 0);
+    // The same from a point of its pass: normalizedTime 0 is the start, 1 the end of one pass.
+    void Play(std::string_view stateName, int layer, float normalizedTime);
     // Advances every layer by `deltaTime` seconds at once (Update does it with the frame's delta).
     void StepLayers(float deltaTime);
 

@@ -26,6 +26,14 @@ void CameraRenderSystem::AddRenderer(MeshRenderer& renderer) {
 
 void CameraRenderSystem::RemoveRenderer(const MeshRenderer& renderer) { std::erase(m_renderers, &renderer); }
 
+void CameraRenderSystem::AddParticleSystem(ParticleSystem& system) {
+    if (std::find(m_particleSystems.begin(), m_particleSystems.end(), &system) == m_particleSystems.end()) {
+        m_particleSystems.push_back(&system);
+    }
+}
+
+void CameraRenderSystem::RemoveParticleSystem(const ParticleSystem& system) { std::erase(m_particleSystems, &system); }
+
 Camera* CameraRenderSystem::FirstTagged(std::string_view tag) const {
     for (Camera* camera : m_cameras) {
         if (camera->gameObject().CompareTag(tag)) return camera;

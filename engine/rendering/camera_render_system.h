@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class MeshRenderer;
+class ParticleSystem;
 class World;
 
 // Renders the enabled cameras of its world in the render phase, in the order they were enabled.
@@ -32,6 +33,10 @@ public:
     void AddRenderer(MeshRenderer& renderer);
     void RemoveRenderer(const MeshRenderer& renderer);
     const std::vector<MeshRenderer*>& renderers() const { return m_renderers; }
+    // Enabled particle systems, in the order they were enabled.
+    void AddParticleSystem(ParticleSystem& system);
+    void RemoveParticleSystem(const ParticleSystem& system);
+    const std::vector<ParticleSystem*>& particleSystems() const { return m_particleSystems; }
 
     void Render() override;
 
@@ -39,6 +44,7 @@ private:
     World& m_world;
     std::vector<Camera*> m_cameras;      // enabled
     std::vector<MeshRenderer*> m_renderers;  // enabled
+    std::vector<ParticleSystem*> m_particleSystems;  // enabled
     std::vector<Ref<Camera>> m_frame;    // this frame's cameras; reused
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -57,6 +59,26 @@ void SceneDrawList::Gather(const World& world) {
                               m_ids.TextureId(renderer->texture),
                               renderer->transparent});
     }
+    m_particles.clear();
+    const double now = world.time().time;
+    for (const ParticleSystem* system : world.rendering().particleSystems()) {
+        if (!system->isActiveAndEnabled()) continue;
+        system->ForEachParticle(now, [this](const Particle& particle) { m_particles.push_back(particle); });
+    }
+}
+
+void SceneDrawList::AddParticles(const Camera& camera, const glm::vec3& eye) {
+    m_billboards.clear();
+    const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
+    for (const Particle& particle : m_particles) {
+        const glm::mat4 model =
+            glm::scale(glm::translate(glm::mat4(1.0f), particle.position) * facing, glm::vec3(particle.size));
+        m_billboards.push_back({model, particle.color});
+    }
+    const int quad = static_cast<int>(PrimitiveType::Quad);
+    for (std::size_t i = 0; i < m_billboards.size(); ++i) {
+        m_items.push_back({quad, 0, true, glm::distance(eye, m_particles[i].position), &m_billboards[i]});
+    }
 }
 
 void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const int screenHeight) {
@@ -78,6 +100,7 @@ void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const
         if ((camera.cullingMask & (1 << (g.layer & 31))) == 0) continue;
         m_items.push_back({g.mesh, g.texture, g.transparent, glm::distance(eye, g.position), &g.instance});
     }
+    AddParticles(camera, eye);
     // Opaque first, grouped by mesh and texture; transparent last, far to near.
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;

@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/rendering/render_asset_ids.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ struct CameraPass {
 
 // The 3D part of a frame built from a world without touching the GPU: for every enabled camera
 // of the world, by depth, the mesh renderers its culling mask lets through, opaque ones
-// grouped by mesh and texture, transparent ones after them from far to near. Buffers are kept
+// grouped by mesh and texture, transparent ones after them from far to near; live particles are
+// transparent squares turned to face the camera. Buffers are kept
 // between frames, so a steady scene builds without allocating.
 class SceneDrawList {
 public:
@@ -79,12 +81,16 @@ private:
         const Camera* camera;
     };
     void Gather(const World& world);
+    // Every live particle of the world's enabled particle systems, as transparent squares facing the camera.
+    void AddParticles(const Camera& camera, const glm::vec3& eye);
     void BuildPass(const Camera& camera, int screenWidth, int screenHeight);
     void EmitBatches();
 
     RenderAssetIds& m_ids;
     std::vector<Ordered> m_cameras;
     std::vector<Gathered> m_gathered;
+    std::vector<Particle> m_particles;
+    std::vector<DrawInstance> m_billboards;  // this pass's particles
     std::vector<Item> m_items;
     std::vector<CameraPass> m_passes;
     std::vector<DrawBatch> m_batches;

@@ -102,6 +102,24 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesAreLoggedAndIgnored) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(7).name, "");
 }
 
+TEST_F(AnimatorTest, PlayAtANormalizedTimeStartsTheStateThatFarIntoItsPass) {
+    animator->Play("Run", 0, 0.5f);
+    EXPECT_EQ(State(), "Run");
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6);
+    world.Step(0.1);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.7f, 1e-5);
+    // Replaying the current state goes back to the asked point; the exit time then counts from it.
+    animator->Play("Run", 0, 0.9f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.9f, 1e-6);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Idle");
+    // A layer out of range or an unknown state changes nothing.
+    animator->Play("Run", 5, 0.5f);
+    animator->Play("Nowhere", 0, 0.5f);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_TRUE(log.Contains("state 'Nowhere' could not be found."));
+}
+
 TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
     engine::World world;
     test::LogCapture log;

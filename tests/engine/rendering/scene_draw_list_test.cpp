@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/mesh_renderer.h"
+#include "engine/rendering/particle_system.h"
 
 namespace {
 
@@ -124,6 +128,36 @@ TEST_F(SceneDrawListTest, ANoCameraWorldHasNoPasses) {
     AddMesh({0, 0, 0});
     list.Build(world, 100, 100);
     EXPECT_TRUE(list.passes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneDrawListTest, LiveParticlesAreTransparentSquaresFacingTheCameraUntilTheyFade) {
+    engine::Camera* camera = AddCamera("Camera", 0.0f);
+    camera->transform().SetRotation(engine::Quat::Euler({0.0f, 30.0f, 0.0f}));
+    engine::GameObject* effect = world.CreateGameObject("Effect");
+    effect->transform().SetPosition({0.0f, 0.0f, 5.0f});
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->startLifetime = 0.5f;
+    particles->startSize = 0.2f;
+    particles->Emit(6);
+    list.Build(world, 1280, 720);
+    ASSERT_EQ(list.passes().size(), 1u);
+    ASSERT_EQ(list.batches().size(), 1u);
+    const DrawBatch& batch = list.batches()[0];
+    EXPECT_EQ(batch.mesh, static_cast<int>(PrimitiveType::Quad));
+    EXPECT_TRUE(batch.transparent);
+    EXPECT_EQ(batch.instanceCount, 6);
+    // Each square turns with the camera: its normal (local -z) points back at the camera's view.
+    const glm::vec3 facing = glm::normalize(glm::vec3(list.instances()[0].model * glm::vec4(0, 0, -1, 0)));
+    const glm::vec3 view = camera->transform().forward();
+    EXPECT_NEAR(glm::dot(facing, -view), 1.0f, 1e-5f);
+
+    world.StepFrames(40);  // past the lifetime
+    list.Build(world, 1280, 720);
+    EXPECT_TRUE(list.batches().empty());
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+class ZorvikCharacter;
+
+// Where the props and coin effects of a runner go: the bone named "Chest" under its rig (the
+// runner itself when the rig has none).
+engine::Transform& ChestBone(ZorvikCharacter& runner);
+
+// A live copy of `source` on the runner's chest bone, with an identity local pose.
+engine::GameObject* InstantiateOnChest(ZorvikCharacter& runner, const engine::GameObject& source);

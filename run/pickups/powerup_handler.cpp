@@ -1,0 +1,38 @@
+#include "run/pickups/powerup_handler.h"
+
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "run/pickups/collectable.h"
+#include "run/pickups/pickups_texts.h"
+
+void PowerupHandler::Awake() {
+    CollectableHandler::Awake();
+    m_grabEffect = gameObject().GetComponentInChildren<PowerupGrabEffect>();
+    if (m_grabEffect) return;
+    engine::World& world = gameObject().world();
+    const engine::GameObject* const source = world.resources().LoadTemplate(PickupsTexts::kPowerupGrabEffect);
+    if (!source) return;
+    if (engine::GameObject* const effect = world.Instantiate(*source, &transform(), false)) {
+        m_grabEffect = effect->GetComponent<PowerupGrabEffect>();
+    }
+}
+
+void PowerupHandler::OnCollectableEvent(Collectable* /*collectable*/) {
+    if (PowerupGrabEffect* const effect = m_grabEffect.Get()) effect->Play();
+}
+
+void PowerupHandler::ListenToLose(const bool listen) {
+    const auto handler = Callback<>::Bind<&PowerupHandler::OnLose>(this);
+    if (listen) {
+        Messenger::AddListener(TovoEvent::GameStateEvents::Lose, handler);
+    } else {
+        Messenger::RemoveListener(TovoEvent::GameStateEvents::Lose, handler);
+    }
+}
+
+void PowerupHandler::DestroyPickup(Collectable* collectable) {
+    if (collectable) collectable->gameObject().world().Destroy(&collectable->gameObject());
+}
