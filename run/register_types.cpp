@@ -1,5 +1,6 @@
 #include "run/register_types.h"
 
+#include "character/register_types.h"
 #include "engine/core/type_registry.h"
 #include "run/pickups/power_up.h"
 #include "run/rules/game_rules.h"
@@ -13,6 +14,8 @@
 #include "run/runner/zorvik_character.h"
 
 void RegisterRunTypes() {
+    // The runner template holds the rig.
+    RegisterCharacterTypes();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
     engine::RegisterComponent<GameRules>();

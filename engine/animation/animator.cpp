@@ -298,7 +298,11 @@ void Animator::ResetTrigger(std::string_view name) { Write(Parameter(name, Anima
 void Animator::SetBool(std::string_view name, const bool value) {
     Write(Parameter(name, AnimatorParameterType::Bool), value ? 1.0f : 0.0f);
 }
-bool Animator::GetBool(std::string_view name) const { return Read(Parameter(name, AnimatorParameterType::Bool)) != 0.0f; }
+bool Animator::GetBool(std::string_view name) const {
+    const AnimatorController* const controller = m_controller.Get();
+    const int index = controller ? controller->FindParameter(name) : -1;
+    return ReadBool(index >= 0 ? controller->parameters()[static_cast<std::size_t>(index)].nameHash : 0, name);
+}
 void Animator::SetInteger(std::string_view name, const int value) {
     Write(Parameter(name, AnimatorParameterType::Int), static_cast<float>(value));
 }
@@ -311,7 +315,18 @@ float Animator::GetFloat(std::string_view name) const { return Read(Parameter(na
 void Animator::SetTrigger(const int id) { Write(Parameter(id, AnimatorParameterType::Trigger), 1.0f); }
 void Animator::ResetTrigger(const int id) { Write(Parameter(id, AnimatorParameterType::Trigger), 0.0f); }
 void Animator::SetBool(const int id, const bool value) { Write(Parameter(id, AnimatorParameterType::Bool), value ? 1.0f : 0.0f); }
-bool Animator::GetBool(const int id) const { return Read(Parameter(id, AnimatorParameterType::Bool)) != 0.0f; }
+bool Animator::GetBool(const int id) const { return ReadBool(id, std::to_string(id)); }
+
+// A trigger reads as a bool that is set until a transition consumes it.
+bool Animator::ReadBool(const int id, std::string_view shownName) const {
+    const AnimatorController* const controller = m_controller.Get();
+    const int index = controller ? controller->FindParameter(id) : -1;
+    const AnimatorParameterType type =
+        index >= 0 ? controller->parameters()[static_cast<std::size_t>(index)].type : AnimatorParameterType::Float;
+    if (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) return Read(index) != 0.0f;
+    Log::Warning("Animator on '" + gameObject().name() + "': parameter '" + std::string(shownName) + "' does not exist.");
+    return false;
+}
 void Animator::SetInteger(const int id, const int value) {
     Write(Parameter(id, AnimatorParameterType::Int), static_cast<float>(value));
 }

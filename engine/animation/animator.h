@@ -78,7 +78,7 @@ public:
     int GetInteger(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
-    // The same by name hash (StringToHash).
+    // The same by name hash (StringToHash). GetBool also reads a trigger: set until consumed.
     void SetTrigger(int id);
     void ResetTrigger(int id);
     void SetBool(int id, bool value);
@@ -148,6 +148,7 @@ private:
     int Parameter(int id, AnimatorParameterType type) const;
     void Write(int index, float value);
     float Read(int index) const;
+    bool ReadBool(int id, std::string_view shownName) const;
     bool Holds(const AnimatorCondition& condition) const;
     bool Fires(const AnimatorTransition& transition, const LayerRun& run, const AnimatorLayer& layer) const;
     void StepLayer(int layer, float deltaTime);

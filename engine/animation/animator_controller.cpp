@@ -1,5 +1,6 @@
 #include "engine/animation/animator_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -127,6 +128,9 @@ bool ReadState(Reader& reader, const Json& json, AnimatorState& out) {
     for (const Json& entry : *events) {
         if (!ReadEvent(reader, entry, out.events.emplace_back())) return false;
     }
+    // Events passed in one step are called in time order.
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const AnimatorStateEvent& a, const AnimatorStateEvent& b) { return a.time < b.time; });
     return out.length >= 0.0f || reader.Fail("length must not be negative");
 }
 
