@@ -1,8 +1,7 @@
 #include "run/register_types.h"
 
+#include "character/register_types.h"
 #include "engine/core/type_registry.h"
-#include "character/attachment/simple_attachment_prefab_provider.h"
-#include "character/effects/powerup_grab_effect.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots.h"
 #include "run/pickups/boots_handler.h"
@@ -32,6 +31,8 @@
 #include "run/runner/zorvik_character.h"
 
 void RegisterRunTypes() {
+    // The runner template holds the rig.
+    RegisterCharacterTypes();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
     engine::RegisterComponent<GameRules>();
@@ -59,7 +60,4 @@ void RegisterRunTypes() {
     engine::RegisterComponent<SpringHandler>();
     engine::RegisterComponent<CoinMagnet>();
     engine::RegisterComponent<CoinMagnetBoots>();
-    // The character presentation's pieces the pickups use, until its own registration exists.
-    engine::RegisterComponent<PowerupGrabEffect>();
-    engine::RegisterComponent<ZK::Attachment::SimpleAttachmentPrefabProvider>();
 }

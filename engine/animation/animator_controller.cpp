@@ -1,9 +1,11 @@
 #include "engine/animation/animator_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
+#include "engine/animation/animator_hash.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/resources/json_text.h"
@@ -78,16 +80,57 @@ bool ReadParameter(Reader& reader, const Json& json, AnimatorParameter& out) {
            reader.Number(json, "default", out.defaultValue);
 }
 
+bool ReadFlag(Reader& reader, const Json& json, std::string_view member, bool& out) {
+    const auto found = json.find(member);
+    if (found == json.end()) return true;
+    if (!found->is_boolean()) return reader.Fail(std::string(member) + " must be true or false");
+    out = found->get<bool>();
+    return true;
+}
+
+bool ReadEvent(Reader& reader, const Json& json, AnimatorStateEvent& out) {
+    if (!json.is_object()) return reader.Fail("an event must be an object");
+    if (!reader.Number(json, "time", out.time) || !reader.Text(json, "function", out.function, true)) return false;
+    for (const char* type : {"int", "float", "string"}) {
+        const auto found = json.find(type);
+        if (found == json.end()) continue;
+        const bool fits = std::string_view(type) == "int"     ? found->is_number_integer()
+                          : std::string_view(type) == "float" ? found->is_number()
+                                                              : found->is_string();
+        if (!fits) return reader.Fail("the " + std::string(type) + " argument of event " + out.function + " is malformed");
+        out.argumentType = type;
+        out.argument = *found;
+    }
+    return true;
+}
+
+bool ReadBehaviours(Reader& reader, const Json& json, AnimatorState& out) {
+    const Json* behaviours = nullptr;
+    if (!reader.List(json, "behaviours", behaviours)) return false;
+    for (const Json& entry : *behaviours) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            return reader.Fail("a behaviour needs a text \"type\"");
+        }
+    }
+    out.behaviours = *behaviours;
+    return true;
+}
+
 bool ReadState(Reader& reader, const Json& json, AnimatorState& out) {
     if (!json.is_object()) return reader.Fail("a state must be an object");
     if (!reader.Text(json, "name", out.name, true) || !reader.Number(json, "length", out.length) ||
-        !reader.Number(json, "speed", out.speed) || !reader.Text(json, "clip", out.clip, false)) {
+        !reader.Number(json, "speed", out.speed) || !reader.Text(json, "clip", out.clip, false) ||
+        !ReadFlag(reader, json, "loop", out.loop) || !ReadBehaviours(reader, json, out)) {
         return false;
     }
-    if (const auto loop = json.find("loop"); loop != json.end()) {
-        if (!loop->is_boolean()) return reader.Fail("loop must be true or false");
-        out.loop = loop->get<bool>();
+    const Json* events = nullptr;
+    if (!reader.List(json, "events", events)) return false;
+    for (const Json& entry : *events) {
+        if (!ReadEvent(reader, entry, out.events.emplace_back())) return false;
     }
+    // Events passed in one step are called in time order.
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const AnimatorStateEvent& a, const AnimatorStateEvent& b) { return a.time < b.time; });
     return out.length >= 0.0f || reader.Fail("length must not be negative");
 }
 
@@ -137,7 +180,8 @@ bool ReadLayer(Reader& reader, const Json& json, const std::vector<AnimatorParam
     const Json* states = nullptr;
     const Json* transitions = nullptr;
     if (!reader.Text(json, "name", out.name, false) || !reader.Number(json, "weight", out.weight) ||
-        !reader.List(json, "states", states) || !reader.List(json, "transitions", transitions)) {
+        !ReadFlag(reader, json, "ikPass", out.ikPass) || !reader.List(json, "states", states) ||
+        !reader.List(json, "transitions", transitions)) {
         return false;
     }
     for (const Json& entry : *states) {
@@ -162,12 +206,32 @@ int AnimatorLayer::FindState(std::string_view stateName) const {
     return -1;
 }
 
+int AnimatorLayer::FindState(const int nameHash) const {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].nameHash == nameHash) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 AnimatorController::AnimatorController(std::vector<AnimatorParameter> parameters, std::vector<AnimatorLayer> layers)
-    : m_parameters(std::move(parameters)), m_layers(std::move(layers)) {}
+    : m_parameters(std::move(parameters)), m_layers(std::move(layers)) {
+    // Controllers built in code give names only.
+    for (AnimatorParameter& parameter : m_parameters) parameter.nameHash = AnimatorStringToHash(parameter.name);
+    for (AnimatorLayer& layer : m_layers) {
+        for (AnimatorState& state : layer.states) state.nameHash = AnimatorStringToHash(state.name);
+    }
+}
 
 int AnimatorController::FindParameter(std::string_view name) const {
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {
         if (m_parameters[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int AnimatorController::FindParameter(const int nameHash) const {
+    for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+        if (m_parameters[i].nameHash == nameHash) return static_cast<int>(i);
     }
     return -1;
 }

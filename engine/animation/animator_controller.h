@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/resources/asset.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultValue = 0.0f;  // a bool or trigger: non-zero is set
+    int nameHash = 0;           // AnimatorStringToHash(name), set by the controller
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -26,12 +28,25 @@ struct AnimatorCondition {
     float threshold = 0.0f;
 };
 
+// A call of a method by name on the components of the animator's object when a state's clock
+// passes `time` seconds: {"time": 0.2, "function": "PlayStep", "int": 1}; the one argument is
+// "int", "float" or "string" (or none).
+struct AnimatorStateEvent {
+    float time = 0.0f;
+    std::string function;
+    std::string argumentType;  // the argument's type name, empty for none
+    Json argument;
+};
+
 struct AnimatorState {
     std::string name;
     float length = 0.0f;  // seconds of one pass through the state
     float speed = 1.0f;
     bool loop = false;
     std::string clip;  // resource path of a clip whose pose the state shows, or empty
+    int nameHash = 0;  // AnimatorStringToHash(name), set by the controller
+    std::vector<AnimatorStateEvent> events;
+    Json behaviours = Json::array();  // [{"type", "fields"}], built per animator
 };
 
 // A transition from one state (or from any state) to another. It fires when every condition
@@ -47,22 +62,26 @@ struct AnimatorTransition {
 struct AnimatorLayer {
     std::string name;
     float weight = 1.0f;
+    bool ikPass = false;  // the animator runs its IK receivers for this layer
     int defaultState = 0;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
 
     // Index of the named state, or -1.
     int FindState(std::string_view stateName) const;
+    int FindState(int nameHash) const;
 };
 
 // An animator state machine read from JSON:
 //   {"parameters": [{"name": "Show", "type": "trigger"}, {"name": "speed", "type": "float", "default": 1}],
 //    "layers": [{"name": "Base", "weight": 1, "defaultState": "Waiting",
-//      "states": [{"name": "Waiting"}, {"name": "Show", "length": 0.5, "clip": "Animations/Open"}],
+//      "states": [{"name": "Waiting"}, {"name": "Show", "length": 0.5, "clip": "Animations/Open",
+//                  "events": [...], "behaviours": [...]}],
 //      "transitions": [{"from": "Waiting", "to": "Show", "conditions": [{"parameter": "Show", "mode": "if"}]},
 //                      {"from": "Show", "to": "Waiting", "exitTime": 1}]}]}
 // Types are "float", "int", "bool", "trigger"; modes "if", "ifNot", "greater", "less", "equals",
 // "notEqual"; "from" is a state name or "Any". Transitions take effect at once (no blending).
+// A layer may set "ikPass": true.
 class AnimatorController : public Asset {
 public:
     static constexpr std::string_view kAnyStateName = "Any";
@@ -76,6 +95,7 @@ public:
     const std::vector<AnimatorLayer>& layers() const { return m_layers; }
     // Index of the named parameter, or -1.
     int FindParameter(std::string_view name) const;
+    int FindParameter(int nameHash) const;
 
 private:
     std::vector<AnimatorParameter> m_parameters;

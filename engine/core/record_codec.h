@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/clone_map.h"
@@ -21,8 +22,10 @@ public:
         std::function<void(T&, const CloneMap&)> remap;
     };
 
-    template <class M>
-    RecordBuilder& Field(std::string name, M T::*member) {
+    // A member of T or of one of its bases.
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    RecordBuilder& Field(std::string name, M C::*member) {
         m_entries.push_back({std::move(name),
                              [member](T& record, const Json& json, TreeBuilder& builder, std::string& error) {
                                  return ReadField(record.*member, json, builder, error);

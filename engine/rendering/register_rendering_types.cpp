@@ -4,6 +4,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/mesh_renderer.h"
+#include "engine/rendering/particle_stop_and_destroy.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/text_mesh.h"
 
@@ -14,6 +15,7 @@ void RegisterRenderingTypes() {
     RegisterComponent<MeshFilter>();
     RegisterComponent<MeshRenderer>();
     RegisterComponent<ParticleSystem>();
+    RegisterComponent<ParticleStopAndDestroy>();
     RegisterComponent<TextMesh>();
 }
 

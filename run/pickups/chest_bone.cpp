@@ -1,5 +1,7 @@
 #include "run/pickups/chest_bone.h"
 
+#include "character/armature/character_armature.h"
+#include "engine/animation/animator.h"
 #include "engine/core/format_text.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -7,22 +9,11 @@
 #include "run/pickups/pickups_texts.h"
 #include "run/runner/zorvik_character.h"
 
-namespace {
-
-// Depth first, the node itself first.
-engine::Transform* FindNamed(engine::Transform& node, std::string_view name) {
-    if (node.gameObject().name() == name) return &node;
-    for (engine::Transform* child : node.children()) {
-        if (engine::Transform* found = FindNamed(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 engine::Transform& ChestBone(ZorvikCharacter& runner) {
-    if (ICharacterArmature* const rig = runner.armature()) {
-        if (engine::Transform* const chest = FindNamed(rig->transform(), PickupsTexts::kChestBone)) return *chest;
+    ZK::CharacterArmature* const rig = runner.armature();
+    engine::Animator* const animator = rig ? rig->animator() : nullptr;
+    if (animator) {
+        if (engine::Transform* const chest = animator->GetBoneTransform(engine::HumanBodyBones::Chest)) return *chest;
     }
     return runner.transform();
 }

@@ -7,8 +7,6 @@ namespace PickupsTexts {
 inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kCoinTag = "Coin";
 inline constexpr std::string_view kFloorLayer = "Floor";
-// The bone of the runner's rig that carries the props, the coin effects and the boots' magnet point.
-inline constexpr std::string_view kChestBone = "Chest";
 
 inline constexpr std::string_view kCoinGrabGlow = "Effects/CoinGrabGlow";
 inline constexpr std::string_view kCoinGrabSparkles = "Effects/CoinGrabSparkles";

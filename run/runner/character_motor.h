@@ -12,7 +12,9 @@
 #include "engine/physics/collision.h"
 #include "foundation/events/callback.h"
 
-class ICharacterArmature;
+namespace ZK {
+class CharacterArmature;
+}
 
 // The abstract base of a runner's motor: a catalogue of virtual operations with neutral
 // defaults, the shared crouch, gravity and ground settings, and the contact events.
@@ -57,7 +59,7 @@ public:
     virtual void Move(const engine::Vector3& /*localMovementVelocity*/) {}
     virtual void SetVelocityAxis(float /*speed*/, const engine::Vector3& /*axis*/) {}
     virtual void AddVelocity(const engine::Vector3& /*velocity*/) {}
-    virtual void Move(ICharacterArmature& /*armature*/) {}
+    virtual void Move(ZK::CharacterArmature& /*armature*/) {}
     virtual bool Crouch() { return false; }
     virtual void Standup() {}
     virtual bool Jump(float /*power*/) { return false; }

@@ -74,12 +74,12 @@ void ZorvikCharacter::FixedUpdate() { m_collidedThisFrame = false; }
 
 void ZorvikCharacter::Update() {
     const KinematicRigidbodyCharacterMotor* motor = m_motor.Get();
-    ICharacterArmature* rig = m_armature.Get();
+    ZK::CharacterArmature* rig = m_armature.Get();
     if (!motor || !rig) return;
     rig->SetMaxLaneSwitchVelocity(motor->laneSwitchVelocity());
     rig->SetMovementLocalVelocity(motor->velocity());
-    rig->SetVerticalPose(motor->isCrouching() ? -1 : 0);
-    rig->SetGroundState(motor->isGrounded() ? 1 : 0);
+    rig->SetVerticalPose(motor->isCrouching() ? -1.0f : 0.0f);
+    rig->SetGroundState(motor->isGrounded() ? 1.0f : 0.0f);
 }
 
 void ZorvikCharacter::Reset() {

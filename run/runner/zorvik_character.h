@@ -9,7 +9,7 @@
 #include "engine/physics/collision.h"
 #include "foundation/events/callback.h"
 #include "foundation/keys/character_type.h"
-#include "run/character_seams/i_character_armature.h"
+#include "character/armature/character_armature.h"
 #include "run/runner/get_speed_multiplier_delegate.h"
 #include "run/runner/i_zorvik_character_type.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
@@ -29,7 +29,7 @@ public:
     CharacterType characterType() const override { return m_characterType; }
     void SetCharacterType(CharacterType type) { m_characterType = type; }
     KinematicRigidbodyCharacterMotor* motor() const { return m_motor.Get(); }
-    ICharacterArmature* armature() const { return m_armature.Get(); }
+    ZK::CharacterArmature* armature() const { return m_armature.Get(); }
     engine::Component* customization() const { return m_customization.Get(); }
     engine::Component* soundCharacter() const { return m_soundCharacter.Get(); }
     engine::Component* setCustomization() const { return m_customizationSet.Get(); }
@@ -123,7 +123,7 @@ private:
 
     CharacterType m_characterType{};
     engine::Ref<KinematicRigidbodyCharacterMotor> m_motor;
-    engine::Ref<ICharacterArmature> m_armature;
+    engine::Ref<ZK::CharacterArmature> m_armature;
     engine::Ref<engine::Component> m_customization;
     engine::Ref<engine::Component> m_soundCharacter;
     engine::Ref<engine::Component> m_customizationSet;

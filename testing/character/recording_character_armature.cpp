@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+void RecordingCharacterArmature::Describe(engine::TypeBuilder<RecordingCharacterArmature>& type) {
+    type.Base<ZK::CharacterArmature>();
+}
+
 void RecordingCharacterArmature::Record(std::string_view call) { m_calls.emplace_back(call); }
 
 int RecordingCharacterArmature::CountOf(std::string_view call) const {

@@ -5,14 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "character/armature/character_armature.h"
 #include "engine/core/type_registry.h"
-#include "run/character_seams/i_character_armature.h"
 
-// A stand-in rig that records the calls it gets, in order, and the last movement state fed to
-// it; tests and headless scenes read them. An intro ends as soon as it is asked to end.
-class RecordingCharacterArmature : public ICharacterArmature {
+// A stand-in rig that records the calls the runner makes, in order, and the last movement
+// state fed to it, instead of driving an animator; tests and headless scenes read them. An
+// intro ends as soon as it is asked to end.
+class RecordingCharacterArmature : public ZK::CharacterArmature {
     ENGINE_COMPONENT(RecordingCharacterArmature)
 public:
+    static void Describe(engine::TypeBuilder<RecordingCharacterArmature>& type);
+
     void SetRandomJump() override;
     void SetRandomSlide() override;
     void SetRandomLaneSwitch() override;
@@ -22,10 +25,10 @@ public:
     void BeginIntroAnimation() override;
     void EndIntroAnimation(std::optional<Callback<>> callback) override;
 
-    void SetMaxLaneSwitchVelocity(float velocity) override { m_maxLaneSwitchVelocity = velocity; }
+    void SetMaxLaneSwitchVelocity(float velocity) override { m_recordedMaxLaneSwitchVelocity = velocity; }
     void SetMovementLocalVelocity(const engine::Vector3& velocity) override { m_movementLocalVelocity = velocity; }
-    void SetVerticalPose(int pose) override { m_verticalPose = pose; }
-    void SetGroundState(int state) override { m_groundState = state; }
+    void SetVerticalPose(float pose) override { m_verticalPose = pose; }
+    void SetGroundState(float state) override { m_groundState = state; }
 
     // The names of the calls in order ("SetRandomJump", "Crash" ...).
     const std::vector<std::string>& calls() const { return m_calls; }
@@ -34,10 +37,10 @@ public:
 
     float lastSideImpact() const { return m_lastSideImpact; }
     float lastForwardImpact() const { return m_lastForwardImpact; }
-    float maxLaneSwitchVelocity() const { return m_maxLaneSwitchVelocity; }
-    const engine::Vector3& movementLocalVelocity() const { return m_movementLocalVelocity; }
-    int verticalPose() const { return m_verticalPose; }
-    int groundState() const { return m_groundState; }
+    float maxLaneSwitchVelocity() const { return m_recordedMaxLaneSwitchVelocity; }
+    const engine::Vector3& movementLocalVelocity() const override { return m_movementLocalVelocity; }
+    float verticalPose() override { return m_verticalPose; }
+    float groundState() const override { return m_groundState; }
 
 private:
     void Record(std::string_view call);
@@ -45,8 +48,8 @@ private:
     std::vector<std::string> m_calls;
     float m_lastSideImpact = 0.0f;
     float m_lastForwardImpact = 0.0f;
-    float m_maxLaneSwitchVelocity = 0.0f;
+    float m_recordedMaxLaneSwitchVelocity = 0.0f;
     engine::Vector3 m_movementLocalVelocity{0.0f};
-    int m_verticalPose = 0;
-    int m_groundState = 0;
+    float m_verticalPose = 0.0f;
+    float m_groundState = 0.0f;
 };

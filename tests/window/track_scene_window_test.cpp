@@ -46,8 +46,8 @@ TEST_F(TrackSceneWindow, DrawsTheStreetsTheRunnerAKnownBoxAndTheLabel) {
     EXPECT_GT(atBox.g, atBox.r + 60);
     EXPECT_GT(atBox.g, atBox.b + 60);
 
-    // The runner's blue capsule below the centre of the screen.
-    const glm::ivec3 atRunner = Pixel(frame, Project(*camera, world->Find("Runner")->transform().position() + glm::vec3(0, 1, 0)));
+    // The runner's blue shirt below the centre of the screen.
+    const glm::ivec3 atRunner = Pixel(frame, Project(*camera, world->Find("Runner")->transform().position() + glm::vec3(0, 1.35f, 0)));
     EXPECT_GT(atRunner.b, atRunner.r + 60);
 
     // The label's yellow glyphs inside its box at the top left.

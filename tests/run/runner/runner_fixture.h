@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/tree_loader.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "testing/character/recording_character_armature.h"
@@ -128,9 +130,25 @@ protected:
         return object;
     }
 
-    // The runner template at the path's start, on the floor.
+    // The runner template with the recording rig standing in for its armature, built once.
+    const engine::GameObject* RecordingRunnerTemplate() {
+        if (recordingTemplate) return recordingTemplate;
+        std::optional<engine::Json> json = world.resources().ReadJson("Prefabs/Runner/Runner");
+        if (!json) return nullptr;
+        for (engine::Json& child : (*json)["children"]) {
+            for (engine::Json& component : child["components"]) {
+                if (component["type"] == "CharacterArmature") component["type"] = "RecordingCharacterArmature";
+            }
+        }
+        engine::TreeLoader loader(world, world.resources(), "Prefabs/Runner/Runner with a recording rig");
+        recordingTemplate = loader.BuildRoot(*json);
+        if (!loader.Finish()) recordingTemplate = nullptr;
+        return recordingTemplate;
+    }
+
+    // The runner template (with the recording rig) at the path's start, on the floor.
     ZorvikCharacter* SpawnRunner(const engine::Vector3& position = {0, 0, 0}) {
-        const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Runner/Runner");
+        const engine::GameObject* source = RecordingRunnerTemplate();
         EXPECT_NE(source, nullptr);
         if (!source) return nullptr;
         engine::GameObject* object = world.Instantiate(*source, position, engine::Quat::identity);
@@ -151,6 +169,7 @@ protected:
     ZorvikCharacter* runner = nullptr;
     KinematicRigidbodyCharacterMotor* motor = nullptr;
     RecordingCharacterArmature* rig = nullptr;
+    engine::GameObject* recordingTemplate = nullptr;
 };
 
 // A speed-chain entry owner: overwrites or scales the speed.
