@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "foundation/events/payload_type_name.h"
@@ -70,9 +71,20 @@ public:
         return Callback(key, object, methodIdentity, &InvokeFunctor<Function>, LivenessOf(key), std::move(stored));
     }
 
-    // Copied, never moved: a moved-from callback would still point at a flag it no longer owns.
     Callback(const Callback&) = default;
     Callback& operator=(const Callback&) = default;
+    // A moved-from callback owns neither its target's flag nor its function object: a binding
+    // of an engine object or of a function object does nothing when called after a move.
+    Callback(Callback&& other) noexcept { *this = std::move(other); }
+    Callback& operator=(Callback&& other) noexcept {
+        m_target = other.m_target;
+        m_method = other.m_method;
+        m_call = std::exchange(other.m_call, Call{other.m_call.object, &kNeverAlive});
+        m_invoke = other.m_invoke;
+        m_liveness = std::move(other.m_liveness);
+        m_storage = std::move(other.m_storage);
+        return *this;
+    }
 
     void operator()(Param<Args>... args) const { m_invoke(std::span(&m_call, 1), args...); }
 
@@ -112,6 +124,7 @@ private:
     static constexpr char kFunctorTag = 0;
     // The liveness flag of targets that are not engine objects: they never die.
     static constexpr bool kAlwaysAlive = true;
+    static constexpr bool kNeverAlive = false;
 
     Callback(const void* target, void* object, const void* method, Invoker invoke, engine::LifeToken liveness,
              std::shared_ptr<const void> storage)
@@ -157,10 +170,10 @@ private:
         }
     }
 
-    const void* m_target;  // identity: the object or the key
-    const void* m_method;  // identity: the bound function
-    Call m_call;
-    Invoker m_invoke;
+    const void* m_target = nullptr;  // identity: the object or the key
+    const void* m_method = nullptr;  // identity: the bound function
+    Call m_call{nullptr, &kNeverAlive};
+    Invoker m_invoke = nullptr;
     engine::LifeToken m_liveness;          // owns the flag of an engine object target
     std::shared_ptr<const void> m_storage;  // owns a bound function object
 };
