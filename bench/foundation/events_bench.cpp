@@ -22,6 +22,7 @@ using bench::Allocations;
 class Listener : public engine::Object {
 public:
     void OnDistance(const float distance) { m_total += distance; }
+    void OnHalfDistance(const float distance) { m_total += 0.5F * distance; }
     void OnEvent() { ++m_calls; }
     float total() const { return m_total; }
 
@@ -68,13 +69,18 @@ void BM_NaiveDispatcherFloatToEightHandlers(benchmark::State& state) {
 }
 BENCHMARK(BM_NaiveDispatcherFloatToEightHandlers);
 
-void BM_BroadcastFloatToEightHandlers(benchmark::State& state) {
+// Mixed: neighbours alternate between two methods, so no two of them share a run of the chain.
+Callback<float> EightHandlerBinding(Listener& listener, const bool mixed) {
+    const bool odd = mixed && (listener.GetInstanceID() & 1) != 0;
+    return odd ? Callback<float>::Bind<&Listener::OnHalfDistance>(&listener)
+               : Callback<float>::Bind<&Listener::OnDistance>(&listener);
+}
+
+void BroadcastFloatToEightHandlers(benchmark::State& state, const bool mixed) {
     StartOneThread();
     const std::uint32_t eventId = TovoEvent::CharacterEvents::DistanceUpdated;
     std::array<Listener, 8> listeners;
-    for (Listener& listener : listeners) {
-        Messenger::AddListener(eventId, Callback<float>::Bind<&Listener::OnDistance>(&listener));
-    }
+    for (Listener& listener : listeners) Messenger::AddListener(eventId, EightHandlerBinding(listener, mixed));
 
     float distance = 0.0F;
     const std::size_t before = Allocations();
@@ -84,11 +90,15 @@ void BM_BroadcastFloatToEightHandlers(benchmark::State& state) {
     }
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(listeners[7].total());
-    for (Listener& listener : listeners) {
-        Messenger::RemoveListener(eventId, Callback<float>::Bind<&Listener::OnDistance>(&listener));
-    }
+    for (Listener& listener : listeners) Messenger::RemoveListener(eventId, EightHandlerBinding(listener, mixed));
+}
+
+void BM_BroadcastFloatToEightHandlers(benchmark::State& state) { BroadcastFloatToEightHandlers(state, false); }
+void BM_BroadcastFloatToEightHandlersOfTwoMethods(benchmark::State& state) {
+    BroadcastFloatToEightHandlers(state, true);
 }
 BENCHMARK(BM_BroadcastFloatToEightHandlers);
+BENCHMARK(BM_BroadcastFloatToEightHandlersOfTwoMethods);
 
 // One AddListener and one RemoveListener per iteration on a chain of 20 handlers.
 void BM_AddThenRemoveOnTwentyHandlerChain(benchmark::State& state) {

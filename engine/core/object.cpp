@@ -6,8 +6,9 @@ namespace {
 int g_nextInstanceId = 1;
 }
 
-Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<const int>(0)) {}
+Object::Object() : m_instanceId(g_nextInstanceId++), m_alive(std::make_shared<bool>(true)) {}
 
-Object::~Object() = default;
+// Watchers of an object freed without going through its owner see it gone too.
+Object::~Object() { *m_alive = false; }
 
 }  // namespace engine

@@ -4,8 +4,30 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
+
+// Watches whether an object still lives, and may outlive it. The object clears one shared flag
+// when its destruction takes effect; watchers read it with a plain load, so all of it is main
+// thread only. An empty token reads as expired.
+class LifeToken {
+public:
+    LifeToken() = default;
+
+    bool expired() const { return !m_alive || !*m_alive; }
+    void reset() { m_alive.reset(); }
+    // The flag itself, true while the object lives: valid while this token is kept, null when
+    // empty. For holders that read it in a hot loop.
+    const bool* flag() const { return m_alive.get(); }
+
+private:
+    friend class Object;
+    explicit LifeToken(std::shared_ptr<const bool> alive) : m_alive(std::move(alive)) {}
+
+    std::shared_ptr<const bool> m_alive;
+};
 
 // Base of everything the world owns (objects, components, assets). Identity is a stable
 // instance id; liveness is a token that handles watch, so a handle to a destroyed object
@@ -21,19 +43,19 @@ public:
     const std::string& name() const { return m_name; }
     void SetName(std::string_view name) { m_name = name; }
 
-    bool IsAlive() const { return m_life != nullptr; }
+    bool IsAlive() const { return *m_alive; }
     // Expires when the object is destroyed.
-    std::weak_ptr<const void> Liveness() const { return m_life; }
+    LifeToken Liveness() const { return LifeToken(m_alive); }
 
 protected:
     // Called once by the owner when destruction takes effect; handles read null from here on.
-    void MarkDestroyed() { m_life.reset(); }
+    void MarkDestroyed() { *m_alive = false; }
 
 private:
     friend class World;
     int m_instanceId;
     std::string m_name;
-    std::shared_ptr<const int> m_life;
+    std::shared_ptr<bool> m_alive;  // never null
 };
 
 // A non-owning handle that reads as null once its object is destroyed.
@@ -67,7 +89,7 @@ public:
 
 private:
     T* m_ptr = nullptr;
-    std::weak_ptr<const void> m_life;
+    LifeToken m_life;
 };
 
 }  // namespace engine

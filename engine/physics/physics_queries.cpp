@@ -6,6 +6,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -51,6 +52,11 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) {
 bool ByCreation(const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); }
 
 bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    // Bullet's boxes hold each shape with its margin: apart, the shapes are apart too.
+    btVector3 minA, maxA, minB, maxB;
+    a.getAabb(poseA, minA, maxA);
+    b.getAabb(poseB, minB, maxB);
+    if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) return false;
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector detector(&a, &b, &simplex, &penetration);

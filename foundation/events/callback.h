@@ -1,11 +1,13 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "foundation/events/payload_type_name.h"
@@ -18,9 +20,20 @@ template <class... Args>
     requires(sizeof...(Args) <= 3)
 class Callback {
 public:
-    // How payload values are passed through the chain: by reference, so a broadcast copies nothing.
+    // How payload values are passed through the chain: scalars by value, so that they stay in a
+    // register across handlers, anything else by reference, so that a broadcast copies nothing.
     template <class T>
-    using Param = const T&;
+    using Param = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+    // What one call needs: the object the invoker calls on and the flag that says whether the
+    // target still lives. Small, so that a chain of handlers can keep its calls in one array.
+    struct Call {
+        void* object;
+        const bool* alive;
+    };
+    // Calls, in order, each call of a run whose target lives; every call of the run comes from a
+    // binding with this invoker. A handler that throws stops the run.
+    using Invoker = void (*)(std::span<const Call> calls, Param<Args>... args);
 
     // A member function bound to its object: Callback<float>::Bind<&Runner::OnDistance>(this).
     template <auto Method, class Target>
@@ -34,7 +47,7 @@ public:
     template <auto Function>
         requires std::invocable<decltype(Function), Param<Args>...>
     static Callback Bind() {
-        return Callback(nullptr, nullptr, &kMethodTag<Function>, &InvokeFree<Function>, std::nullopt, nullptr);
+        return Callback(nullptr, nullptr, &kMethodTag<Function>, &InvokeFree<Function>, {}, nullptr);
     }
 
     // A function object with an explicit identity key: equal to another binding of the same key and
@@ -58,19 +71,35 @@ public:
         return Callback(key, object, methodIdentity, &InvokeFunctor<Function>, LivenessOf(key), std::move(stored));
     }
 
-    void operator()(Param<Args>... args) const {
-        if (IsTargetDestroyed()) return;
-        m_invoke(m_object, args...);
+    Callback(const Callback&) = default;
+    Callback& operator=(const Callback&) = default;
+    // A moved-from callback owns neither its target's flag nor its function object: a binding
+    // of an engine object or of a function object does nothing when called after a move.
+    Callback(Callback&& other) noexcept { *this = std::move(other); }
+    Callback& operator=(Callback&& other) noexcept {
+        m_target = other.m_target;
+        m_method = other.m_method;
+        m_call = std::exchange(other.m_call, Call{other.m_call.object, &kNeverAlive});
+        m_invoke = other.m_invoke;
+        m_liveness = std::move(other.m_liveness);
+        m_storage = std::move(other.m_storage);
+        return *this;
     }
 
+    void operator()(Param<Args>... args) const { m_invoke(std::span(&m_call, 1), args...); }
+
     // True when the target is an engine object that has been destroyed since binding.
-    bool IsTargetDestroyed() const { return m_liveness && m_liveness->expired(); }
+    bool IsTargetDestroyed() const { return !*m_call.alive; }
 
     // Liveness takes no part: a binding made while its object is being destroyed still removes
     // the one made at start.
     bool operator==(const Callback& other) const {
         return m_target == other.m_target && m_method == other.m_method;
     }
+
+    // For a holder of many handlers that calls them in runs: valid while this callback is kept.
+    const Call& call() const { return m_call; }
+    Invoker invoker() const { return m_invoke; }
 
     // Identifies the handler type: one address per payload signature.
     static constexpr char kTypeKey = 0;
@@ -88,19 +117,20 @@ public:
     }
 
 private:
-    using Invoker = void (*)(void* object, Param<Args>... args);
-
     // One address per bound function or function-object type; the identity of the method.
     template <auto Function>
     static constexpr char kMethodTag = 0;
     template <class Function>
     static constexpr char kFunctorTag = 0;
+    // The liveness flag of targets that are not engine objects: they never die.
+    static constexpr bool kAlwaysAlive = true;
+    static constexpr bool kNeverAlive = false;
 
-    Callback(const void* target, void* object, const void* method, Invoker invoke,
-             std::optional<std::weak_ptr<const void>> liveness, std::shared_ptr<const void> storage)
+    Callback(const void* target, void* object, const void* method, Invoker invoke, engine::LifeToken liveness,
+             std::shared_ptr<const void> storage)
         : m_target(target),
-          m_object(object),
           m_method(method),
+          m_call{object, liveness.flag() ? liveness.flag() : &kAlwaysAlive},
           m_invoke(invoke),
           m_liveness(std::move(liveness)),
           m_storage(std::move(storage)) {}
@@ -112,32 +142,38 @@ private:
     }
 
     template <class T>
-    static std::optional<std::weak_ptr<const void>> LivenessOf(const T* target) {
+    static engine::LifeToken LivenessOf(const T* target) {
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             if (target) return target->Liveness();
         }
-        return std::nullopt;
+        return {};
     }
 
     template <auto Method, class Target>
-    static void InvokeMember(void* object, Param<Args>... args) {
-        std::invoke(Method, static_cast<Target*>(object), args...);
+    static void InvokeMember(const std::span<const Call> calls, Param<Args>... args) {
+        for (const Call& call : calls) {
+            // Only engine objects die under their bindings.
+            if (std::is_base_of_v<engine::Object, Target> && !*call.alive) continue;
+            std::invoke(Method, static_cast<Target*>(call.object), args...);
+        }
     }
 
     template <auto Function>
-    static void InvokeFree(void*, Param<Args>... args) {
-        std::invoke(Function, args...);
+    static void InvokeFree(const std::span<const Call> calls, Param<Args>... args) {
+        for (std::size_t i = 0; i < calls.size(); ++i) std::invoke(Function, args...);
     }
 
     template <class Function>
-    static void InvokeFunctor(void* object, Param<Args>... args) {
-        std::invoke(*static_cast<const Function*>(object), args...);
+    static void InvokeFunctor(const std::span<const Call> calls, Param<Args>... args) {
+        for (const Call& call : calls) {
+            if (*call.alive) std::invoke(*static_cast<const Function*>(call.object), args...);
+        }
     }
 
-    const void* m_target;                                  // identity: the object or the key
-    void* m_object;                                        // what the invoker calls on
-    const void* m_method;                                  // identity: the bound function
-    Invoker m_invoke;
-    std::optional<std::weak_ptr<const void>> m_liveness;  // set for engine objects only
-    std::shared_ptr<const void> m_storage;                 // owns a bound function object
+    const void* m_target = nullptr;  // identity: the object or the key
+    const void* m_method = nullptr;  // identity: the bound function
+    Call m_call{nullptr, &kNeverAlive};
+    Invoker m_invoke = nullptr;
+    engine::LifeToken m_liveness;          // owns the flag of an engine object target
+    std::shared_ptr<const void> m_storage;  // owns a bound function object
 };

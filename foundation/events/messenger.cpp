@@ -31,9 +31,7 @@ std::string ClashEventName(const std::uint32_t eventId) {
 
 }  // namespace
 
-Messenger::Pin::~Pin() {
-    if (--m_chain.pins == 0 && m_chain.retired) delete &m_chain;
-}
+void Messenger::Free(ChainBase& retired) { delete &retired; }
 
 void Messenger::Insert(Entry entry) {
     if ((s_table.count + 1) * 2 > s_table.slots.size()) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/events/callback.h"
+#include "foundation/events/handler_chain.h"
 
 // The game's publish-and-subscribe hub: one static table from event id to a chain of handlers,
 // called synchronously in subscription order; a broadcast runs the chain it started with. The first handler of an id fixes its
@@ -59,7 +59,7 @@ private:
     };
     template <class... Args>
     struct Chain final : ChainBase {
-        std::vector<Callback<Args...>> handlers;
+        HandlerChain<Args...> handlers;
     };
     struct Entry {
         std::uint32_t eventId = 0;
@@ -76,7 +76,9 @@ private:
     class Pin {
     public:
         explicit Pin(ChainBase& chain) : m_chain(chain) { ++m_chain.pins; }
-        ~Pin();
+        ~Pin() {
+            if (--m_chain.pins == 0 && m_chain.retired) Free(m_chain);
+        }
         Pin(const Pin&) = delete;
         Pin& operator=(const Pin&) = delete;
 
@@ -107,6 +109,7 @@ private:
     static Chain<Args...>& Writable(Entry& entry);
     // Frees the chain now, or leaves it to the last broadcast that still runs it.
     static void Retire(std::unique_ptr<ChainBase> chain);
+    static void Free(ChainBase& retired);
 
     [[noreturn]] static void ThrowAddClash(std::uint32_t eventId, const Entry& current, const std::string& offered);
     [[noreturn]] static void ThrowRemoveClash(std::uint32_t eventId, const Entry& current,
@@ -141,12 +144,12 @@ void Messenger::AddListener(const std::uint32_t eventId, const Callback<Args...>
     Entry* const entry = Find(eventId);
     if (!entry) {
         auto chain = std::make_unique<Chain<Args...>>();
-        chain->handlers.push_back(handler);
+        chain->handlers.Add(handler);
         Insert(Entry{eventId, &Callback<Args...>::kTypeKey, &Callback<Args...>::TypeName, std::move(chain)});
         return;
     }
     if (!Holds<Args...>(*entry)) ThrowAddClash(eventId, *entry, Callback<Args...>::TypeName());
-    Writable<Args...>(*entry).handlers.push_back(handler);
+    Writable<Args...>(*entry).handlers.Add(handler);
 }
 
 template <class... Args>
@@ -154,19 +157,16 @@ void Messenger::RemoveListener(const std::uint32_t eventId, const Callback<Args.
     Entry* const entry = Find(eventId);
     if (!entry) return;
     if (!Holds<Args...>(*entry)) ThrowRemoveClash(eventId, *entry, Callback<Args...>::TypeName());
-    const auto& current = ChainOf<Args...>(*entry).handlers;
-    const auto last = std::find(current.rbegin(), current.rend(), handler);
-    if (last == current.rend()) return;
+    const HandlerChain<Args...>& current = ChainOf<Args...>(*entry).handlers;
+    const std::optional<std::size_t> index = current.FindLast(handler);
+    if (!index) return;
     if (current.size() == 1) {
         Retire(Erase(*entry));
         return;
     }
-    const auto index = std::distance(current.begin(), std::prev(last.base()));
-    auto& handlers = Writable<Args...>(*entry).handlers;
     // Held until the chain is consistent again: releasing a handler may run code that uses the
     // messenger.
-    const Callback<Args...> removed = handlers[static_cast<std::size_t>(index)];
-    handlers.erase(handlers.begin() + index);
+    const Callback<Args...> removed = Writable<Args...>(*entry).handlers.RemoveAt(*index);
 }
 
 template <class... Args>
@@ -174,8 +174,7 @@ void Messenger::ReplaceListener(const std::uint32_t eventId, const Callback<Args
                                 const Callback<Args...>& handlerToAdd) {
     const Entry* const entry = Find(eventId);
     if (!entry || !Holds<Args...>(*entry)) return;
-    const auto& current = ChainOf<Args...>(*entry).handlers;
-    if (std::find(current.begin(), current.end(), handlerToRemove) == current.end()) return;
+    if (!ChainOf<Args...>(*entry).handlers.Contains(handlerToRemove)) return;
     RemoveListener(eventId, handlerToRemove);
     AddListener(eventId, handlerToAdd);
 }
@@ -188,5 +187,5 @@ void Messenger::Broadcast(const std::uint32_t eventId, const std::type_identity_
     // Handlers that subscribe or unsubscribe change the stored chain for later broadcasts only.
     Chain<Args...>& chain = ChainOf<Args...>(*entry);
     const Pin pin(chain);
-    for (const Callback<Args...>& handler : chain.handlers) handler(args...);
+    chain.handlers.Invoke(args...);
 }

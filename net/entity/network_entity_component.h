@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,7 +51,7 @@ private:
     void LeaveNetwork();
 
     KxMultiplayer::INetwork* m_network = nullptr;
-    std::weak_ptr<const void> m_networkLife;
+    engine::LifeToken m_networkLife;
     bool m_networkWatched = false;
     std::string m_clientId;
     std::string m_sharedMessageId;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <vector>
+
+#include "engine/core/object.h"
 
 namespace KxMultiplayer {
 
@@ -36,7 +37,7 @@ public:
 private:
     struct Entry {
         INetworkEntity* entity = nullptr;
-        std::weak_ptr<const void> life;
+        engine::LifeToken life;
         bool watched = false;
     };
 

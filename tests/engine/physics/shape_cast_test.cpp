@@ -113,6 +113,50 @@ TEST_F(BoxCast, IgnoresWhatItOverlapsAtTheStartAndHonoursTheMask) {
     EXPECT_FALSE(physics.BoxCast({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit, engine::Quat::identity, 8.0f));
 }
 
+struct StartCase {
+    const char* name;
+    Vector3 center;
+    float turn;  // degrees about z
+    const char* expected;
+    float distance;
+};
+
+// A cube of half size 0.5 cast down at a box of size 2 at the origin, with a floor below both.
+const StartCase kStartCases[] = {
+    {"dipping 0.1 into the box", {0, 1.4f, 0}, 0, "floor", 2.9f},
+    {"0.05 above the box", {0, 1.55f, 0}, 0, "box", 0.05f},
+    // Turned 45 degrees its bounds overlap the box's corner, the cube itself stays clear of it.
+    // Its lower edge then meets the box's corner edge.
+    {"turned beside the corner", {1.6f, 1.6f, 0}, 45, "box", 3.2f - std::sqrt(0.5f) - 2.0f},
+    {"turned into the corner", {1.3f, 1.3f, 0}, 45, "floor", 1.3f - std::sqrt(0.5f) + 2.0f},
+};
+
+TEST_F(BoxCast, TellsAStartInsideFromAStartThatOnlyTouchesTheBounds) {
+    Box("box", {0, 0, 0}, {2, 2, 2});
+    Box("floor", {0, -2.5f, 0}, {20, 1, 20});
+    for (const StartCase& c : kStartCases) {
+        engine::RaycastHit hit;
+        ASSERT_TRUE(physics.BoxCast(c.center, {0.5f, 0.5f, 0.5f}, {0, -1, 0}, hit, engine::Quat::Euler(0, 0, c.turn)))
+            << c.name;
+        EXPECT_EQ(hit.collider->gameObject().name(), c.expected) << c.name;
+        EXPECT_NEAR(hit.distance, c.distance, 3e-2f) << c.name;
+    }
+}
+
+TEST_F(BoxCast, IgnoresABodysChildColliderItStartsInside) {
+    engine::BoxCollider* hull = Box("hull", {0, 0, 0}, {1, 1, 1});
+    Body(*hull, true);
+    engine::BoxCollider* cabin = Box("cabin", {0, 0, 10}, {2, 2, 2});
+    cabin->transform().SetParent(&hull->transform());
+    Box("wall", {0, 0, 20}, {4, 4, 1});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics.BoxCast({0, 0, 10}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "wall");
+    ASSERT_TRUE(physics.BoxCast({0, 0, 5}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "cabin");
+    EXPECT_NEAR(hit.distance, 3.5f, 2e-2f);
+}
+
 class OverlapSphere : public PhysicsTest {};
 
 TEST_F(OverlapSphere, ListsTouchingAndInsideCollidersInCreationOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/object.h"
 
@@ -89,6 +90,24 @@ TEST(Callback, DestroyedEngineObjectIsNotCalledButStillEqual) {
     owner.Kill();
     keyed();
     EXPECT_EQ(hits, 0);
+}
+
+TEST(Callback, MovedFromBindingsOfFunctionObjectsAndEngineObjectsDoNothing) {
+    int hits = 0;
+    Callback<> functor = CountingFunctor(nullptr, &hits);
+    const Callback<> taker = std::move(functor);
+    taker();
+    functor();  // its function object went with the move
+    EXPECT_EQ(hits, 1);
+
+    Probe probe;
+    Callback<> bound = Callback<>::Bind<&Probe::Hit>(&probe);
+    Callback<> other = Callback<>::Bind<&Probe::Hit>(&probe);
+    other = std::move(bound);
+    other();
+    bound();
+    EXPECT_EQ(probe.hits, 1);
+    EXPECT_TRUE(bound.IsTargetDestroyed());
 }
 
 TEST(Callback, TypeNamesShowThePayloadTypes) {

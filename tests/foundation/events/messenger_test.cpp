@@ -33,14 +33,20 @@ struct Recorder {
     }
 };
 
+// Records its call, then destroys its victim if it has one.
 class Probe : public engine::Object {
 public:
-    explicit Probe(Calls* calls, std::string name) : m_recorder{calls, std::move(name)} {}
-    void On() { m_recorder.On(); }
+    explicit Probe(Calls* calls, std::string name, Probe* victim = nullptr)
+        : m_recorder{calls, std::move(name)}, m_victim(victim) {}
+    void On() {
+        m_recorder.On();
+        if (m_victim) m_victim->Kill();
+    }
     void Kill() { MarkDestroyed(); }
 
 private:
     Recorder m_recorder;
+    Probe* m_victim;
 };
 
 struct HandlerFailure : std::exception {};
@@ -97,6 +103,51 @@ TEST_F(MessengerTest, BroadcastCallsHandlersInSubscriptionOrderWithDuplicates) {
     Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&a));
     Messenger::Broadcast<float>(distance, 2.5F);
     EXPECT_EQ(calls, (Calls{"a 2.500000", "b 2.500000", "a 2.500000"}));
+}
+
+// Also a handler of another kind: a second method, a function object, a free function.
+struct Loud {
+    Calls* calls;
+    void Shout(const float value) { calls->push_back("LOUD " + std::to_string(static_cast<int>(value))); }
+};
+Calls* g_freeCalls = nullptr;
+void FreeOn(const float) { g_freeCalls->push_back("free"); }
+
+TEST_F(MessengerTest, HandlersOfManyKindsKeepSubscriptionOrderAsTheChainChanges) {
+    const std::uint32_t distance = TovoEvent::CharacterEvents::DistanceUpdated;
+    g_freeCalls = &calls;
+    Loud loud{&calls};
+    const auto lambda = Callback<float>::Bind(&loud, [this](const float) { calls.push_back("lambda"); });
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&a));
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&b));
+    Subscribe(distance, lambda);
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&c));
+    Subscribe(distance, Callback<float>::Bind<&Loud::Shout>(&loud));
+    Subscribe(distance, Callback<float>::Bind<&FreeOn>());
+    Subscribe(distance, Callback<float>::Bind<&Recorder::OnFloat>(&a));
+
+    const auto remove = [distance](const Callback<float>& handler) { Messenger::RemoveListener(distance, handler); };
+    const auto recorder = [](Recorder& target) { return Callback<float>::Bind<&Recorder::OnFloat>(&target); };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Calls expected;
+    };
+    const Step steps[] = {
+        {"none", [] {}, {"a", "b", "lambda", "c", "LOUD 2", "free", "a"}},
+        {"function object removed", [&] { remove(lambda); }, {"a", "b", "c", "LOUD 2", "free", "a"}},
+        {"last a removed", [&] { remove(recorder(a)); }, {"a", "b", "c", "LOUD 2", "free"}},
+        {"free function removed", [&] { remove(Callback<float>::Bind<&FreeOn>()); }, {"a", "b", "c", "LOUD 2"}},
+        {"b added at the end", [&] { Subscribe(distance, recorder(b)); }, {"a", "b", "c", "LOUD 2", "b"}},
+        {"c removed", [&] { remove(recorder(c)); }, {"a", "b", "LOUD 2", "b"}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        calls.clear();
+        Messenger::Broadcast<float>(distance, 2.0F);
+        for (std::string& call : calls) call = call.substr(0, call.find(" 2.0"));  // the recorders' float
+        EXPECT_EQ(calls, step.expected) << "change: " << step.change;
+    }
 }
 
 TEST_F(MessengerTest, RemoveTakesOutTheLastEqualSubscription) {
@@ -303,6 +354,25 @@ TEST_F(MessengerTest, DestroyedTargetIsSkippedButKeepsItsSubscription) {
                  Messenger::ListenerException);
     Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&dead));
     EXPECT_NO_THROW(Subscribe(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&a)));
+}
+
+TEST_F(MessengerTest, TargetDestroyedByAnEarlierHandlerIsSkippedInTheSameBroadcast) {
+    Probe last(&calls, "last");
+    Probe victim(&calls, "victim");
+    Probe killer(&calls, "killer", &victim);
+    for (Probe* probe : {&killer, &victim, &last}) Subscribe(kEvent, Callback<>::Bind<&Probe::On>(probe));
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"killer", "last"}));
+}
+
+TEST_F(MessengerTest, TargetFreedWithoutItsOwnerIsSkipped) {
+    Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
+    {
+        Probe gone(&calls, "gone");
+        Subscribe(kEvent, Callback<>::Bind<&Probe::On>(&gone));
+    }
+    Messenger::Broadcast(kEvent);
+    EXPECT_EQ(calls, (Calls{"a"}));
 }
 
 TEST_F(MessengerTest, PayloadsOfTwoAndThreeValuesReachTheHandler) {
