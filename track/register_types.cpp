@@ -15,6 +15,9 @@
 #include "track/spawn/spawn_script_restorer.h"
 #include "track/spawn/spawn_trigger.h"
 #include "track/spawn/tutorial_completed_condition.h"
+#include "track/spawners/endless_spawner.h"
+#include "track/spawners/missions_spawner.h"
+#include "track/spawners/spawner.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 #include "track/street/street_curve_changer.h"
@@ -37,4 +40,7 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<SpawnScriptChanger>();
     engine::RegisterComponent<SpawnScriptRestorer>();
     engine::RegisterComponent<SpawnTrigger>();
+    engine::RegisterComponent<Spawner>();
+    engine::RegisterComponent<EndlessSpawner>();
+    engine::RegisterComponent<MissionsSpawner>();
 }
