@@ -21,6 +21,9 @@
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 #include "track/street/street_curve_changer.h"
+#include "track/tutorial/board_tutorial_trigger.h"
+#include "track/tutorial/prevent_lose_trigger.h"
+#include "track/tutorial/tutorial_message_on_trigger.h"
 
 void RegisterTrackTypes() {
     engine::RegisterComponent<engine::BezierSplineComponent>();
@@ -43,4 +46,7 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<Spawner>();
     engine::RegisterComponent<EndlessSpawner>();
     engine::RegisterComponent<MissionsSpawner>();
+    engine::RegisterComponent<TutorialMessageOnTrigger>();
+    engine::RegisterComponent<BoardTutorialTrigger>();
+    engine::RegisterComponent<PreventLoseTrigger>();
 }
