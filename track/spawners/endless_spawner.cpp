@@ -24,6 +24,8 @@ void EndlessSpawner::Initialize(PrefabManager* prefabManager, ZorvikCharacter* r
     SetRandomSpawnScript(folder, SpawnScriptReplaceOptions::None);
 }
 
+void EndlessSpawner::SetTutorialSpawnScript(SpawnScript* scriptTemplate) { m_tutorialSpawnScript = scriptTemplate; }
+
 void EndlessSpawner::OnGameStart() {
     ResetSpawner();
     DynamicSpawnStart();

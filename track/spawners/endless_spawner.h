@@ -13,7 +13,7 @@ public:
     void Initialize(PrefabManager* prefabManager, ZorvikCharacter* runner) override;
 
     SpawnScript* tutorialSpawnScript() const { return m_tutorialSpawnScript.Get(); }
-    void SetTutorialSpawnScript(SpawnScript* scriptTemplate) { m_tutorialSpawnScript = scriptTemplate; }
+    void SetTutorialSpawnScript(SpawnScript* scriptTemplate);
 
     static void Describe(engine::TypeBuilder<EndlessSpawner>& type);
 
