@@ -10,6 +10,6 @@ void RegisterTestingTypes() {
     engine::RegisterComponent<ScriptedCharacterAnimator>();
     engine::RegisterComponent<RecordingCharacterArmature>();
     engine::RegisterComponent<demo::Mover>();
-    engine::RegisterComponent<demo::Spawner>();
+    engine::RegisterComponent<demo::DemoSpawner>();
     engine::RegisterComponent<demo::TrackRunStarter>();
 }

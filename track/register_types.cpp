@@ -16,9 +16,15 @@
 #include "track/spawn/spawn_script_restorer.h"
 #include "track/spawn/spawn_trigger.h"
 #include "track/spawn/tutorial_completed_condition.h"
+#include "track/spawners/endless_spawner.h"
+#include "track/spawners/missions_spawner.h"
+#include "track/spawners/spawner.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 #include "track/street/street_curve_changer.h"
+#include "track/tutorial/board_tutorial_trigger.h"
+#include "track/tutorial/prevent_lose_trigger.h"
+#include "track/tutorial/tutorial_message_on_trigger.h"
 
 void RegisterTrackTypes() {
     engine::RegisterComponent<engine::BezierSplineComponent>();
@@ -39,4 +45,10 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<SpawnScriptRestorer>();
     engine::RegisterComponent<SpawnTrigger>();
     engine::RegisterComponent<CoinSpawnerManager>();
+    engine::RegisterComponent<Spawner>();
+    engine::RegisterComponent<EndlessSpawner>();
+    engine::RegisterComponent<MissionsSpawner>();
+    engine::RegisterComponent<TutorialMessageOnTrigger>();
+    engine::RegisterComponent<BoardTutorialTrigger>();
+    engine::RegisterComponent<PreventLoseTrigger>();
 }

@@ -26,4 +26,24 @@ inline constexpr std::string_view kPanelElement = "Current Element: ";
 inline constexpr std::string_view kPanelStreet = "Last Street: ";
 inline constexpr std::string_view kPanelObstacle = "Last Obst: ";
 
+// The street spawners.
+inline constexpr std::string_view kDefaultSpawnScriptDir = "SpawnScripts/Default";
+inline constexpr std::string_view kBaseSpawnerReset = "Eaea base Spawner.Reset";
+inline constexpr std::string_view kCharacterControllerSet = "Setted CharacterController";
+inline constexpr std::string_view kAddGameStartListener = "AddListener(TovoEvent.GameStateEvents.GameStart";
+inline constexpr std::string_view kSetRandomSpawnScript = "SetRandomSpawnScript()";
+inline constexpr std::string_view kRestorePreviousSpawnScript = "RestorePreviousSpawnScript()";
+inline constexpr std::string_view kNoSpawnScriptInFolder = "Spawner: folder '{0}' holds no spawn script; the current script stays";
+inline constexpr std::string_view kNothingParkedUnder = "Spawner: no spawn script is parked under '{0}'; the current script stays";
+inline constexpr std::string_view kNoTutorialScript = "EndlessSpawner: no tutorial spawn script; a random script of '{0}' runs instead";
+inline constexpr std::string_view kSpawnerWithoutPath = "Spawner: there is no path to build the first street on";
+inline constexpr std::string_view kSpawnerWithoutScript = "Spawner: there is no spawn script to choose the first street";
+inline constexpr std::string_view kNoCheckTransform = "Spawner: DeleteObstacles without a check transform";
+inline constexpr std::string_view kNoJetpackRunner = "Spawner: GetJetpackEndDistance without a runner";
+// The runner's jetpack handler and its flight time, read by name.
+inline constexpr std::string_view kJetpackHandler = "JetpackHandler";
+inline constexpr std::string_view kJetpackBaseTime = "m_jetpackBaseTime";
+inline constexpr std::string_view kNoJetpackTime = "Spawner: runner '{0}' has no jetpack flight time; the flight counts as 0 s";
+inline constexpr std::string_view kNoGravity = "Spawner: no gravity on the runner; the jetpack fall adds no distance";
+
 }  // namespace TrackTexts

@@ -14,16 +14,16 @@ void Mover::Start() { engine::Destroy(&gameObject(), lifetime); }
 
 void Mover::Update() { transform().Translate({0.0f, 0.0f, -speed * engine::Time::deltaTime()}); }
 
-void Spawner::Describe(engine::TypeBuilder<Spawner>& type) {
-    type.Field("prefab", &Spawner::prefab)
-        .Field("interval", &Spawner::interval)
-        .Field("lanes", &Spawner::lanes)
-        .Field("laneWidth", &Spawner::laneWidth);
+void DemoSpawner::Describe(engine::TypeBuilder<DemoSpawner>& type) {
+    type.Field("prefab", &DemoSpawner::prefab)
+        .Field("interval", &DemoSpawner::interval)
+        .Field("lanes", &DemoSpawner::lanes)
+        .Field("laneWidth", &DemoSpawner::laneWidth);
 }
 
-void Spawner::Start() { StartCoroutine(SpawnLoop()); }
+void DemoSpawner::Start() { StartCoroutine(SpawnLoop()); }
 
-engine::Routine Spawner::SpawnLoop() {
+engine::Routine DemoSpawner::SpawnLoop() {
     while (prefab) {
         const int lane = engine::Random::Range(0, lanes);
         const float x = (static_cast<float>(lane) - static_cast<float>(lanes - 1) * 0.5f) * laneWidth;

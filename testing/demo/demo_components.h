@@ -18,15 +18,15 @@ public:
     void Update() override;
 };
 
-class Spawner : public engine::Component {
-    ENGINE_COMPONENT(Spawner)
+class DemoSpawner : public engine::Component {
+    ENGINE_COMPONENT(DemoSpawner)
 public:
     engine::Ref<engine::GameObject> prefab;
     float interval = 0.25f;
     int lanes = 3;
     float laneWidth = 2.0f;
 
-    static void Describe(engine::TypeBuilder<Spawner>& type);
+    static void Describe(engine::TypeBuilder<DemoSpawner>& type);
     void Start() override;
     int spawned() const { return m_spawned; }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/type_registry.h"
+#include "track/spawners/scripted_street_spawner.h"
+
+// The street spawner of mission levels: it chooses its script at every GameStart, starts a
+// flight only for a jetpack timer with time left, and puts a landing module only on the street
+// on which the flight ends.
+class MissionsSpawner : public ScriptedStreetSpawner {
+    ENGINE_COMPONENT(MissionsSpawner)
+public:
+    static void Describe(engine::TypeBuilder<MissionsSpawner>& type) { type.Base<ScriptedStreetSpawner>(); }
+
+protected:
+    void OnGameStart() override;
+    bool LandsOnNewStreet(float runnerDistance, float landDistance, float pathLength,
+                          const StreetController& street) const override;
+    bool StartsJetpack(CollectableType type, float time) const override;
+};
