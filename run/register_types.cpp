@@ -14,6 +14,7 @@
 #include "run/pickups/collectable.h"
 #include "run/pickups/distance_multiplier.h"
 #include "run/pickups/distance_multiplier_handler.h"
+#include "run/pickups/jetpack_handler.h"
 #include "run/pickups/magnet_handler.h"
 #include "run/pickups/non_attachable_collectable.h"
 #include "run/pickups/power_up.h"
@@ -60,4 +61,5 @@ void RegisterRunTypes() {
     engine::RegisterComponent<SpringHandler>();
     engine::RegisterComponent<CoinMagnet>();
     engine::RegisterComponent<CoinMagnetBoots>();
+    engine::RegisterComponent<JetpackHandler>();
 }

@@ -40,9 +40,6 @@ inline constexpr std::string_view kSpawnerWithoutPath = "Spawner: there is no pa
 inline constexpr std::string_view kSpawnerWithoutScript = "Spawner: there is no spawn script to choose the first street";
 inline constexpr std::string_view kNoCheckTransform = "Spawner: DeleteObstacles without a check transform";
 inline constexpr std::string_view kNoJetpackRunner = "Spawner: GetJetpackEndDistance without a runner";
-// The runner's jetpack handler and its flight time, read by name.
-inline constexpr std::string_view kJetpackHandler = "JetpackHandler";
-inline constexpr std::string_view kJetpackBaseTime = "m_jetpackBaseTime";
 inline constexpr std::string_view kNoJetpackTime = "Spawner: runner '{0}' has no jetpack flight time; the flight counts as 0 s";
 inline constexpr std::string_view kNoGravity = "Spawner: no gravity on the runner; the jetpack fall adds no distance";
 

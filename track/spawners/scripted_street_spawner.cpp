@@ -1,7 +1,6 @@
 #include "track/spawners/scripted_street_spawner.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 
 #include "engine/core/format_text.h"
@@ -16,6 +15,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "run/pickups/jetpack_handler.h"
 #include "run/runner/zorvik_character.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/path/path_controller.h"
@@ -24,14 +24,9 @@
 
 namespace {
 
-// The runner's jetpack flight time in seconds, from its jetpack handler's field; 0 (logged)
-// when the runner has no such handler.
+// The runner's jetpack flight time in seconds; 0 (logged) when the runner has no jetpack handler.
 float JetpackFlightTime(const ZorvikCharacter& runner) {
-    const engine::Component* handler = runner.gameObject().GetComponent(TrackTexts::kJetpackHandler);
-    const engine::FieldInfo* field =
-        handler && handler->typeInfo() ? handler->typeInfo()->FindField(TrackTexts::kJetpackBaseTime) : nullptr;
-    const std::any value = field ? field->get(*handler) : std::any();
-    if (const float* seconds = std::any_cast<float>(&value)) return *seconds;
+    if (const auto* handler = runner.gameObject().GetComponent<JetpackHandler>()) return handler->jetpackBaseTime();
     engine::Log::Warning(engine::FormatText(TrackTexts::kNoJetpackTime, {runner.gameObject().name()}));
     return 0.0f;
 }

@@ -11,6 +11,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "run/pickups/jetpack_handler.h"
 #include "run/register_types.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
@@ -25,20 +26,6 @@
 
 namespace test {
 
-// The runner's jetpack handler as the spawner reads it: by its registered name and the name of
-// its flight-time field. Registered only when the run library registers no handler of that
-// name, so the real one is used once it exists.
-class JetpackHandlerStandIn : public engine::Component {
-    ENGINE_COMPONENT_NAMED(JetpackHandlerStandIn, "JetpackHandler")
-public:
-    static void Describe(engine::TypeBuilder<JetpackHandlerStandIn>& type) {
-        type.Field("m_jetpackBaseTime", &JetpackHandlerStandIn::m_jetpackBaseTime);
-    }
-
-private:
-    float m_jetpackBaseTime = 0.0f;
-};
-
 // A world with rules, a path, the runner template and a track registry of straight city
 // streets made in the test, with one ordinary module "Module" and one landing module
 // "Landing". The runner does not move by itself: a frame moves it by the step the test gives,
@@ -49,7 +36,6 @@ protected:
         engine::RegisterPhysicsTypes();
         RegisterRunTypes();
         RegisterTestingTypes();
-        if (!engine::TypeRegistry::Instance().Find("JetpackHandler")) engine::RegisterComponent<JetpackHandlerStandIn>();
         path = world.CreateGameObject("Path")->AddComponent<PathController>();
         const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Runner/Runner");
         EXPECT_NE(source, nullptr);
@@ -142,9 +128,7 @@ protected:
     }
 
     void GiveJetpack(float seconds) {
-        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("JetpackHandler");
-        ASSERT_NE(type, nullptr);
-        SetField(*runner->gameObject().AddComponent(*type), "m_jetpackBaseTime", seconds);
+        runner->gameObject().AddComponent<JetpackHandler>()->SetJetpackBaseTime(seconds);
     }
 
     const std::vector<std::string>& modules() const { return m_modules; }
