@@ -1,6 +1,7 @@
 #include "run/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "run/analytics/analytics_listener.h"
 #include "run/pickups/power_up.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/character_accelerometer_input.h"
@@ -13,6 +14,7 @@
 #include "run/runner/zorvik_character.h"
 
 void RegisterRunTypes() {
+    engine::RegisterComponent<AnalyticsListener>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
     engine::RegisterComponent<GameRules>();
