@@ -2,6 +2,7 @@
 
 #include "character/register_types.h"
 #include "engine/core/type_registry.h"
+#include "run/analytics/analytics_listener.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots.h"
 #include "run/pickups/boots_handler.h"
@@ -34,6 +35,7 @@
 void RegisterRunTypes() {
     // The runner template holds the rig.
     RegisterCharacterTypes();
+    engine::RegisterComponent<AnalyticsListener>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
     engine::RegisterComponent<GameRules>();

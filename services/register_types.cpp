@@ -2,6 +2,10 @@
 
 #include "engine/core/type_registry.h"
 #include "services/ads/kx_ads.h"
+#include "services/analytics/analytics_event_sender.h"
+#include "services/analytics/analytics_fps.h"
+#include "services/analytics/kx_analytics.h"
+#include "services/analytics/kx_server_standalone.h"
 #include "services/firebase/firebase_cloud_messaging_manager.h"
 #include "services/firebase/firebase_crashlytics_manager.h"
 #include "services/log/log_manager.h"
@@ -13,6 +17,10 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<LogManager>();
     engine::RegisterComponent<KxRemoteConfig>();
     engine::RegisterComponent<KxLib::KxAds>();
+    engine::RegisterComponent<AnalyticsEventSender>();
+    engine::RegisterComponent<KxAnalytics>();
+    engine::RegisterComponent<KxServerStandalone>();
+    engine::RegisterComponent<AnalyticsFPS>();
     engine::RegisterComponent<FirebaseRemoteConfigManager>();
     engine::RegisterComponent<FirebaseCloudMessagingManager>();
     engine::RegisterComponent<FirebaseCrashlyticsManager>();

@@ -35,4 +35,16 @@ std::string ReplaceAtIndex(std::string_view source, std::size_t startIndex, std:
     return result;
 }
 
+std::vector<std::string> Split(const std::string_view source, const std::string_view separators) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = source.find_first_of(separators); at != std::string_view::npos;
+         at = source.find_first_of(separators, start)) {
+        pieces.emplace_back(source.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.emplace_back(source.substr(start));
+    return pieces;
+}
+
 }  // namespace StringExtensions

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How two texts are compared: byte by byte, or with ASCII letters folded to one case.
 enum class StringComparison { Ordinal, OrdinalIgnoreCase };
@@ -17,5 +18,9 @@ bool Contains(std::string_view source, std::string_view toCheck, StringCompariso
 // empty, when the part runs past the end, or when the removals leave fewer than `startIndex`
 // characters.
 std::string ReplaceAtIndex(std::string_view source, std::size_t startIndex, std::string_view toReplace);
+
+// The pieces of `source` between any of the `separators` characters, empty pieces kept: "a,,b"
+// gives a, "" and b; an empty source gives one empty piece.
+std::vector<std::string> Split(std::string_view source, std::string_view separators);
 
 }  // namespace StringExtensions

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// A boxed argument of a native call: truth value, 32-bit integer or text.
-using NativeArgument = std::variant<bool, std::int32_t, std::string>;
+// A boxed argument of a native call: truth value, 32- or 64-bit integer, or text.
+using NativeArgument = std::variant<bool, std::int32_t, std::int64_t, std::string>;
 // What a native method answers: nothing, or one of the argument kinds.
 using NativeResult = std::variant<std::monostate, bool, std::int32_t, std::string>;
 enum class NativeResultType { None, Bool, Int, String };

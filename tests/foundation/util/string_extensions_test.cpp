@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(StringExtensions, ContainsUnderTheComparison) {
@@ -34,6 +37,21 @@ TEST(StringExtensions, ReplaceAtIndexRemovesThePartEverywhereThenInserts) {
         EXPECT_EQ(StringExtensions::ReplaceAtIndex(c.source, c.index, c.replacement), c.expected)
             << c.source << " @" << c.index << " " << c.replacement;
     }
+}
+
+TEST(StringExtensions, SplitKeepsEmptyPiecesAtEverySeparator) {
+    struct Case {
+        const char* source;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Multiplayer;Experiment", {"Multiplayer", "Experiment"}},
+        {"a,b;c", {"a", "b", "c"}},
+        {"", {""}},
+        {",", {"", ""}},
+        {"a;;b,", {"a", "", "b", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringExtensions::Split(c.source, ",;"), c.expected) << c.source;
 }
 
 }  // namespace

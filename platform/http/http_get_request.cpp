@@ -1,0 +1,92 @@
+#include "platform/http/http_get_request.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    std::string* body;
+    const std::atomic<bool>* abort;
+};
+
+std::size_t Append(char* data, const std::size_t size, const std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->body->size() + bytes > HttpGetRequest::kMaxBodyBytes) return 0;
+    transfer->body->append(data, bytes);
+    return bytes;
+}
+
+// Non-zero aborts the transfer.
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const Transfer*>(user)->abort->load() ? 1 : 0;
+}
+
+}  // namespace
+
+HttpGetRequest::HttpGetRequest(std::string url, const std::chrono::milliseconds timeout, std::function<void()> ended)
+    : m_ended(std::move(ended)) {
+    InitCurlOnce();
+    m_worker = std::thread([this, url = std::move(url), timeout] {
+        Run(url, timeout);
+        m_finished.store(true, std::memory_order_release);
+        if (m_ended) m_ended();
+    });
+}
+
+HttpGetRequest::~HttpGetRequest() {
+    m_abort = true;
+    if (m_worker.joinable()) m_worker.join();
+}
+
+HttpGetRequest::Result HttpGetRequest::Take() {
+    if (m_worker.joinable()) m_worker.join();
+    return std::exchange(m_result, Result{.error = "taken"});
+}
+
+void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds timeout) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        m_result.error = "curl_easy_init failed";
+        return;
+    }
+    std::string body;
+    Transfer transfer{&body, &m_abort};
+    CURL* const handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_result.status);
+    if (code != CURLE_OK) {
+        m_result.error = curl_easy_strerror(code);
+        return;
+    }
+    if (m_result.status < 200 || m_result.status > 299) {
+        m_result.error = "HTTP status " + std::to_string(m_result.status);
+        return;
+    }
+    m_result.ok = true;
+    m_result.body = std::move(body);
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/http/http_get_request.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/local_http_server.h"
+
+namespace {
+
+using platform::HttpGetRequest;
+using namespace std::chrono_literals;
+
+class HttpGetRequestTest : public ::testing::Test {
+protected:
+    HttpGetRequestTest() {
+        m_server.server().Get("/reply", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content("setprop#speed#" + request.get_param_value("v"), "text/plain");
+        });
+        m_server.server().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("not here", "text/plain");
+        });
+        m_server.server().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            while (!m_release) std::this_thread::sleep_for(5ms);
+            response.set_content("late", "text/plain");
+        });
+        m_server.server().Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(HttpGetRequest::kMaxBodyBytes + 1, 'x'), "text/plain");
+        });
+        m_server.Start();
+    }
+    ~HttpGetRequestTest() override {
+        m_release = true;
+        m_server.Stop();
+    }
+
+    std::atomic<bool> m_release{false};
+    test::LocalHttpServer m_server;
+};
+
+TEST_F(HttpGetRequestTest, ReadsTheWholeBodyOnAWorkerAndSignalsItsEnd) {
+    std::atomic<bool> ended{false};
+    HttpGetRequest request(m_server.Url("/reply?v=3"), 5000ms, [&ended] { ended = true; });
+    const HttpGetRequest::Result result = request.Take();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(request.finished());
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.status, 200);
+    EXPECT_EQ(result.body, "setprop#speed#3");
+    EXPECT_FALSE(request.Take().ok) << "the result is handed over once";
+}
+
+TEST_F(HttpGetRequestTest, FailuresGiveNoBody) {
+    struct Case {
+        std::string url;
+        const char* why;
+    };
+    const Case cases[] = {
+        {m_server.Url("/missing"), "an error status"},
+        {m_server.Url("/huge"), "a body over the limit"},
+        {"http://127.0.0.1:1/", "no server"},
+        {"file:///etc/hostname", "a protocol other than http and https"},
+        {"not a url", "a malformed address"},
+    };
+    for (const Case& c : cases) {
+        HttpGetRequest request(c.url, 5000ms);
+        const HttpGetRequest::Result result = request.Take();
+        EXPECT_FALSE(result.ok) << c.why;
+        EXPECT_TRUE(result.body.empty()) << c.why;
+        EXPECT_FALSE(result.error.empty()) << c.why;
+    }
+}
+
+TEST_F(HttpGetRequestTest, TimesOut) {
+    HttpGetRequest request(m_server.Url("/slow"), 100ms);
+    const HttpGetRequest::Result result = request.Take();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.body.empty());
+}
+
+TEST_F(HttpGetRequestTest, DestroyingARunningRequestAbortsIt) {
+    const auto started = std::chrono::steady_clock::now();
+    {
+        HttpGetRequest request(m_server.Url("/slow"), 60000ms);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_FALSE(request.finished());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+}  // namespace
