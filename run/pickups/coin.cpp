@@ -52,6 +52,7 @@ void Coin::OnPoolActivate() {
 }
 
 void Coin::OnPoolDeactivate() {
+    if (engine::Animator* const animator = m_animator.Get()) animator->Rebind();
     ShowModel(false);
     if (engine::ParticleSystem* const system = particles.Get()) {
         ForSystemAndChildren(*system, [](engine::ParticleSystem& each) {

@@ -69,4 +69,12 @@ TEST_F(CoinPoolTest, GivenBackItHidesAndTakenAgainItShowsAndSpinsFromItsPhase) {
     EXPECT_NEAR(spin.normalizedTime, 0.5f, 1e-5f);
 }
 
+TEST_F(CoinPoolTest, GivenBackItsAnimatorIsRebound) {
+    auto* animator = coinObject->GetComponent<engine::Animator>();
+    for (int i = 0; i < 10; ++i) world.Step();
+    ASSERT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    pooled->SetIsActive(false);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}
+
 }  // namespace
