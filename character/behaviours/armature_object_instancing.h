@@ -18,6 +18,16 @@ struct BonePlacement {
     engine::Vector3 m_localRotation{0.0f};  // Euler degrees
     engine::Vector3 m_localScale{1.0f};
 
+    // The placement's fields, for the records of the behaviours that hang props.
+    template <class B>
+    static auto& DescribePlacement(B& record) {
+        return record.Field("m_prefab", &BonePlacement::m_prefab)
+            .Field("m_bone", &BonePlacement::m_bone)
+            .Field("m_localPosition", &BonePlacement::m_localPosition)
+            .Field("m_localRotation", &BonePlacement::m_localRotation)
+            .Field("m_localScale", &BonePlacement::m_localScale);
+    }
+
     // The instance under the animator's bone (at the scene root when the model lacks the bone).
     engine::GameObject* Instantiate(engine::Animator& animator) const;
 };
@@ -30,11 +40,7 @@ public:
     std::string_view TypeName() const override { return StaticTypeName(); }
     template <class B>
     static void DescribeRecord(B& record) {
-        record.Field("m_prefab", &ArmatureObjectInstancing::m_prefab)
-            .Field("m_bone", &ArmatureObjectInstancing::m_bone)
-            .Field("m_localPosition", &ArmatureObjectInstancing::m_localPosition)
-            .Field("m_localRotation", &ArmatureObjectInstancing::m_localRotation)
-            .Field("m_localScale", &ArmatureObjectInstancing::m_localScale)
+        DescribePlacement(record)
             .Field("m_destroyOnExit", &ArmatureObjectInstancing::m_destroyOnExit);
     }
 
@@ -52,11 +58,7 @@ public:
     std::string_view TypeName() const override { return StaticTypeName(); }
     template <class B>
     static void DescribeRecord(B& record) {
-        record.Field("m_prefab", &ArmatureParticlesInstancing::m_prefab)
-            .Field("m_bone", &ArmatureParticlesInstancing::m_bone)
-            .Field("m_localPosition", &ArmatureParticlesInstancing::m_localPosition)
-            .Field("m_localRotation", &ArmatureParticlesInstancing::m_localRotation)
-            .Field("m_localScale", &ArmatureParticlesInstancing::m_localScale)
+        DescribePlacement(record)
             .Field("destroyOnEnter", &ArmatureParticlesInstancing::destroyOnEnter)
             .Field("destroyOnExit", &ArmatureParticlesInstancing::destroyOnExit)
             .Field("destroyDelay", &ArmatureParticlesInstancing::destroyDelay)
