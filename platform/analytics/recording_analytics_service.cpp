@@ -11,7 +11,17 @@ void RecordingAnalyticsService::SetDependencyStatus(const DependencyStatus statu
     m_dependencyStatus = status;
 }
 
+void RecordingAnalyticsService::HoldDependencyAnswers() {
+    const std::lock_guard lock(m_holdMutex);
+    m_holding = true;
+}
+
 void RecordingAnalyticsService::WaitForWorkers() {
+    {
+        const std::lock_guard lock(m_holdMutex);
+        m_holding = false;
+    }
+    m_released.notify_all();
     std::vector<std::thread> workers;
     {
         const std::lock_guard lock(m_workersMutex);
@@ -51,7 +61,11 @@ void RecordingAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(
         m_records.push_back({.kind = Record::Kind::DependencyCheck});
     }
     const std::lock_guard lock(m_workersMutex);
-    m_workers.emplace_back([status, done = std::move(done)] {
+    m_workers.emplace_back([this, status, done = std::move(done)] {
+        {
+            std::unique_lock hold(m_holdMutex);
+            m_released.wait(hold, [this] { return !m_holding; });
+        }
         if (done) done(status);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -47,7 +48,11 @@ public:
     RecordingAnalyticsService& operator=(const RecordingAnalyticsService&) = delete;
 
     void SetDependencyStatus(DependencyStatus status);
-    // Joins the dependency checks started so far (their completions have then run).
+    // Keeps the answers of dependency checks from coming until the next WaitForWorkers, so that a
+    // test decides the frame they arrive in.
+    void HoldDependencyAnswers();
+    // Lets held answers go, then joins the dependency checks started so far (their completions
+    // have then run).
     void WaitForWorkers();
 
     std::vector<Record> records() const;
@@ -69,6 +74,10 @@ private:
 
     std::mutex m_workersMutex;
     std::vector<std::thread> m_workers;
+
+    std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    bool m_holding = false;
 };
 
 }  // namespace platform

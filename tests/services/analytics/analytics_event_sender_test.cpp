@@ -71,6 +71,7 @@ TEST_F(AnalyticsEventSenderTest, ADependencyFailureOnlyLogsAndLaterEventsStillGo
 
 TEST_F(AnalyticsEventSenderTest, TheDependencyAnswerIsDroppedOnceTheSenderIsGone) {
     Fetch({{"firebase_analytics_enabled", "1"}});
+    m_analytics.HoldDependencyAnswers();
     AnalyticsEventSender* sender = m_world.CreateGameObject("Analytics")->AddComponent<AnalyticsEventSender>();
     m_world.Step();
     m_world.Destroy(&sender->gameObject());
