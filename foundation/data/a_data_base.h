@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "engine/resources/asset.h"
 #include "engine/resources/json_text.h"
@@ -50,23 +51,24 @@ protected:
 
 private:
     static std::optional<std::vector<T>> ReadRecords(const engine::Json& root, std::string& error);
-
-    inline static engine::Ref<C> s_instance;
 };
 
 template <class C, class T>
 C* ADataBase<C, T>::Instance() {
-    if (C* kept = s_instance.Get()) return kept;
     engine::World* world = engine::World::CurrentOrNull();
-    C* loaded = world ? world->resources().template Load<C>(std::string(DataTexts::kDatabaseFolder) +
-                                                            std::string(C::kClassName))
-                      : nullptr;
+    engine::Ref<C>* const kept = world ? &engine::SceneService<C>::SlotOf(*world).instance : nullptr;
+    if (kept) {
+        if (C* const database = kept->Get()) return database;
+    }
+    C* const loaded = world ? world->resources().template Load<C>(std::string(DataTexts::kDatabaseFolder) +
+                                                                  std::string(C::kClassName))
+                            : nullptr;
     if (!loaded) {
         engine::Log::Error(std::string(DataTexts::kMissingDatabaseStart) + std::string(C::kClassName) +
                            std::string(DataTexts::kMissingDatabaseEnd));
         return nullptr;
     }
-    s_instance = loaded;
+    *kept = loaded;
     return loaded;
 }
 

@@ -62,12 +62,13 @@ void SoundManager::Describe(engine::TypeBuilder<SoundManager>& type) {
 // ---- Lifetime -------------------------------------------------------------------------------
 
 SoundManager* SoundManager::GenerateSingletonInstance(SoundManager* instance) {
-    if (!m_instance && instance) {
-        m_instance = instance;
-        instance->InitializeSoundData();
-        instance->gameObject().world().DontDestroyOnLoad(instance->gameObject());
-    }
-    return m_instance.Get();
+    if (!instance) return Instance();
+    engine::World& world = instance->gameObject().world();
+    if (SoundManager* registered = engine::SceneService<SoundManager>::Current(world)) return registered;
+    engine::SceneService<SoundManager>::Register(*instance);
+    instance->InitializeSoundData();
+    world.DontDestroyOnLoad(instance->gameObject());
+    return instance;
 }
 
 void SoundManager::InitializeSoundData() {

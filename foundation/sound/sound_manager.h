@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/type_registry.h"
 #include "foundation/data/sound_data_base.h"
 #include "foundation/events/id.h"
@@ -27,7 +28,7 @@ public:
     static void Describe(engine::TypeBuilder<SoundManager>& type);
 
     // The registered manager; null before the first one or after it is destroyed.
-    static SoundManager* Instance() { return m_instance.Get(); }
+    static SoundManager* Instance() { return engine::SceneService<SoundManager>::Current(); }
     // Registers `instance` when none is registered, with its working copies, and keeps its
     // object across scene loads. Returns the registered manager.
     static SoundManager* GenerateSingletonInstance(SoundManager* instance);
@@ -104,8 +105,6 @@ private:
     engine::Routine FadeIn(float time, std::function<void()> callback);
     engine::Routine FadeOut(float time, std::function<void()> callback);
     engine::Routine RestoreEffectsWhenRunning();
-
-    inline static engine::Ref<SoundManager> m_instance;
 
     bool m_sfxEnabled = true;
     bool m_musicEnabled = true;

@@ -63,7 +63,7 @@ GUIGradient* GUIGradient::ShowGradient(float appearDuration, float solidColorDur
     gradient->m_stopAfterMaxGradient = stopAfterMaxGradient;
     gradient->m_degradedFinishedcallback = std::move(degradedFinishedCallback);
     gradient->m_degradedShowCompleteCallback = std::move(degradedShowCompleteCallback);
-    s_instanceGradient = gradient;
+    engine::SceneService<GUIGradient>::Register(*gradient);
     return gradient;
 }
 
@@ -72,7 +72,7 @@ GUIGradient* GUIGradient::ShowGradient(float duration) {
 }
 
 void GUIGradient::ContinueGradient() {
-    if (GUIGradient* gradient = s_instanceGradient.Get()) gradient->Continue();
+    if (GUIGradient* gradient = instanceGradient()) gradient->Continue();
 }
 
 void GUIGradient::Continue() {
@@ -115,6 +115,6 @@ engine::Routine GUIGradient::Fade() {
         elapsed += engine::Time::state().unscaledDeltaTime;
     }
     if (m_degradedFinishedcallback) m_degradedFinishedcallback();
-    s_instanceGradient = nullptr;
+    engine::SceneService<GUIGradient>::Unregister(*this);
     engine::World::Current().Destroy(&gameObject());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_service.h"
 #include "gui/screens/extras.h"
 
 namespace engine::ui {
@@ -26,15 +27,13 @@ public:
     void Continue();
 
     // The fade created last; null once any fade has finished.
-    static GUIGradient* instanceGradient() { return s_instanceGradient.Get(); }
+    static GUIGradient* instanceGradient() { return engine::SceneService<GUIGradient>::Current(); }
 
     void Start() override;
 
 private:
     engine::Routine Fade();
     void SetAlpha(float alpha) const;
-
-    inline static engine::Ref<GUIGradient> s_instanceGradient;
 
     float m_appearDuration = 0.0f;
     float m_colorSolidDuration = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "engine/core/format_text.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
@@ -39,12 +40,12 @@ void ReadControls::Describe(engine::TypeBuilder<ReadControls>& type) {
 }
 
 ReadControls::InputFlag ReadControls::InputCheck() {
-    const ReadControls* reader = m_ReadControls.Get();
+    const ReadControls* reader = engine::SceneService<ReadControls>::Current();
     return reader ? reader->_InputChecked : kAllGestures;
 }
 
 void ReadControls::SetInputCheck(const InputFlag mask) {
-    ReadControls* reader = m_ReadControls.Get();
+    ReadControls* reader = engine::SceneService<ReadControls>::Current();
     if (!reader) return;
     engine::Log::Info(SetInputCheckLine(mask));
     reader->_InputChecked = mask;
@@ -56,7 +57,7 @@ void ReadControls::SetInputCheck(const InputFlag mask) {
 void ReadControls::OnPointerBegan(const glm::vec3 position) { Began({position.x, position.y}); }
 
 void ReadControls::Start() {
-    m_ReadControls = this;
+    engine::SceneService<ReadControls>::Register(*this);
     const GameRules* rules = GameRules::current();
     const ZorvikCharacter* runner = rules ? rules->character() : nullptr;
     m_inputListener = runner ? ListenerOf(*runner) : nullptr;

@@ -49,8 +49,6 @@ private:
     void SwipeTest(glm::vec2 position);
     void Fire(InputFlag gesture) const;
 
-    inline static engine::Ref<ReadControls> m_ReadControls;
-
     int MinTouchDesplazamiento = 50;
     float MaxTouchDoubleTapTimer = 0.5f;
     float _firstX = 0.0f;

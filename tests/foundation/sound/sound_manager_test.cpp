@@ -460,6 +460,23 @@ TEST_F(SoundManagerTest, ASecondManagerInANewSceneRemovesItselfAndTheFirstPlaysO
     EXPECT_EQ(recorder().Find(AudioEventKind::MixerFloat).size(), 1u);
 }
 
+TEST_F(SoundManagerTest, EachWorldHasItsOwnManager) {
+    SoundManager& first = StartManager();
+    engine::World other;
+    {
+        const engine::World::Scope scope(other);
+        EXPECT_EQ(SoundManager::Instance(), nullptr) << "another world's manager is not this one's";
+        const engine::GameObject* source = other.resources().LoadTemplate(kTemplate);
+        ASSERT_NE(source, nullptr);
+        const engine::Ref<SoundManager> second = other.Instantiate(*source)->GetComponent<SoundManager>();
+        other.Step();
+        ASSERT_TRUE(second) << "the first world's manager does not make it a duplicate";
+        EXPECT_EQ(SoundManager::Instance(), second.Get());
+    }
+    const engine::World::Scope scope(world);
+    EXPECT_EQ(SoundManager::Instance(), &first);
+}
+
 TEST_F(SoundManagerTest, ADestroyedManagerLeavesNoInstanceAndNoHandlers) {
     SoundManager& manager = StartManager();
     engine::DestroyImmediate(&manager.gameObject());
