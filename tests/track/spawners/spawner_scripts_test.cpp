@@ -97,7 +97,7 @@ TEST_F(SpawnerTest, TheMissionsSpawnerRunsTheLevelsOwnScript) {
     Registry({Road("Road60", 60.0f)});
     SpawnScript* const levelScript = ScriptTemplate("LevelScript", {city}, 1, 1);
     auto* const level = world.CreateGameObject("Level")->AddComponent<Level>();
-    SetField(*level, "m_spawnScript", engine::Ref<SpawnScript>(levelScript));
+    test::SetField(*level, "m_spawnScript", engine::Ref<SpawnScript>(levelScript));
     MissionsSpawner& spawner = Missions();
     GameStart();
     ASSERT_NE(spawner.spawnScript(), nullptr);

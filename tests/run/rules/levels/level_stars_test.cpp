@@ -66,7 +66,9 @@ TEST(LevelStars, ProgressSumsTheReachedPartOfEachSpan) {
     for (const Case& c : cases) {
         const std::optional<float> progress = LevelStars::Progress(c.quantity, c.thresholds);
         ASSERT_EQ(progress.has_value(), c.progress.has_value()) << c.quantity;
-        if (progress) EXPECT_FLOAT_EQ(*progress, *c.progress) << c.quantity;
+        if (progress) {
+            EXPECT_FLOAT_EQ(*progress, *c.progress) << c.quantity;
+        }
     }
 }
 
