@@ -159,9 +159,9 @@ TEST_F(LevelTest, SavedProgressSurvivesAReloadOfTheSaveFile) {
     EXPECT_TRUE(std::filesystem::exists(FilePlayerPrefs::GetPathToSave()));
     FilePlayerPrefs::ResetFilePrefs();
     world.resources().UnloadAll();
-    const Level* const reloaded = Level::Load("City1/Level1");
+    Level* const reloaded = Level::Load("City1/Level1");
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_FLOAT_EQ(const_cast<Level*>(reloaded)->maxProgress(), 2.25f);
+    EXPECT_FLOAT_EQ(reloaded->maxProgress(), 2.25f);
 }
 
 TEST_F(LevelTest, SavingWritesTheFileOnlyAfterAChange) {

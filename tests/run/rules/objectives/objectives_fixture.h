@@ -32,7 +32,7 @@ public:
 };
 
 // A world with a path, rules and their runner standing at the path's start facing along it.
-// The runner does not move by itself: tests set its distance.
+// The runner does not move by itself: tests put it at a distance.
 class ObjectivesTest : public TrackTest {
 protected:
     ObjectivesTest() {
@@ -72,8 +72,10 @@ protected:
         child->transform().SetPosition(position);
         return child;
     }
+    // The runner at that distance of the straight path, then one frame.
     void RunnerAt(float distance) {
         rules->runner->SetCurrentDistance(distance);
+        rules->runner->transform().SetPosition({0.0f, 0.0f, distance});
         world.Step();
     }
     static void Broadcast(std::uint32_t id, engine::GameObject* object) {
