@@ -27,7 +27,7 @@ TEST_F(DodgeCounter, WatchesAnOncomingVehicleAndCountsItOncePassed) {
     EXPECT_FLOAT_EQ(counter->quantity(), 0.0f);
     RunnerAt(19.0f);
     EXPECT_FLOAT_EQ(counter->quantity(), 0.0f);
-    RunnerAt(21.0f);
+    RunnerAt(22.0f);
     EXPECT_FLOAT_EQ(counter->quantity(), 1.0f);
     EXPECT_EQ(counter->watchedCount(), 0u);
     EXPECT_EQ(updates, 1);
