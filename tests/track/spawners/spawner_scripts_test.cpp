@@ -101,7 +101,7 @@ TEST_F(SpawnerTest, TheMissionsSpawnerRunsTheLevelsOwnScript) {
     MissionsSpawner& spawner = Missions();
     GameStart();
     ASSERT_NE(spawner.spawnScript(), nullptr);
-    EXPECT_EQ(spawner.spawnScript()->gameObject().name(), "LevelScript");
+    EXPECT_EQ(spawner.spawnScript()->gameObject().name(), "LevelScript(Clone)");
     EXPECT_NE(spawner.spawnScript(), levelScript) << "an instance of the level's script";
     EXPECT_TRUE(spawner.queuedSpawnScripts().empty());
 }
