@@ -2,6 +2,7 @@
 
 #include "character/register_types.h"
 #include "engine/core/type_registry.h"
+#include "foundation/events/subscriber_payloads.h"
 #include "run/analytics/analytics_listener.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots.h"
@@ -23,6 +24,21 @@
 #include "run/pickups/spring_handler.h"
 #include "run/pickups/spring_vapor.h"
 #include "run/rules/game_rules.h"
+#include "run/rules/levels/city.h"
+#include "run/rules/levels/level.h"
+#include "run/rules/levels/objective.h"
+#include "run/rules/levels/world.h"
+#include "run/rules/objectives/character_condition_objective_counter.h"
+#include "run/rules/objectives/conditional_objective_counter.h"
+#include "run/rules/objectives/dodge_obstacle_objective_counter.h"
+#include "run/rules/objectives/duck_under_objective_counter.h"
+#include "run/rules/objectives/enter_balcony_objective_counter.h"
+#include "run/rules/objectives/jump_over_objective_counter.h"
+#include "run/rules/objectives/objective_counter.h"
+#include "run/rules/objectives/pass_obstacle_objetive_counter.h"
+#include "run/rules/objectives/pass_well_jungle_objetive_counter.h"
+#include "run/rules/objectives/run_distance_over_objective_counter.h"
+#include "run/rules/objectives/spring_objetive_counter.h"
 #include "run/runner/character_accelerometer_input.h"
 #include "run/runner/character_keyboard_input.h"
 #include "run/runner/distance_counter.h"
@@ -31,6 +47,31 @@
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
+
+namespace {
+
+// Mission levels, their grouping and their objective counters.
+void RegisterMissionTypes() {
+    // Editor-placed subscribers hand collectables to the counters.
+    SubscriberPayloads::Register<Collectable*>("Collectable");
+    engine::RegisterComponent<Level>();
+    engine::RegisterComponent<City>();
+    engine::RegisterComponent<World>();
+    engine::RegisterComponent<Objective>();
+    engine::RegisterComponent<ObjectiveCounter>();
+    engine::RegisterComponent<ConditionalObjectiveCounter>();
+    engine::RegisterComponent<CharacterConditionObjectiveCounter>();
+    engine::RegisterComponent<DodgeObstacleObjectiveCounter>();
+    engine::RegisterComponent<DuckUnderObjectiveCounter>();
+    engine::RegisterComponent<EnterBalconyObjectiveCounter>();
+    engine::RegisterComponent<JumpOverObjectiveCounter>();
+    engine::RegisterComponent<PassObstacleObjetiveCounter>();
+    engine::RegisterComponent<PassWellJungleObjetiveCounter>();
+    engine::RegisterComponent<RunDistanceOverObjectiveCounter>();
+    engine::RegisterComponent<SpringObjetiveCounter>();
+}
+
+}  // namespace
 
 void RegisterRunTypes() {
     // The runner template holds the rig.
@@ -64,4 +105,5 @@ void RegisterRunTypes() {
     engine::RegisterComponent<CoinMagnet>();
     engine::RegisterComponent<CoinMagnetBoots>();
     engine::RegisterComponent<JetpackHandler>();
+    RegisterMissionTypes();
 }

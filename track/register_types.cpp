@@ -7,6 +7,7 @@
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
 #include "track/obstacles/runtime_object_replacer.h"
+#include "track/obstacles/tovo_controller.h"
 #include "track/path/path_controller.h"
 #include "track/registry/prefab_manager.h"
 #include "track/spawn/last_street_type_condition.h"
@@ -37,6 +38,7 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<ObstacleModule>();
     engine::RegisterComponent<ObstacleModuleController>();
     engine::RegisterComponent<RuntimeObjectReplacer>();
+    engine::RegisterComponent<TovoController>();
     engine::RegisterComponent<SpawnScript>();
     engine::RegisterComponent<SpawnScriptCondition>();
     engine::RegisterComponent<LastStreetTypeCondition>();

@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "run/rules/levels/level.h"
+#include "track/spawn/spawn_script.h"
 #include "track/street/street_controller.h"
 
 void MissionsSpawner::OnGameStart() {
-    // Without a level script of its own the level runs a random default script.
-    SetRandomSpawnScript(std::string(TrackTexts::kDefaultSpawnScriptDir), SpawnScriptReplaceOptions::None);
+    // The scene's level runs its own script; without one, a random default script.
+    const Level* const level = gameObject().world().FindObjectOfType<Level>();
+    if (const SpawnScript* const levelScript = level ? level->spawnScript() : nullptr) {
+        UseScript(*levelScript);
+    } else {
+        SetRandomSpawnScript(std::string(TrackTexts::kDefaultSpawnScriptDir), SpawnScriptReplaceOptions::None);
+    }
     ResetSpawner();
     DynamicSpawnStart();
 }

@@ -3,9 +3,9 @@
 #include "engine/core/type_registry.h"
 #include "track/spawners/scripted_street_spawner.h"
 
-// The street spawner of mission levels: it chooses its script at every GameStart, starts a
-// flight only for a jetpack timer with time left, and puts a landing module only on the street
-// on which the flight ends.
+// The street spawner of mission levels: it chooses its script at every GameStart (the scene's
+// level's own script when it has one), starts a flight only for a jetpack timer with time left,
+// and puts a landing module only on the street on which the flight ends.
 class MissionsSpawner : public ScriptedStreetSpawner {
     ENGINE_COMPONENT(MissionsSpawner)
 public:

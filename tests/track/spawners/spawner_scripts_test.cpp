@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "run/rules/levels/level.h"
 #include "support/log_capture.h"
 #include "track/spawners/spawner_fixture.h"
 
@@ -90,6 +91,29 @@ TEST_F(SpawnerTest, TheMissionsSpawnerChoosesADefaultScriptAtEveryGameStart) {
     GameStart();
     EXPECT_NE(spawner.spawnScript(), first);
     EXPECT_EQ(spawner.queuedSpawnScripts().at(kDefault).Get(), first);
+}
+
+TEST_F(SpawnerTest, TheMissionsSpawnerRunsTheLevelsOwnScript) {
+    Registry({Road("Road60", 60.0f)});
+    SpawnScript* const levelScript = ScriptTemplate("LevelScript", {city}, 1, 1);
+    auto* const level = world.CreateGameObject("Level")->AddComponent<Level>();
+    test::SetField(*level, "m_spawnScript", engine::Ref<SpawnScript>(levelScript));
+    MissionsSpawner& spawner = Missions();
+    GameStart();
+    ASSERT_NE(spawner.spawnScript(), nullptr);
+    EXPECT_EQ(spawner.spawnScript()->gameObject().name(), "LevelScript(Clone)");
+    EXPECT_NE(spawner.spawnScript(), levelScript) << "an instance of the level's script";
+    EXPECT_TRUE(spawner.queuedSpawnScripts().empty());
+}
+
+TEST_F(SpawnerTest, ALevelWithoutAScriptRunsADefaultOne) {
+    Registry({Road("Road60", 60.0f)});
+    world.CreateGameObject("Level")->AddComponent<Level>();
+    MissionsSpawner& spawner = Missions();
+    GameStart();
+    ASSERT_NE(spawner.spawnScript(), nullptr);
+    EXPECT_EQ(spawner.currentSpawnScriptDir(), kDefault);
+    EXPECT_EQ(spawner.spawnScript()->elements().size(), 3u);
 }
 
 TEST_F(SpawnerTest, ARequestForAFolderWhereAScriptIsParkedDestroysTheOlderParkedScript) {
