@@ -55,7 +55,7 @@ void GameLauncher::Start() {
     Log(Texts::kStart);
     PrivacyManager* const privacy = PrivacyManager::Instance();
     if (!privacy) {
-        engine::Log::Error("GameLauncher - no privacy manager in the first scene");
+        engine::Log::Error(Texts::kNoPrivacyManager);
         return;
     }
     const engine::Ref<GameLauncher> self(this);

@@ -19,6 +19,7 @@ inline constexpr std::string_view kTrue = "True";
 inline constexpr std::string_view kFalse = "False";
 
 inline constexpr std::string_view kMainScene = "Main";
+inline constexpr std::string_view kNoPrivacyManager = "GameLauncher - no privacy manager in the first scene";
 inline constexpr std::string_view kNoAdFrontEnd = "GameLauncher - no ad front-end to initialise";
 
 inline constexpr std::string_view kAppTracking = "AppTracking 6";
