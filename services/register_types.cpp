@@ -6,8 +6,14 @@
 #include "services/analytics/analytics_fps.h"
 #include "services/analytics/kx_analytics.h"
 #include "services/analytics/kx_server_standalone.h"
+#include "services/consent/gui_ccpa.h"
+#include "services/consent/gui_gdpr.h"
+#include "services/consent/privacy_manager.h"
 #include "services/firebase/firebase_cloud_messaging_manager.h"
 #include "services/firebase/firebase_crashlytics_manager.h"
+#include "services/firebase/firebase_manager.h"
+#include "services/launcher/app_tracking_manager.h"
+#include "services/launcher/game_launcher.h"
 #include "services/log/log_manager.h"
 #include "services/remote_config/firebase_remote_config_manager.h"
 #include "services/remote_config/kx_remote_config.h"
@@ -25,4 +31,10 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<FirebaseCloudMessagingManager>();
     engine::RegisterComponent<FirebaseCrashlyticsManager>();
     engine::RegisterComponent<ZK::Facebook::TovoFacebookManager>();
+    engine::RegisterComponent<PrivacyManager>();
+    engine::RegisterComponent<GuiCCPA>();
+    engine::RegisterComponent<GuiGDPR>();
+    engine::RegisterComponent<FirebaseManager>();
+    engine::RegisterComponent<AppTrackingManager>();
+    engine::RegisterComponent<GameLauncher>();
 }

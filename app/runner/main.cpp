@@ -14,11 +14,12 @@
 #include "game_mode.h"
 #include "register_all_types.h"
 #include "run_summary.h"
+#include "start_up.h"
 
 namespace {
 
-// The endless mode's start scene: the track in a window; headless, the demo whose checksum
-// pins the engine's determinism.
+// The endless mode's scene after start-up: the track in a window; headless, the demo whose
+// checksum pins the engine's determinism.
 constexpr const char* kWindowStartScene = "TrackRun";
 constexpr const char* kHeadlessStartScene = "Demo";
 constexpr int kHeadlessFrames = 600;
@@ -65,12 +66,12 @@ int main(int argc, char** argv) {
     }
     if (windowBackend) {
         windowBackend->SetScreenshotPath(screenshot);
-        windowBackend->world().LoadScene(*startScene);
+        StartInFirstScene(windowBackend->world(), *startScene);
         return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
     }
     if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
     engine::HeadlessBackend backend(seed);
-    backend.world().LoadScene(*startScene);
+    StartInFirstScene(backend.world(), *startScene);
     const int exitCode = backend.Run(frames);
     std::printf("%s\n", RunSummary(backend.world(), seed).c_str());
     return exitCode;

@@ -82,6 +82,7 @@ bool LocalNativeAdLayer::AnswerAds(const NativeCall& call) {
         m_initialized = true;
     } else if (method == T::kResetConsent || method == T::kRevokeConsent) {
         m_consentAccepted = false;
+        m_consentFromQuery = 0;
     } else if (method == T::kSetAdsEnabled) {
         m_adsEnabled = Argument(call, 0, m_adsEnabled);
     } else if (method == T::kEnterInGame) {
@@ -136,6 +137,8 @@ bool LocalNativeAdLayer::AnswerBannerAndNative(const NativeCall& call, NativeRes
 bool LocalNativeAdLayer::AnswerQueries(const NativeCall& call, NativeResult& result) {
     const std::string_view method = call.method;
     if (method == T::kIsConsentAccepted) {
+        ++m_consentQueries;
+        if (m_consentFromQuery > 0 && m_consentQueries >= m_consentFromQuery) m_consentAccepted = true;
         result = m_consentAccepted;
     } else if (method == T::kIsInterstitialAvailableToShow || method == T::kIsInterstitialAvailableToShowLower) {
         result = m_adsEnabled && m_fill.interstitial;

@@ -33,6 +33,13 @@ public:
     void SetFill(const Fill& fill) { m_fill = fill; }
     void SetRewardedOutcome(const RewardedOutcome& outcome) { m_rewarded = outcome; }
     void SetConsentAccepted(bool accepted) { m_consentAccepted = accepted; }
+    // Consent reported from the `query`-th question on (1: at once), as when the layer's own
+    // consent dialog takes a while.
+    void SetConsentAcceptedFromQuery(const int query) {
+        m_consentAccepted = false;
+        m_consentFromQuery = query;
+        m_consentQueries = 0;
+    }
     // The country code the layer knows; none answers the caller's default.
     void SetCountry(std::optional<std::string> country) { m_country = std::move(country); }
     // The ad network (its number) that shows the ads.
@@ -67,6 +74,8 @@ private:
     std::int32_t m_bannerPosition = 0;
     std::int32_t m_adReward = 1;
     bool m_consentAccepted = true;
+    int m_consentFromQuery = 0;
+    int m_consentQueries = 0;
     bool m_initialized = false;
     bool m_adsEnabled = true;
     bool m_inGame = false;
