@@ -2,6 +2,9 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/coins/coin_spawner_flat.h"
+#include "track/coins/coin_spawner_flat_base.h"
+#include "track/coins/coin_spawner_flat_boomerang.h"
 #include "track/coins/coin_spawner_manager.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
@@ -45,6 +48,9 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<SpawnScriptRestorer>();
     engine::RegisterComponent<SpawnTrigger>();
     engine::RegisterComponent<CoinSpawnerManager>();
+    engine::RegisterComponent<CoinSpawnerFlatBase>();
+    engine::RegisterComponent<CoinSpawnerFlat>();
+    engine::RegisterComponent<CoinSpawnerFlatBoomerang>();
     engine::RegisterComponent<Spawner>();
     engine::RegisterComponent<EndlessSpawner>();
     engine::RegisterComponent<MissionsSpawner>();
