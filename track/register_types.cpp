@@ -2,9 +2,11 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/coins/coin_spawner_arc.h"
 #include "track/coins/coin_spawner_flat.h"
 #include "track/coins/coin_spawner_flat_base.h"
 #include "track/coins/coin_spawner_flat_boomerang.h"
+#include "track/coins/coin_spawner_jetpack.h"
 #include "track/coins/coin_spawner_manager.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
@@ -51,6 +53,8 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<CoinSpawnerFlatBase>();
     engine::RegisterComponent<CoinSpawnerFlat>();
     engine::RegisterComponent<CoinSpawnerFlatBoomerang>();
+    engine::RegisterComponent<CoinSpawnerArc>();
+    engine::RegisterComponent<CoinSpawnerJetpack>();
     engine::RegisterComponent<Spawner>();
     engine::RegisterComponent<EndlessSpawner>();
     engine::RegisterComponent<MissionsSpawner>();
