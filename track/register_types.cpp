@@ -2,6 +2,9 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/chance/chance_spawner.h"
+#include "track/chance/object_spawner_helper.h"
+#include "track/chance/power_up_spawn_point.h"
 #include "track/coins/coin_spawner_arc.h"
 #include "track/coins/coin_spawner_flat.h"
 #include "track/coins/coin_spawner_flat_base.h"
@@ -23,6 +26,7 @@
 #include "track/spawn/tutorial_completed_condition.h"
 #include "track/spawners/endless_spawner.h"
 #include "track/spawners/missions_spawner.h"
+#include "track/spawners/spawnable.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
@@ -55,6 +59,11 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<CoinSpawnerFlatBoomerang>();
     engine::RegisterComponent<CoinSpawnerArc>();
     engine::RegisterComponent<CoinSpawnerJetpack>();
+    engine::RegisterComponent<PowerUpSpawnPoint>();
+    engine::RegisterComponent<ChanceSpawner>();
+    engine::RegisterComponent<Spawnable>();
+    engine::RegisterComponent<ObjectSpawnerHelper>();
+    engine::RegisterComponent<ChanceObjectSpawnerHelper>();
     engine::RegisterComponent<Spawner>();
     engine::RegisterComponent<EndlessSpawner>();
     engine::RegisterComponent<MissionsSpawner>();
