@@ -60,7 +60,7 @@ TEST_F(CoinSpawnerFlatTest, ALineDriftsAtMostItsStepSnapsAtTheNodeEndAndJumpsOnH
             EXPECT_NEAR(lanes[i].z, 20.0f + 2.0f * float(i), 1e-3f);
             EXPECT_NEAR(lanes[i].height, 1.0f, 1e-4f);
         }
-        EXPECT_EQ(line.gameObject().world().FindObjectOfType<CoinSpawnerFlat>(), nullptr) << "a done line goes";
+        EXPECT_EQ(world.FindObjectOfType<CoinSpawnerFlat>(), nullptr) << "a done line goes";
         world.Destroy(&module->gameObject());
         world.Step();
         module = nullptr;
