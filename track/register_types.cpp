@@ -2,6 +2,14 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/chance/chance_spawner.h"
+#include "track/chance/object_spawner_helper.h"
+#include "track/chance/power_up_spawn_point.h"
+#include "track/coins/coin_spawner_arc.h"
+#include "track/coins/coin_spawner_flat.h"
+#include "track/coins/coin_spawner_flat_base.h"
+#include "track/coins/coin_spawner_flat_boomerang.h"
+#include "track/coins/coin_spawner_jetpack.h"
 #include "track/coins/coin_spawner_manager.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
@@ -19,6 +27,7 @@
 #include "track/spawn/tutorial_completed_condition.h"
 #include "track/spawners/endless_spawner.h"
 #include "track/spawners/missions_spawner.h"
+#include "track/spawners/spawnable.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
@@ -47,6 +56,16 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<SpawnScriptRestorer>();
     engine::RegisterComponent<SpawnTrigger>();
     engine::RegisterComponent<CoinSpawnerManager>();
+    engine::RegisterComponent<CoinSpawnerFlatBase>();
+    engine::RegisterComponent<CoinSpawnerFlat>();
+    engine::RegisterComponent<CoinSpawnerFlatBoomerang>();
+    engine::RegisterComponent<CoinSpawnerArc>();
+    engine::RegisterComponent<CoinSpawnerJetpack>();
+    engine::RegisterComponent<PowerUpSpawnPoint>();
+    engine::RegisterComponent<ChanceSpawner>();
+    engine::RegisterComponent<Spawnable>();
+    engine::RegisterComponent<ObjectSpawnerHelper>();
+    engine::RegisterComponent<ChanceObjectSpawnerHelper>();
     engine::RegisterComponent<Spawner>();
     engine::RegisterComponent<EndlessSpawner>();
     engine::RegisterComponent<MissionsSpawner>();

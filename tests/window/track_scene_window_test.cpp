@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/gl/gl_renderer.h"
 #include "engine/rendering/mesh_renderer.h"
+#include "foundation/register_types.h"
+#include "foundation/util/pool_object.h"
 #include "window_fixture.h"
 
 namespace {
@@ -61,6 +65,40 @@ TEST_F(TrackSceneWindow, DrawsTheStreetsTheRunnerAKnownBoxAndTheLabel) {
     EXPECT_GT(yellow, 300);
     // A few dozen draw calls at most.
     EXPECT_LE(backend->renderer().drawCalls(), 40);
+}
+
+// The scene's coin lines: an arc over the first obstacle and a flat line that ramps up and
+// jumps a lane, all pooled coins drawn in their gold.
+TEST_F(TrackSceneWindow, ShowsAnArcOverTheFirstObstacleAndAFlatLineOfCoins) {
+    RegisterFoundationTypes();  // the pool
+    world->LoadScene("TrackRun");
+    Frames(3);
+    std::vector<PoolObject*> coins;
+    world->FindObjectsOfType(coins);
+    ASSERT_EQ(coins.size(), 12u);
+    int arc = 0;
+    float apex = 0.0f;
+    for (const PoolObject* coin : coins) {
+        const glm::vec3 at = coin->transform().position();
+        if (at.x < -2.0f) {
+            ++arc;
+            apex = std::max(apex, at.y);
+        }
+    }
+    EXPECT_EQ(arc, 6);
+    EXPECT_GT(apex, 2.0f) << "the arc rises over the obstacle";
+    Frames(1);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("coin_lines")));
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    int gold = 0;
+    for (const PoolObject* coin : coins) {
+        const glm::ivec3 p = Pixel(frame, Project(*camera, coin->transform().position() + glm::vec3(0, 0.5f, 0)));
+        // Gold in light or shade: red and green well above blue.
+        gold += p.r > 80 && p.g * 2 > p.r && p.b * 3 < p.r;
+    }
+    EXPECT_GE(gold, 9) << "most coins are in view and drawn";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "track/obstacles/obstacle_controller.h"
 #include "track/path/path_controller.h"
 #include "track/spawn/spawn_script.h"
+#include "track/spawners/jetpack_flight.h"
 #include "track/street/street_controller.h"
 
 namespace {
@@ -248,10 +249,7 @@ float ScriptedStreetSpawner::GetJetpackEndDistance() {
     const float flightTime = JetpackFlightTime(*runner);
     const float step = static_cast<float>(world.time().fixedDeltaTime);
     const float startDistance = runner->currentDistance();
-    // The speed chain may read the distance, so the flight is walked on the runner itself.
-    for (float elapsed = 0.0f; step > 0.0f && elapsed < flightTime; elapsed += step) {
-        runner->SetCurrentDistance(runner->currentDistance() + runner->currentSpeed() * step);
-    }
+    WalkJetpackFlight(*runner, flightTime, step);
     const float gravity = std::abs(runner->defaultGravityScale() * world.physics().gravity().y);
     const float height = runner->transform().position().y;
     const float speed = runner->currentSpeed();
