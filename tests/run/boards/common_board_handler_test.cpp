@@ -30,17 +30,17 @@ TEST_F(CommonBoardTest, ADoubleTapSpendsABoardAndPutsTheSelectedBoardUnderTheRun
 TEST_F(CommonBoardTest, ADoubleTapThatCannotWearABoardSpendsNothing) {
     struct Case {
         const char* name;
-        std::function<void(CommonBoardTest&)> arrange;
+        std::function<void()> arrange;
         float stockAfter;
     };
     const Case cases[] = {
-        {"no consumable left", [](CommonBoardTest& t) { t.boards()->SetStock(0.0f); }, 0.0f},
-        {"dead runner", [](CommonBoardTest& t) { t.runner->SetIsDead(true); }, 3.0f},
-        {"super board worn", [](CommonBoardTest& t) { t.PickUpSuperBoard(); }, 3.0f},
+        {"no consumable left", [this] { boards()->SetStock(0.0f); }, 0.0f},
+        {"dead runner", [this] { runner->SetIsDead(true); }, 3.0f},
+        {"super board worn", [this] { PickUpSuperBoard(); }, 3.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        c.arrange(*this);
+        c.arrange();
         const Board* before = worn();
         events.Clear();
         recorder.Clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boards_fixture.h"
 #include "run/boards/super_board.h"
 
@@ -54,7 +56,7 @@ TEST_F(SuperBoardTest, ASecondPickupKeepsTheBoardAndRefillsItsTime) {
     EXPECT_EQ(super->time(), kSuperBoardTime);
     const int frames = StepsUntil([&] { return !super->isActive(); });
     EXPECT_NEAR(frames * kStep, kSuperBoardTime, 2.5f * kStep);
-    EXPECT_EQ(events.Count("BoardOver"), 1);
+    EXPECT_EQ(std::count(events.heard().begin(), events.heard().end(), "BoardOver"), 1);
 }
 
 TEST_F(SuperBoardTest, ADeadOrMissingRunnerOnlyLosesThePickup) {

@@ -9,7 +9,7 @@
 #include "run/pickups/destroy_on_jetpack_ends.h"
 #include "run/pickups/jetpack.h"
 #include "run/pickups/jetpack_handler.h"
-#include "support/event_log.h"
+#include "../support/event_log.h"
 
 namespace {
 
