@@ -34,9 +34,12 @@ protected:
     static constexpr float kRunSpeed = 10.0f;
 
     JetpackHandlerTest() {
+        // The run speed comes first in the chain, as the rules' link does.
+        auto* speed = world.CreateGameObject("speed")->AddComponent<test::SpeedSource>();
+        speed->value = kRunSpeed;
+        runner->AddSpeedGetter(speed->OverwriteEntry());
         handler = Add<JetpackHandler>();
         handler->Initialize(kUpSpeed, kFlightTime, kVelocityMultiplier, kHeight);
-        runner->SetCurrentSpeed(kRunSpeed);
         events.Watch(PowerUpEvents::JetpackEquipped, "JetpackEquipped");
         events.Watch(PowerUpEvents::JetpackOver, "JetpackOver");
         Steps(2);
