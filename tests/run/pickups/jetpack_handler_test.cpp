@@ -51,7 +51,7 @@ protected:
     }
     int JetpackState() const {
         engine::Animator* const animator = rig->animator();
-        return animator ? animator->GetInteger(rig->Hash(ArmatureParameter::JetpackState)) : -1;
+        return animator ? animator->GetInteger(rig->Hash(ZK::ArmatureParameter::JetpackState)) : -1;
     }
     JetpackHandler* handler = nullptr;
     test::EventLog events;
