@@ -49,9 +49,10 @@ protected:
         Touch(*pickup);
         return pickup;
     }
-    int JetpackState() const {
+    int JetpackState() {
         engine::Animator* const animator = rig->animator();
-        return animator ? animator->GetInteger(rig->Hash(ZK::ArmatureParameter::JetpackState)) : -1;
+        const auto& hashes = world.services().Get<ZK::ArmatureParameterHashes>();
+        return animator ? animator->GetInteger(hashes[ZK::ArmatureParameter::JetpackState]) : -1;
     }
     JetpackHandler* handler = nullptr;
     test::EventLog events;
