@@ -90,9 +90,9 @@ TEST_F(SuperBoardTest, ADeadlyFloorTwiceRepositionsTwiceAndKeepsTheBoard) {
     engine::GameObject* floor = &water->gameObject().transform().children()[0]->gameObject();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        runner->transform().SetPosition(Position() - engine::Vector3(3, 0, 0));
+        runner->transform().SetPosition({-3.0f, Position().y, Position().z});
         Messenger::Broadcast<engine::GameObject*>(TovoEvent::CharacterEvents::Grounded, floor);
-        EXPECT_NEAR(Position().x, 0.0f, 0.3f) << "not before the next frame";
+        EXPECT_EQ(Position().x, -3.0f) << "not before the next frame";
         Steps(1);
         EXPECT_NEAR(Position().x, 3.0f, 0.3f);
         EXPECT_NEAR(runner->currentDistance(), path->GetDistance(Position()), 0.3f);

@@ -129,9 +129,12 @@ TEST_F(JetpackHandlerTest, TheCollectableTimerIsClearedBeforeTheFlightIsOver) {
 }
 
 TEST_F(JetpackHandlerTest, ARunnerAlreadyAtTheHeightFliesAtOnce) {
-    handler->SetJetpackHeight(Position().y);
+    const float y = Position().y;
+    handler->SetJetpackHeight(y);
     PickUp();
+    Steps(1);
     EXPECT_EQ(events.heard(), (std::vector<std::string>{"JetpackEquipped"}));
+    EXPECT_EQ(Position().y, y);
     EXPECT_EQ(motor->velocity().y, 0.0f);
     EXPECT_EQ(JetpackState(), 2);
 }
@@ -174,9 +177,9 @@ TEST_F(JetpackHandlerTest, AnObjectMadeDuringAFlightGoesWhenTheFlightEnds) {
     engine::GameObject* trail = world.CreateGameObject("trail");
     trail->AddComponent<DestroyOnJetpackEnds>();
     const engine::Ref<engine::GameObject> kept = trail;
+    Steps(10);
+    EXPECT_TRUE(kept) << "kept while flying";
     StepsUntil([&] { return !handler->isActive(); });
-    EXPECT_TRUE(kept) << "destroyed at the end of the frame";
-    Steps(1);
     EXPECT_FALSE(kept);
 }
 
