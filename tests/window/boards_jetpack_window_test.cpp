@@ -101,9 +101,9 @@ TEST_F(BoardsJetpackWindow, TheRunnerRidesTheSuperBoardAndFliesWithTheJetpack) {
     EXPECT_NEAR(runner->transform().position().y, 3.0f, 0.05f) << "at the flying height";
     Look(3.0f);
     Frames(2);
-    const auto blue = [](glm::ivec3 p) { return p.b > 150 && p.r < 110 && p.g < 150; };
+    const auto orange = [](glm::ivec3 p) { return p.r > 160 && p.g > 50 && p.g < 150 && p.b < 60; };
     const glm::ivec2 back = Screen(ChestBone(*runner).position());
-    EXPECT_GT(CountNear(Shot("runner_jetpack"), back, 80, blue), 200) << "the jetpack on the runner's back";
+    EXPECT_GT(CountNear(Shot("runner_jetpack"), back, 80, orange), 200) << "the jetpack on the runner's back";
 }
 
 }  // namespace
