@@ -12,6 +12,7 @@
 #include "foundation/register_types.h"
 #include "run/boards/common_board_handler.h"
 #include "run/punch/boomerang_movement.h"
+#include "run/punch/boomerang_statics.h"
 #include "run/register_types.h"
 #include "run/runner/zorvik_character.h"
 #include "support/allocation_counter.h"
@@ -71,6 +72,8 @@ BENCHMARK(BM_DeleteObstaclesOverThreeHundredColliders);
 // Four punch projectiles' own work in one physics step: the spin and the floor probe.
 void BM_FourProjectilesPerPhysicsStep(benchmark::State& state) {
     Scene scene;
+    // Projectiles that outlive the run.
+    scene.world.services().Get<BoomerangStatics>() = {.time = 1.0e6f, .obstacles = 3};
     const engine::GameObject* source = scene.world.resources().LoadTemplate("Prefabs/Pickups/PunchProjectile");
     std::vector<BoomerangMovement*> projectiles;
     for (int i = 0; i < 4; ++i) {

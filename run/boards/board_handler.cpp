@@ -43,7 +43,10 @@ void BoardHandler::Initialize(const float boardTime, const float obstacleDestroy
 
 bool BoardHandler::isBoardEquipped() const { return boardInstance(gameObject().world()) != nullptr; }
 
-void BoardHandler::Awake() { m_character = GetComponent<ZorvikCharacter>(); }
+void BoardHandler::Awake() {
+    m_character = GetComponent<ZorvikCharacter>();
+    m_clearMask = engine::Layers::GetMask(BoardsTexts::kObstacleLayer, BoardsTexts::kDefaultLayer);
+}
 
 void BoardHandler::OnDestroy() { ListenToHits(false); }
 
@@ -136,9 +139,8 @@ void BoardHandler::PutRunnerBack(const ObstacleController& obstacle) const {
 }
 
 void BoardHandler::DeleteObstacles() {
-    const int kMask = engine::Layers::GetMask(BoardsTexts::kObstacleLayer, BoardsTexts::kDefaultLayer);
     engine::World& world = gameObject().world();
-    engine::Physics::Current().OverlapSphere(transform().position(), m_obstacleDestroyRadius, m_overlaps, kMask,
+    engine::Physics::Current().OverlapSphere(transform().position(), m_obstacleDestroyRadius, m_overlaps, m_clearMask,
                                              engine::QueryTriggerInteraction::Ignore);
     for (engine::Collider* const collider : m_overlaps) {
         ObstacleController* const obstacle = collider->gameObject().GetComponentInParent<ObstacleController>();

@@ -92,6 +92,7 @@ private:
     float m_remainingTime = 0.0f;
     bool m_listensToHits = false;
     std::vector<engine::Collider*> m_overlaps;
+    int m_clearMask = 0;
 };
 
 }  // namespace ZK

@@ -36,6 +36,8 @@ void BoomerangMovement::Start() {
     m_destroyLimit = BoomerangHandler::projectileObstacles(world);
     world.Destroy(&gameObject(), m_duration);
     rb = GetComponent<engine::Rigidbody>();
+    m_floorMask = engine::Layers::GetMask(PickupsTexts::kFloorLayer);
+    m_obstacleLayer = engine::Layers::NameToLayer(BoardsTexts::kObstacleLayer);
     const GameRules* const rules = GameRules::current();
     const ZorvikCharacter* const runner = rules ? rules->character() : nullptr;
     const PathController* const path = PathController::Instance();
@@ -64,9 +66,8 @@ void BoomerangMovement::PrepareHitSound() {
 void BoomerangMovement::FixedUpdate() {
     const float step = engine::Time::fixedDeltaTime();
     transform().SetEulerAngles(transform().eulerAngles() + m_rotateFactor * 2.0f * step);
-    const int floorMask = engine::Layers::GetMask(PickupsTexts::kFloorLayer);
     const engine::Vector3 origin = transform().position() + engine::Vec3::up * m_height;
-    if (!engine::Physics::Current().Raycast(origin, -engine::Vec3::up, m_floorHit, kRayLength, floorMask)) return;
+    if (!engine::Physics::Current().Raycast(origin, -engine::Vec3::up, m_floorHit, kRayLength, m_floorMask)) return;
     // Small floor changes are not followed.
     if (std::abs(m_floorHit.point.y - m_previousPointHeight) <= kFollowedFloorChange) return;
     m_previousPointHeight = m_floorHit.point.y;
@@ -77,7 +78,7 @@ void BoomerangMovement::FixedUpdate() {
 
 void BoomerangMovement::OnTriggerEnter(engine::Collider& other) {
     if (m_destroyLimit <= 0) return;
-    if (other.gameObject().layer() != engine::Layers::NameToLayer(BoardsTexts::kObstacleLayer)) return;
+    if (other.gameObject().layer() != m_obstacleLayer) return;
     ObstacleController* const obstacle = other.gameObject().GetComponentInParent<ObstacleController>();
     if (!obstacle || obstacle->indestructible()) return;
     engine::World& world = gameObject().world();

@@ -55,4 +55,6 @@ private:
     engine::Ref<engine::GameObject> m_boomerangObject;
     engine::Vector3 m_rotateFactor{0.0f};
     engine::RaycastHit m_floorHit;
+    int m_floorMask = 0;
+    int m_obstacleLayer = -1;
 };
