@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The animator names the character presentation plays or reads by text.
+// The animator names and effect templates the character presentation plays or reads by text.
 namespace ZK::CharacterTexts {
 
 inline constexpr std::string_view kMultiplayerIdle = "MultiplayerIdle";
@@ -15,5 +15,6 @@ inline constexpr std::string_view kMissionCompleted = "mission-completed-A";
 inline constexpr std::string_view kArmatureChildPath = "Armature/{0}";
 inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kColorProperty = "_color";
+inline constexpr std::string_view kSmokeCurtain = "Effects/SmokeCurtain";
 
 }  // namespace ZK::CharacterTexts

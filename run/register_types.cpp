@@ -4,6 +4,12 @@
 #include "engine/core/type_registry.h"
 #include "foundation/events/subscriber_payloads.h"
 #include "run/analytics/analytics_listener.h"
+#include "run/boards/board.h"
+#include "run/boards/board_handler.h"
+#include "run/boards/common_board_handler.h"
+#include "run/boards/skate_board.h"
+#include "run/boards/super_board.h"
+#include "run/boards/super_board_handler.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots.h"
 #include "run/pickups/boots_handler.h"
@@ -16,6 +22,8 @@
 #include "run/pickups/collectable.h"
 #include "run/pickups/distance_multiplier.h"
 #include "run/pickups/distance_multiplier_handler.h"
+#include "run/pickups/destroy_on_jetpack_ends.h"
+#include "run/pickups/jetpack.h"
 #include "run/pickups/jetpack_handler.h"
 #include "run/pickups/magnet_handler.h"
 #include "run/pickups/non_attachable_collectable.h"
@@ -23,6 +31,8 @@
 #include "run/pickups/spring.h"
 #include "run/pickups/spring_handler.h"
 #include "run/pickups/spring_vapor.h"
+#include "run/punch/boomerang_handler.h"
+#include "run/punch/boomerang_movement.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/levels/city.h"
 #include "run/rules/levels/level.h"
@@ -106,4 +116,14 @@ void RegisterRunTypes() {
     engine::RegisterComponent<CoinMagnetBoots>();
     engine::RegisterComponent<JetpackHandler>();
     RegisterMissionTypes();
+    engine::RegisterComponent<Jetpack>();
+    engine::RegisterComponent<DestroyOnJetpackEnds>();
+    engine::RegisterComponent<Board>();
+    engine::RegisterComponent<SkateBoard>();
+    engine::RegisterComponent<SuperBoard>();
+    engine::RegisterComponent<ZK::BoardHandler>();
+    engine::RegisterComponent<ZK::CommonBoardHandler>();
+    engine::RegisterComponent<ZK::SuperBoardHandler>();
+    engine::RegisterComponent<BoomerangHandler>();
+    engine::RegisterComponent<BoomerangMovement>();
 }

@@ -10,14 +10,15 @@
 
 void PowerupHandler::Awake() {
     CollectableHandler::Awake();
-    m_grabEffect = gameObject().GetComponentInChildren<PowerupGrabEffect>();
-    if (m_grabEffect) return;
-    engine::World& world = gameObject().world();
+    m_grabEffect = GrabEffectOf(gameObject());
+}
+
+PowerupGrabEffect* PowerupHandler::GrabEffectOf(engine::GameObject& runner) {
+    if (PowerupGrabEffect* const found = runner.GetComponentInChildren<PowerupGrabEffect>()) return found;
+    engine::World& world = runner.world();
     const engine::GameObject* const source = world.resources().LoadTemplate(PickupsTexts::kPowerupGrabEffect);
-    if (!source) return;
-    if (engine::GameObject* const effect = world.Instantiate(*source, &transform(), false)) {
-        m_grabEffect = effect->GetComponent<PowerupGrabEffect>();
-    }
+    engine::GameObject* const effect = source ? world.Instantiate(*source, &runner.transform(), false) : nullptr;
+    return effect ? effect->GetComponent<PowerupGrabEffect>() : nullptr;
 }
 
 void PowerupHandler::OnCollectableEvent(Collectable* /*collectable*/) {

@@ -15,6 +15,9 @@ public:
     void OnCollectableEvent(Collectable* collectable) override;
 
     PowerupGrabEffect* grabEffect() const { return m_grabEffect.Get(); }
+    // The grab effect among the runner's children, else a new one from its template under the
+    // runner; none when the template is missing.
+    static PowerupGrabEffect* GrabEffectOf(engine::GameObject& runner);
 
 protected:
     // Subscribes or unsubscribes OnLose to the run's loss.

@@ -40,6 +40,7 @@ public:
     Tovo::DAO::SoundDataBase music;
     const ISetController* currentSetObj() const override { return this; }
     const Tovo::DAO::SoundDataBase* musicDatabase() const override { return &music; }
+    bool hideJetPack() const override { return false; }
 };
 
 // A whole run on a fake real-time clock: the game's sound manager plays the music, the screens

@@ -1,0 +1,25 @@
+#include "character/effects/crash_effect.h"
+
+#include "engine/core/scene_service.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+
+void CrashEffect::Describe(engine::TypeBuilder<CrashEffect>& type) {
+    type.Field("particlesList", &CrashEffect::particlesList);
+}
+
+CrashEffect* CrashEffect::instance() { return engine::SceneService<CrashEffect>::Find(); }
+
+void CrashEffect::Play(const engine::Collider& collider) {
+    const engine::Bounds bounds = collider.bounds();
+    transform().SetPosition(bounds.center);
+    transform().SetRotation(engine::Quat::Euler(m_rotation));
+    const engine::Vector3 size = bounds.size();
+    // The systems' objects stand in for their emission shapes: scaled to the bounds.
+    for (const engine::Ref<engine::ParticleSystem>& system : particlesList) {
+        engine::ParticleSystem* const particles = system.Get();
+        if (!particles) continue;
+        particles->transform().SetLocalScale(size);
+        particles->Emit(static_cast<int>(size.x + size.y + size.z));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/type_registry.h"
+#include "engine/math/vector.h"
+#include "engine/rendering/particle_system.h"
+
+namespace engine {
+class Collider;
+}
+
+// The scene's crash burst at a smashed obstacle: its particle systems burst together, spread
+// over the obstacle's bounds.
+class CrashEffect : public engine::Component {
+    ENGINE_COMPONENT(CrashEffect)
+public:
+    static void Describe(engine::TypeBuilder<CrashEffect>& type);
+
+    // The cached one, else the first in the scene; none when the scene has none.
+    static CrashEffect* instance();
+
+    // A burst over the collider's world bounds.
+    void Play(const engine::Collider& collider);
+
+private:
+    std::vector<engine::Ref<engine::ParticleSystem>> particlesList;
+    engine::Vector3 m_rotation{180.0f, 0.0f, 0.0f};
+};

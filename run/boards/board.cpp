@@ -1,0 +1,77 @@
+#include "run/boards/board.h"
+
+#include "engine/core/log.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "foundation/util/extension_methods.h"
+#include "run/boards/boards_texts.h"
+
+void Board::Describe(engine::TypeBuilder<Board>& type) {
+    type.Field("m_boardType", &Board::m_boardType)
+        .Field("m_EnableAudioSource", &Board::m_EnableAudioSource)
+        .Field("m_LoopAudioSource", &Board::m_LoopAudioSource)
+        .Method("PlayEnableSound", &Board::PlayEnableSound)
+        .Method("PlayLoopSound", &Board::PlayLoopSound)
+        .Method("StopLoopSound", &Board::StopLoopSound)
+        .Method("OnEnableObj", &Board::OnEnableObj)
+        .Method("OnDisableObj", &Board::OnDisableObj);
+}
+
+void Board::Start() {
+    m_soundRoutine = StartCoroutine(StartActiveFx());
+    Subscribe(true);
+}
+
+void Board::OnDestroy() {
+    ExtensionMethods::StopCoroutineSafe(*this, m_soundRoutine);
+    Subscribe(false);
+}
+
+void Board::Subscribe(const bool add) {
+    if (add == m_subscribed) return;
+    m_subscribed = add;
+    using GameState = TovoEvent::GameStateEvents;
+    const auto paused = Callback<>::Bind<&Board::OnGamePaused>(this);
+    const auto resumed = Callback<>::Bind<&Board::OnGameResumed>(this);
+    if (add) {
+        Messenger::AddListener(GameState::GamePaused, paused);
+        Messenger::AddListener(GameState::GameResumed, resumed);
+    } else {
+        Messenger::RemoveListener(GameState::GamePaused, paused);
+        Messenger::RemoveListener(GameState::GameResumed, resumed);
+    }
+}
+
+engine::Routine Board::StartActiveFx() {
+    if (m_soundRoutine.IsRunning()) PlayEnableSound();
+    while (EnableSoundPlaying()) co_await engine::WaitForNextFrame();
+    if (m_soundRoutine.IsRunning()) PlayLoopSound();
+}
+
+void Board::OnGamePaused() {
+    if (m_EnableAudioSource) m_EnableAudioSource->SetVolume(0.0f);
+    if (m_LoopAudioSource) m_LoopAudioSource->SetMute(true);
+}
+
+void Board::OnGameResumed() {
+    if (m_EnableAudioSource) m_EnableAudioSource->SetVolume(1.0f);
+    if (m_LoopAudioSource) m_LoopAudioSource->SetMute(false);
+}
+
+void Board::PlayEnableSound() {
+    if (m_EnableAudioSource) m_EnableAudioSource->Play();
+}
+
+void Board::PlayLoopSound() {
+    if (m_LoopAudioSource) m_LoopAudioSource->Play();
+}
+
+void Board::StopLoopSound() {
+    if (m_LoopAudioSource) m_LoopAudioSource->Stop();
+}
+
+void Board::OnEnableObj() {
+    engine::Log::Info(BoardsTexts::kOnEnableObj);
+    PlayLoopSound();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// Layers, tags and log texts of the boards and their handlers.
+namespace BoardsTexts {
+inline constexpr std::string_view kObstacleLayer = "Obstacle";
+inline constexpr std::string_view kDefaultLayer = "Default";
+inline constexpr std::string_view kGrindTag = "Fistable";
+inline constexpr std::string_view kStreetTag = "Street";
+
+inline constexpr std::string_view kOnEnableObj = "OnEnableObj";
+inline constexpr std::string_view kSkateStartActiveFx = "SkateBoard.StartActiveFx";
+}  // namespace BoardsTexts
