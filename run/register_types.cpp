@@ -3,6 +3,10 @@
 #include "character/register_types.h"
 #include "engine/core/type_registry.h"
 #include "run/analytics/analytics_listener.h"
+#include "run/camera/camera_controller.h"
+#include "run/kinematics/enemy_follower_ai.h"
+#include "run/kinematics/kinematics_manager.h"
+#include "run/kinematics/monkey_controller.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots.h"
 #include "run/pickups/boots_handler.h"
@@ -38,6 +42,10 @@ void RegisterRunTypes() {
     engine::RegisterComponent<AnalyticsListener>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
+    engine::RegisterComponent<CameraController>();
+    engine::RegisterComponent<KinematicsManager>();
+    engine::RegisterComponent<MonkeyController>();
+    engine::RegisterComponent<EnemyFollowerAI>();
     engine::RegisterComponent<GameRules>();
     engine::RegisterComponent<InputListener>();
     engine::RegisterComponent<ReadControls>();
