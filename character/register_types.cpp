@@ -7,6 +7,7 @@
 #include "character/behaviours/head_ik_weight_interpolation.h"
 #include "character/behaviours/intro_animation_armature_msg.h"
 #include "character/behaviours/raycasting_to_animator_parameter.h"
+#include "character/effects/camera_shake_manager.h"
 #include "character/effects/powerup_grab_effect.h"
 #include "character/ik/character_ik_head_look.h"
 #include "character/shadow/character_shadow.h"
@@ -23,6 +24,7 @@ void RegisterCharacterTypes() {
     engine::RegisterComponent<ZK::CharacterShadow>();
     engine::RegisterComponent<ZK::RaycastingToAnimatorParameter>();
     engine::RegisterComponent<PowerupGrabEffect>();
+    engine::RegisterComponent<CameraShakeManager>();
     engine::RegisterComponent<ZK::Attachment::SimpleAttachmentPrefabProvider>();
     engine::RegisterStateMachineBehaviour<ZK::AnimatorObjectInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::ArmatureObjectInstancing>();
