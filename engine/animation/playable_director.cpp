@@ -22,7 +22,12 @@ void PlayableDirector::SetPlayableAsset(TimelineAsset* asset) {
     Bind();
 }
 
+void PlayableDirector::Sync() {
+    if (m_boundAsset != m_asset.Get()) Bind();
+}
+
 void PlayableDirector::Bind() {
+    m_boundAsset = m_asset.Get();
     const std::size_t count = outputs().size();
     m_bindings.assign(count, Ref<Animator>());
     m_nextClip.assign(count, 0);
@@ -43,6 +48,7 @@ int PlayableDirector::TrackIndex(std::string_view stream) const {
 }
 
 void PlayableDirector::SetGenericBinding(std::string_view stream, Animator* animator) {
+    Sync();
     const int index = TrackIndex(stream);
     if (index < 0) {
         Log::Warning("PlayableDirector on '" + gameObject().name() + "' has no stream " + std::string(stream));
@@ -52,8 +58,8 @@ void PlayableDirector::SetGenericBinding(std::string_view stream, Animator* anim
 }
 
 Animator* PlayableDirector::GetGenericBinding(std::string_view stream) const {
-    const int index = TrackIndex(stream);
-    return index < 0 ? nullptr : m_bindings[static_cast<std::size_t>(index)].Get();
+    const auto index = static_cast<std::size_t>(TrackIndex(stream));
+    return index < m_bindings.size() ? m_bindings[index].Get() : nullptr;
 }
 
 double PlayableDirector::duration() const { return m_asset ? m_asset->duration() : 0.0; }
@@ -63,6 +69,7 @@ void PlayableDirector::Play() {
         Log::Warning("PlayableDirector on '" + gameObject().name() + "' has no timeline to play");
         return;
     }
+    Sync();
     m_playing = true;
     Evaluate();
 }
@@ -70,6 +77,7 @@ void PlayableDirector::Play() {
 void PlayableDirector::Stop() { m_playing = false; }
 
 void PlayableDirector::SetTime(double time) {
+    Sync();
     m_time = std::clamp(time, 0.0, duration());
     const std::vector<TimelineTrack>& tracks = outputs();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -82,6 +90,7 @@ void PlayableDirector::SetTime(double time) {
 
 void PlayableDirector::Update() {
     if (!m_playing) return;
+    Sync();
     m_time = std::min(m_time + static_cast<double>(Time::deltaTime()), duration());
     Evaluate();
     if (m_time < duration()) return;

@@ -47,12 +47,15 @@ public:
     void Update() override;
 
 private:
+    // Fresh per-track state when the timeline changed since it was made.
+    void Sync();
     void Bind();
     // Plays the clips of every track up to the current time.
     void Evaluate();
     int TrackIndex(std::string_view stream) const;
 
     Ref<TimelineAsset> m_asset;
+    const TimelineAsset* m_boundAsset = nullptr;  // the timeline the per-track state is for
     std::vector<Ref<Animator>> m_bindings;  // per track
     std::vector<std::size_t> m_nextClip;    // per track: first clip not yet played
     double m_time = 0.0;
