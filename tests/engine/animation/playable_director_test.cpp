@@ -75,8 +75,7 @@ TEST_F(PlayableDirectorTest, BoundStreamsPlayTheirStatesAsTheClockPassesThem) {
 TEST_F(PlayableDirectorTest, AtTheEndItStopsAndRewindsSoItPlaysAgain) {
     director->SetGenericBinding("Runner", runner);
     director->Play();
-    world.Step(0.6);
-    world.Step(0.6);
+    for (int i = 0; i < 4; ++i) world.Step(0.3);
     EXPECT_FALSE(director->isPlaying());
     EXPECT_DOUBLE_EQ(director->time(), 0.0);
     runner->Play("Idle");

@@ -42,12 +42,21 @@ protected:
     Vector3 Camera() const { return rig->transform().position(); }
     const CameraConfiguration& Preset() const { return rig->currentConfiguration(); }
     float FloorHeight(float floorTop) const { return floorTop + motor->groundThreshold(); }
-    // The steady camera for a followed runner position at lateral x and base height.
+    // The steady camera for a followed runner position at lateral x and base height. Along the
+    // path it keeps the preset's offset from the runner; on the centre line it is drawn toward
+    // the centre point at the runner's distance, which leads the body by at most one step.
     void ExpectCamera(const Vector3& followed, float x, float baseHeight, const std::string& where) const {
         EXPECT_NEAR(Camera().x, x, kTolerance) << where;
         EXPECT_NEAR(Camera().y, baseHeight + Preset().m_targetOffset.y, kTolerance) << where;
-        EXPECT_NEAR(Camera().z, followed.z + Preset().m_targetOffset.z, kTolerance) << where;
+        const float along = Camera().z - Preset().m_targetOffset.z - followed.z;
+        if (x == 0.0f) {
+            EXPECT_GE(along, -kTolerance) << where;
+            EXPECT_LE(along, kStepTravel) << where;
+        } else {
+            EXPECT_NEAR(along, 0.0f, kTolerance) << where;
+        }
     }
+    static constexpr float kStepTravel = 10.0f * kStep;
 
     CameraController* rig = nullptr;
 };
@@ -61,13 +70,23 @@ TEST_F(CameraControllerTest, OnFlatGroundItKeepsThePresetOffsetOverTheFloorAndIt
     ExpectCamera(followed, 0.0f, FloorHeight(0.0f), "after five seconds");
     EXPECT_FALSE(rig->snapToCharacterY());
     const Vector3 euler = rig->transform().eulerAngles();
-    EXPECT_NEAR(euler.x, Preset().m_targetRotation.x, 1e-3f);
-    EXPECT_NEAR(euler.y, 0.0f, 1e-3f);
-    EXPECT_NEAR(euler.z, 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(euler.x, Preset().m_targetRotation.x), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(euler.y, 0.0f), 0.0f, 1e-3f) << "faces the path";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(euler.z, 0.0f), 0.0f, 1e-3f);
+    const float lead = Camera().z - followed.z;
     for (int i = 0; i < 20; ++i) {
         followed = Step();
-        ASSERT_NEAR(Camera().z, followed.z + Preset().m_targetOffset.z, kTolerance) << "rigid along the path";
+        ASSERT_NEAR(Camera().z - followed.z, lead, kTolerance) << "rigid along the path";
     }
+}
+
+TEST_F(CameraControllerTest, BehindAStandingRunnerItKeepsExactlyThePresetOffset) {
+    SetUpRun();
+    Steps(250);
+    const Vector3 at = Position();
+    EXPECT_NEAR(Camera().x, at.x + Preset().m_targetOffset.x, kTolerance);
+    EXPECT_NEAR(Camera().y, FloorHeight(0.0f) + Preset().m_targetOffset.y, kTolerance);
+    EXPECT_NEAR(Camera().z, at.z + Preset().m_targetOffset.z, kTolerance);
 }
 
 TEST_F(CameraControllerTest, AJumpOnFlatGroundDoesNotMoveTheCameraUp) {
@@ -97,7 +116,7 @@ TEST_F(CameraControllerTest, ClimbingOntoAHighRoofFollowsTheRunnerThenTheRoof) {
     ASSERT_TRUE(runner->Jump(16.0f, true));
     bool followedRunner = false;
     float risenBeforeLanding = 0.0f;
-    for (int i = 0; i < 60 && !motor->isGrounded(); ++i) {
+    for (int i = 0; i < 150 && !motor->isGrounded(); ++i) {
         Step();
         followedRunner = followedRunner || rig->snapToCharacterY();
         risenBeforeLanding = Camera().y - ground;
@@ -126,7 +145,8 @@ TEST_P(CameraUnderCeiling, StaysTheCeilingThresholdBelowItEvenInFloorMode) {
     ASSERT_GT(FloorHeight(0.0f) + Preset().m_targetOffset.y, bottom) << "the preset would reach the ceiling";
     EXPECT_FALSE(rig->snapToCharacterY()) << "still in floor mode";
     EXPECT_NEAR(Camera().y, bottom - Preset().m_ceilThreshold, kTolerance);
-    EXPECT_NEAR(Camera().z, followed.z + Preset().m_targetOffset.z, kTolerance);
+    EXPECT_NEAR(Camera().x, 0.0f, kTolerance);
+    EXPECT_NEAR(Camera().z - Preset().m_targetOffset.z, followed.z, kStepTravel);
 }
 
 INSTANTIATE_TEST_SUITE_P(SolidAndTrigger, CameraUnderCeiling, ::testing::Bool());

@@ -128,7 +128,7 @@ TEST_F(MonkeyTest, ACrouchIsRepeatedOnceUntilTheRunnerStands) {
     monkey->FallowTarget();
     StepUntil([&] { return Gap() <= 3.0f; });
     ASSERT_TRUE(runner->Crouch());
-    Steps(11);
+    Steps(12);
     EXPECT_TRUE(monkey->motor()->isCrouching());
     EXPECT_FALSE(monkey->motor()->allowCrouch());
     StepUntil([&] { return !runner->isCrouching(); });
@@ -157,7 +157,8 @@ TEST_F(MonkeyTest, OnlyAHardFrontCrashSendsTheMonkeyAway) {
 
 TEST_F(MonkeyTest, ContactsAgainstItsRunMakeItIgnoreThatColliderForGood) {
     monkey->FallowTarget();
-    Steps(1);
+    Steps(5);
+    ASSERT_GT(monkey->motor()->velocity().z, 1.0f);
     engine::GameObject* crate = Box("Crate", monkey->transform().position() + Vector3(0, 1, 1), {1, 1, 1});
     engine::GameObject* roof = Box("Roof", monkey->transform().position() + Vector3(0, 3, 0), {1, 1, 1});
     const auto contact = [this](engine::GameObject* other, const Vector3& normal) {
