@@ -62,14 +62,13 @@ TEST_F(KinematicsManagerTest, StartMakesItTheInstanceAndCreatesTheInactiveMonkey
 }
 
 TEST_F(KinematicsManagerTest, ACrashCutSceneBindsTheRunnerTheMonkeyAndTheCameraRig) {
-    struct Case {
-        const char* kind;
-        void (KinematicsManager::*play)(const engine::Collision&);
-    };
-    for (const Case c : {Case{"front", &KinematicsManager::PlayFrontCollision},
-                         Case{"side", &KinematicsManager::PlaySideCollision}}) {
-        SCOPED_TRACE(c.kind);
-        (manager->*c.play)(engine::Collision{});
+    for (const bool front : {true, false}) {
+        SCOPED_TRACE(front ? "front" : "side");
+        if (front) {
+            manager->PlayFrontCollision(engine::Collision{});
+        } else {
+            manager->PlaySideCollision(engine::Collision{});
+        }
         PlayableDirector* director = manager->playing();
         ASSERT_NE(director, nullptr);
         EXPECT_TRUE(director->isPlaying());
