@@ -7,6 +7,7 @@
 #include "character/behaviours/head_ik_weight_interpolation.h"
 #include "character/behaviours/intro_animation_armature_msg.h"
 #include "character/behaviours/raycasting_to_animator_parameter.h"
+#include "character/effects/camera_shake_manager.h"
 #include "character/effects/crash_effect.h"
 #include "character/effects/powerup_grab_effect.h"
 #include "character/effects/smoke_curtain.h"
@@ -27,6 +28,7 @@ void RegisterCharacterTypes() {
     engine::RegisterComponent<PowerupGrabEffect>();
     engine::RegisterComponent<SmokeCurtain>();
     engine::RegisterComponent<CrashEffect>();
+    engine::RegisterComponent<CameraShakeManager>();
     engine::RegisterComponent<ZK::Attachment::SimpleAttachmentPrefabProvider>();
     engine::RegisterStateMachineBehaviour<ZK::AnimatorObjectInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::ArmatureObjectInstancing>();

@@ -10,6 +10,10 @@
 #include "run/boards/skate_board.h"
 #include "run/boards/super_board.h"
 #include "run/boards/super_board_handler.h"
+#include "run/camera/camera_controller.h"
+#include "run/kinematics/enemy_follower_ai.h"
+#include "run/kinematics/kinematics_manager.h"
+#include "run/kinematics/monkey_controller.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots.h"
 #include "run/pickups/boots_handler.h"
@@ -89,6 +93,10 @@ void RegisterRunTypes() {
     engine::RegisterComponent<AnalyticsListener>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
+    engine::RegisterComponent<CameraController>();
+    engine::RegisterComponent<KinematicsManager>();
+    engine::RegisterComponent<MonkeyController>();
+    engine::RegisterComponent<EnemyFollowerAI>();
     engine::RegisterComponent<GameRules>();
     engine::RegisterComponent<InputListener>();
     engine::RegisterComponent<ReadControls>();

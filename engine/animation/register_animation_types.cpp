@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/playable_director.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterAnimationTypes() {
     RegisterComponent<Animation>();
     RegisterComponent<Animator>();
+    RegisterComponent<PlayableDirector>();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/ref_codec.h"
 #include "engine/core/world.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/input_listener.h"
 #include "run/runner/read_controls.h"
@@ -38,6 +40,7 @@ void TrackRunStarter::Start() {
     auto* rules = gameObject().world().CreateGameObject("Rules")->AddComponent<SceneRules>();
     rules->runner = runner;
     rules->Initialize();
+    Messenger::Broadcast<ZorvikCharacter*>(TovoEvent::GameStateEvents::CharacterInstanceChanged, runner);
     gameObject().world().CreateGameObject("Controls")->AddComponent<ReadControls>();
     runner->SetCurrentSpeed(m_speed);
     runner->StartMovement();

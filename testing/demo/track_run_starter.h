@@ -7,8 +7,8 @@
 class ZorvikCharacter;
 
 // Starts the track scene's runner until the game's own rules do: gives it an input listener,
-// stands in rules that name it so the touch reader steers it, adds the touch reader and sets
-// the runner going at a fixed speed.
+// stands in rules that name it so the touch reader steers it and announces it to the camera
+// rig as the rules do, adds the touch reader and sets the runner going at a fixed speed.
 namespace demo {
 
 class TrackRunStarter : public engine::Component {
