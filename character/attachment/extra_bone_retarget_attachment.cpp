@@ -42,7 +42,9 @@ void ExtraBoneRetargetAttachment::OnCharacterAttachmentWillReplace(const Attachm
         replacement.replaced ? replacement.replaced->GetComponent<ExtraBoneRetargetAttachment>() : nullptr;
     if (!old || !replacement.armature) return;
     CharacterArmature& armature = *replacement.armature;
-    const std::vector<engine::Ref<MergeableBone>> kept = old->m_retargetBones;
+    // The new attachment ends up owning the old one's bones as they are now (the reused ones
+    // among them) and its own bones that moved into the skeleton.
+    std::vector<engine::Ref<MergeableBone>> owned = old->m_retargetBones;
     engine::World& world = gameObject().world();
     bool keptChildBone = false;
     for (const engine::Ref<MergeableBone>& entry : m_retargetBones) {
@@ -55,6 +57,8 @@ void ExtraBoneRetargetAttachment::OnCharacterAttachmentWillReplace(const Attachm
             // A skeleton bone of its name was reused: the duplicate goes.
             world.Destroy(&bone->gameObject());
         } else {
+            // It moved into the skeleton: it stays this attachment's to remove.
+            owned.push_back(entry);
             for (engine::Transform* const child : bone->transform().children()) {
                 if (!Contains(merged, child)) {
                     world.Destroy(&child->gameObject());
@@ -65,7 +69,7 @@ void ExtraBoneRetargetAttachment::OnCharacterAttachmentWillReplace(const Attachm
         }
         m_merged = true;
     }
-    m_retargetBones = kept;
+    m_retargetBones = std::move(owned);
     if (keptChildBone) {
         if (engine::Animator* const animator = armature.animator()) animator->Rebind();
     }
