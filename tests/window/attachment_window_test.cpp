@@ -45,7 +45,7 @@ protected:
         attachment->SetBoneRootProvider(provider);
         engine::GameObject* mesh = world->CreateGameObject("CapMesh");
         mesh->transform().SetParent(&cap->transform(), false);
-        mesh->transform().SetLocalPosition({0, 0.42f, 0});
+        mesh->transform().SetLocalPosition({0, 0.36f, 0});
         mesh->transform().SetLocalScale({0.42f, 0.14f, 0.42f});
         mesh->AddComponent<engine::MeshFilter>();
         auto* renderer = mesh->AddComponent<engine::SkinnedMeshRenderer>();
@@ -76,7 +76,7 @@ TEST_F(AttachmentWindow, ACapAttachedToTheHeadIsDrawnOnTheRunner) {
     Frames(5);
     const engine::Transform* head = armature->animator()->GetBoneTransform(engine::HumanBodyBones::Head);
     ASSERT_NE(head, nullptr);
-    const glm::ivec2 capPixel = Project(*engine::Camera::main(), head->TransformPoint({0, 0.42f, 0}));
+    const glm::ivec2 capPixel = Project(*engine::Camera::main(), head->TransformPoint({0, 0.36f, 0}));
     EXPECT_LT(RedNear(backend->Capture(), capPixel), 20) << "no cap before it is attached";
 
     ZK::Attachment::CharacterAttachment* cap = MakeCap();
