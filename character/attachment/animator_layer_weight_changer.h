@@ -23,8 +23,6 @@ public:
     engine::Routine ChangeWeightAsync(engine::Animator& animator, int layerIndex, float weight, float duration,
                                       std::function<void()> callback);
 
-    bool blending() const { return m_weightChangeRoutine.IsRunning(); }
-
 private:
     engine::Coroutine m_weightChangeRoutine;
 };
