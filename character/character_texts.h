@@ -17,4 +17,18 @@ inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kColorProperty = "_color";
 inline constexpr std::string_view kSmokeCurtain = "Effects/SmokeCurtain";
 
+// The messages an attachment sends to its own companions and to the others worn.
+inline constexpr std::string_view kAttachmentWillReplace = "OnCharacterAttachmentWillReplace";
+inline constexpr std::string_view kAttachmentAttached = "OnCharacterAttachmentAttached";
+inline constexpr std::string_view kAttachmentDettached = "OnCharacterAttachmentDettached";
+inline constexpr std::string_view kOtherAttachmentAttached = "OtherCharacterAttachmentAttached";
+inline constexpr std::string_view kOtherAttachmentDettached = "OtherCharacterAttachmentDettached";
+// The body's head pieces a cloth part may hide; a male body has "M_head_base".
+inline constexpr std::string_view kMaleHeadBase = "M_head_base";
+inline constexpr std::string_view kFemaleHeadBase = "F_head_base";
+inline constexpr std::string_view kMaleEyelids = "M_eyelids";
+inline constexpr std::string_view kFemaleEyelids = "F_eyelids";
+inline constexpr std::string_view kMaleEyes = "M_eyes";
+inline constexpr std::string_view kFemaleEyes = "F_eyes";
+
 }  // namespace ZK::CharacterTexts

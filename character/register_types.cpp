@@ -1,12 +1,32 @@
 #include "character/register_types.h"
 
 #include "character/armature/character_armature.h"
+#include "character/attachment/animated_layer_attachment.h"
+#include "character/attachment/animated_param_attachment.h"
+#include "character/attachment/animator_layer_weight_changer.h"
+#include "character/attachment/character_attachment.h"
+#include "character/attachment/character_specific_attachment_provider.h"
+#include "character/attachment/cloth_character_attachment.h"
+#include "character/attachment/destroy_on_attachment_dettach.h"
+#include "character/attachment/extra_bone_retarget_attachment.h"
+#include "character/attachment/generic_bone_root_provider.h"
+#include "character/attachment/human_bone_root_provider.h"
+#include "character/attachment/human_skinned_mesh_attachment.h"
+#include "character/attachment/magnet_attachment_prefab_provider.h"
+#include "character/attachment/material_submesh_changer_attachment.h"
+#include "character/attachment/mergeable_bone.h"
+#include "character/attachment/overlapping_bone_disabler.h"
+#include "character/attachment/self_attach_on_create.h"
 #include "character/attachment/simple_attachment_prefab_provider.h"
+#include "character/attachment/skinned_mesh_attachment.h"
+#include "character/behaviours/armature_bone_instancing.h"
+#include "character/behaviours/armature_bone_instancing_once.h"
 #include "character/behaviours/animator_object_instancing.h"
 #include "character/behaviours/armature_object_instancing.h"
 #include "character/behaviours/head_ik_weight_interpolation.h"
 #include "character/behaviours/intro_animation_armature_msg.h"
 #include "character/behaviours/raycasting_to_animator_parameter.h"
+#include "character/behaviours/self_collectable_attachment.h"
 #include "character/effects/camera_shake_manager.h"
 #include "character/effects/crash_effect.h"
 #include "character/effects/powerup_grab_effect.h"
@@ -30,8 +50,29 @@ void RegisterCharacterTypes() {
     engine::RegisterComponent<CrashEffect>();
     engine::RegisterComponent<CameraShakeManager>();
     engine::RegisterComponent<ZK::Attachment::SimpleAttachmentPrefabProvider>();
+    engine::RegisterComponent<ZK::Attachment::CharacterSpecificAttachmentProvider>();
+    engine::RegisterComponent<ZK::Attachment::MagnetAttachmentPrefabProvider>();
+    engine::RegisterComponent<ZK::Attachment::CharacterAttachment>();
+    engine::RegisterComponent<ZK::Attachment::ClothCharacterAttachment>();
+    engine::RegisterComponent<ZK::Attachment::GenericBoneRootProvider>();
+    engine::RegisterComponent<ZK::Attachment::HumanBoneRootProvider>();
+    engine::RegisterComponent<ZK::Attachment::SelfAttachOnCreate>();
+    engine::RegisterComponent<ZK::Attachment::DestroyOnAttachmentDettach>();
+    engine::RegisterComponent<ZK::Attachment::SkinnedMeshAttachment>();
+    engine::RegisterComponent<ZK::Attachment::HumanSkinnedMeshAttachment>();
+    engine::RegisterComponent<ZK::Attachment::MergeableBone>();
+    engine::RegisterComponent<ZK::Attachment::ExtraBoneRetargetAttachment>();
+    engine::RegisterComponent<ZK::Attachment::OverlappingBoneDisabler>();
+    engine::RegisterComponent<ZK::Attachment::MaterialSubmeshChangerAttachment>();
+    engine::RegisterComponent<ZK::Attachment::AnimatedLayerAttachment>();
+    engine::RegisterComponent<ZK::Attachment::AnimatedParamAttachment>();
+    engine::RegisterComponent<ZK::Attachment::AnimatorLayerWeightChanger>();
+    engine::RegisterComponent<ZK::SelfCollectableAttachment>();
     engine::RegisterStateMachineBehaviour<ZK::AnimatorObjectInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::ArmatureObjectInstancing>();
+    engine::RegisterStateMachineBehaviour<ZK::ArmatureBoneInstancing>();
+    engine::RegisterStateMachineBehaviour<ZK::ArmatureBoneInstancingCoin>();
+    engine::RegisterStateMachineBehaviour<ZK::ArmatureBoneInstancingOnce>();
     engine::RegisterStateMachineBehaviour<ZK::ArmatureParticlesInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::HeadIKWeightInterpolation>();
     engine::RegisterStateMachineBehaviour<ZK::IntroAnimationArmatureMsg>();

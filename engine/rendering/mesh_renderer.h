@@ -1,16 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/color.h"
+#include "engine/rendering/material.h"
 
 namespace engine {
 
-// Draws the mesh of its object's MeshFilter with a simple lit material: a colour, an optional
-// PNG texture and transparency (the colour's alpha, drawn after the opaque meshes). While
-// enabled it is listed by its world's rendering system; headless it only holds its state.
+// Draws the mesh of its object's MeshFilter with a simple lit material: a colour (the first
+// shared material's when it has one), an optional PNG texture and transparency (the colour's
+// alpha, drawn after the opaque meshes). While enabled it is listed by its world's rendering
+// system; headless it only holds its state.
 class MeshRenderer : public Component {
     ENGINE_COMPONENT(MeshRenderer)
 public:
@@ -23,6 +27,11 @@ public:
     // Resource path of a PNG file (without extension), empty for none.
     std::string texture;
     bool transparent = false;
+    // One material per submesh; entries may be null.
+    std::vector<Ref<Material>> sharedMaterials;
+
+    // The colour it is drawn with.
+    Color drawnColor() const;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/particle_stop_and_destroy.h"
 #include "engine/rendering/particle_system.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/rendering/text_mesh.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void RegisterRenderingTypes() {
     RegisterComponent<MeshRenderer>();
     RegisterComponent<ParticleSystem>();
     RegisterComponent<ParticleStopAndDestroy>();
+    RegisterComponent<SkinnedMeshRenderer>();
     RegisterComponent<TextMesh>();
 }
 

@@ -52,7 +52,7 @@ void SceneDrawList::Gather(const World& world) {
         const auto* filter = object.GetComponent<MeshFilter>();
         if (!filter) continue;
         const glm::mat4 model = object.transform().localToWorldMatrix();
-        m_gathered.push_back({{model, renderer->color},
+        m_gathered.push_back({{model, renderer->drawnColor()},
                               glm::vec3(model[3]),
                               object.layer(),
                               MeshIdOf(m_ids, *filter),

@@ -44,7 +44,7 @@ private:
 
 // Receives animation events and IK passes.
 class Receiver : public engine::Component, public engine::IAnimatorIKReceiver {
-    ENGINE_COMPONENT(Receiver)
+    ENGINE_COMPONENT_NAMED(Receiver, "AnimatorTestReceiver")
 public:
     static void Describe(engine::TypeBuilder<Receiver>& type) {
         type.Method("Step", &Receiver::Step).Method("Say", &Receiver::Say).Method("Ping", &Receiver::Ping);
