@@ -3,6 +3,7 @@
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
 #include "track/coins/coin_spawner_manager.h"
+#include "track/obstacles/coco_controller.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
@@ -34,6 +35,7 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<PathController>();
     engine::RegisterComponent<PrefabManager>();
     engine::RegisterComponent<ObstacleController>();
+    engine::RegisterComponent<CocoController>();
     engine::RegisterComponent<ObstacleModule>();
     engine::RegisterComponent<ObstacleModuleController>();
     engine::RegisterComponent<RuntimeObjectReplacer>();
