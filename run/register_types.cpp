@@ -31,10 +31,12 @@
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
+#include "run/sound/register_sound_types.h"
 
 void RegisterRunTypes() {
     // The runner template holds the rig.
     RegisterCharacterTypes();
+    RegisterRunSoundTypes();
     engine::RegisterComponent<AnalyticsListener>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
