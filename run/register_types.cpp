@@ -61,6 +61,7 @@
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
+#include "run/sound/register_sound_types.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void RegisterMissionTypes() {
 void RegisterRunTypes() {
     // The runner template holds the rig.
     RegisterCharacterTypes();
+    RegisterRunSoundTypes();
     engine::RegisterComponent<AnalyticsListener>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();

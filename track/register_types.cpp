@@ -11,6 +11,7 @@
 #include "track/coins/coin_spawner_flat_boomerang.h"
 #include "track/coins/coin_spawner_jetpack.h"
 #include "track/coins/coin_spawner_manager.h"
+#include "track/obstacles/coco_controller.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
@@ -44,6 +45,7 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<PathController>();
     engine::RegisterComponent<PrefabManager>();
     engine::RegisterComponent<ObstacleController>();
+    engine::RegisterComponent<CocoController>();
     engine::RegisterComponent<ObstacleModule>();
     engine::RegisterComponent<ObstacleModuleController>();
     engine::RegisterComponent<RuntimeObjectReplacer>();

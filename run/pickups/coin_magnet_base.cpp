@@ -7,6 +7,7 @@
 #include "foundation/util/extension_methods.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/pickups_texts.h"
+#include "run/sound/collectable_sound.h"
 
 engine::GameObject& CoinMagnetBase::Begin(engine::GameObject* target, const float coinGrabTime) {
     m_magnetTarget = target;
@@ -41,7 +42,9 @@ void CoinMagnetBase::EndPull(const engine::Ref<engine::GameObject>& coin) {
     --m_pullCount;
     const engine::GameObject* const arrived = coin.Get();
     Collectable* const collectable = arrived ? arrived->GetComponent<Collectable>() : nullptr;
-    if (collectable) Messenger::Broadcast<Collectable*>(TovoEvent::CollectableEvents::Coin, collectable);
+    if (!collectable) return;
+    if (auto* const sound = dynamic_cast<CollectableSound*>(collectable)) sound->PlaySound();
+    Messenger::Broadcast<Collectable*>(TovoEvent::CollectableEvents::Coin, collectable);
 }
 
 engine::Routine CoinMagnetBase::StopMagnet() {

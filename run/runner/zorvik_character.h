@@ -13,6 +13,7 @@
 #include "run/runner/get_speed_multiplier_delegate.h"
 #include "run/runner/i_zorvik_character_type.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
+#include "run/sound/sound_character.h"
 
 class InputListener;
 
@@ -31,7 +32,7 @@ public:
     KinematicRigidbodyCharacterMotor* motor() const { return m_motor.Get(); }
     ZK::CharacterArmature* armature() const { return m_armature.Get(); }
     engine::Component* customization() const { return m_customization.Get(); }
-    engine::Component* soundCharacter() const { return m_soundCharacter.Get(); }
+    ZK2::Sound::SoundCharacter* soundCharacter() const { return m_soundCharacter.Get(); }
     engine::Component* setCustomization() const { return m_customizationSet.Get(); }
     InputListener* input() const;
     // Disables the current entry, keeps the new one and, when there is one, enables it and
@@ -125,7 +126,7 @@ private:
     engine::Ref<KinematicRigidbodyCharacterMotor> m_motor;
     engine::Ref<ZK::CharacterArmature> m_armature;
     engine::Ref<engine::Component> m_customization;
-    engine::Ref<engine::Component> m_soundCharacter;
+    engine::Ref<ZK2::Sound::SoundCharacter> m_soundCharacter;
     engine::Ref<engine::Component> m_customizationSet;
     engine::Ref<InputListener> m_input;
     bool m_dead = false;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/audio/audio_recorder.h"
+#include "engine/audio/audio_system.h"
 #include "pickups_fixture.h"
 #include "run/pickups/chest_bone.h"
 #include "run/pickups/coin_handler.h"
@@ -42,6 +44,22 @@ TEST_F(CoinMagnetTest, ACaughtCoinReachesTheMagnetInTheGrabTimeAndIsCountedAFram
     EXPECT_LT(engine::Distance(coin->transform().position(), target->transform().position()), 1e-4f);
     EXPECT_EQ(magnet.pullCount(), 0);
     EXPECT_EQ(recorder.Count("Coin"), 1);
+}
+
+TEST_F(CoinMagnetTest, APulledCoinSoundsItsPickupWhenItArrives) {
+    StartMagnet();
+    CoinAt({1.5f, 0, 5});
+    engine::AudioRecorder& audio = engine::AudioSystem::Current().recorder();
+    audio.Clear();
+    const auto pickups = [&audio] {
+        std::size_t count = 0;
+        for (const engine::AudioEvent& event : audio.Find(engine::AudioEventKind::Play)) count += event.clip == "Coin";
+        return count;
+    };
+    Steps(5);
+    EXPECT_EQ(pickups(), 0U) << "on its way";
+    StepsUntil([&] { return rules->coinValue() > 0.0f; });
+    EXPECT_EQ(pickups(), 1U);
 }
 
 TEST_F(CoinMagnetTest, CoinsBehindTheFloorOrNotTaggedCoinAreNotPulled) {
