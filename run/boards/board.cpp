@@ -6,6 +6,7 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/util/extension_methods.h"
 #include "run/boards/boards_texts.h"
+#include "run/sound/sound_character.h"
 
 void Board::Describe(engine::TypeBuilder<Board>& type) {
     type.Field("m_boardType", &Board::m_boardType)
@@ -74,4 +75,8 @@ void Board::StopLoopSound() {
 void Board::OnEnableObj() {
     engine::Log::Info(BoardsTexts::kOnEnableObj);
     PlayLoopSound();
+}
+
+ZK2::Sound::SoundCharacter* Board::RunnerSounds() const {
+    return transform().root().gameObject().GetComponentInChildren<ZK2::Sound::SoundCharacter>();
 }

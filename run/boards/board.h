@@ -9,6 +9,10 @@
 
 // A board model's own component: its board type and its sounds. The enable sound and the loop
 // follow the board; a pause mutes them.
+namespace ZK2::Sound {
+class SoundCharacter;
+}
+
 class Board : public engine::Component {
     ENGINE_COMPONENT(Board)
 public:
@@ -37,6 +41,8 @@ protected:
     // itself with the board.
     virtual engine::Routine StartActiveFx();
     bool EnableSoundPlaying() const { return m_EnableAudioSource && m_EnableAudioSource->isPlaying(); }
+    // The sound component among the children of the runner the board is worn by; null when none.
+    ZK2::Sound::SoundCharacter* RunnerSounds() const;
 
     engine::Ref<engine::AudioSource> m_EnableAudioSource;
     engine::Ref<engine::AudioSource> m_LoopAudioSource;

@@ -6,6 +6,7 @@
 #include "foundation/events/tovo_event.h"
 #include "run/boards/boards_texts.h"
 #include "run/runner/zorvik_character.h"
+#include "run/sound/sound_character.h"
 
 namespace {
 constexpr auto kGrounded = TovoEvent::CharacterEvents::Grounded;
@@ -25,12 +26,19 @@ void SkateBoard::Describe(engine::TypeBuilder<SkateBoard>& type) {
 void SkateBoard::Start() {
     Board::Start();
     m_ZorvikCharacter = transform().root().gameObject().GetComponent<ZorvikCharacter>();
+    m_runnerSounds = RunnerSounds();
+    if (ZK2::Sound::SoundCharacter* const sounds = m_runnerSounds.Get()) {
+        sounds->onJump.Add(Callback<>::Bind<&SkateBoard::OnJump>(this));
+    }
     m_playerSkating = false;
     SubscribeGrounded(true);
 }
 
 void SkateBoard::OnDestroy() {
     Board::OnDestroy();
+    if (ZK2::Sound::SoundCharacter* const sounds = m_runnerSounds.Get()) {
+        sounds->onJump.Remove(Callback<>::Bind<&SkateBoard::OnJump>(this));
+    }
     SubscribeGrounded(false);
 }
 

@@ -43,6 +43,7 @@ private:
     engine::Ref<engine::AudioClip> m_overStreetClip;
     engine::Ref<engine::AudioClip> m_grindClip;
     engine::Ref<ZorvikCharacter> m_ZorvikCharacter;
+    engine::Ref<ZK2::Sound::SoundCharacter> m_runnerSounds;
     bool m_PlayerDead = false;
     bool m_playerSkating = false;
     bool m_listensGrounded = false;

@@ -11,10 +11,14 @@ class SuperBoard : public Board {
 public:
     static void Describe(engine::TypeBuilder<SuperBoard>& type);
 
+    // Adds its crouch and jump sounds to the runner's sound hooks; the destruction takes them off.
+    void Start() override;
+    void OnDestroy() override;
     void OnCrouch();
     void OnJump();
 
 private:
     engine::Ref<engine::AudioSource> m_CrouchAudioSource;
     engine::Ref<engine::AudioSource> m_JumpAudioSource;
+    engine::Ref<ZK2::Sound::SoundCharacter> m_runnerSounds;
 };

@@ -17,6 +17,7 @@
 #include "run/punch/boomerang_handler.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/zorvik_character.h"
+#include "track/coins/coin_spawner_flat_boomerang.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/path/path_controller.h"
@@ -90,7 +91,7 @@ void BoomerangMovement::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BoomerangMovement::LeaveCoinGroup(const ObstacleController& obstacle) const {
-    const engine::GameObject* const group = coinSpawner.Get();
+    const CoinSpawnerFlatBoomerang* const group = coinSpawner.Get();
     const PathController* const path = PathController::Instance();
     if (!group || !path) return;
     const engine::Vector3 at = obstacle.transform().position();
@@ -98,16 +99,10 @@ void BoomerangMovement::LeaveCoinGroup(const ObstacleController& obstacle) const
     const int lane = path->GetNearestLane(worldDistance, at);
     engine::Vector3 point = path->GetPositionLaneIndex(worldDistance, lane, true);
     point.y = transform().position().y - m_height;
-    engine::World& world = gameObject().world();
-    engine::GameObject* const coins = world.Instantiate(*group, point, obstacle.transform().rotation());
-    if (!coins) return;
     // It belongs to the smashed obstacle's module, as an obstacle placed there.
-    if (const ObstacleModule* const module = obstacle.gameObject().GetComponentInParent<ObstacleModule>()) {
-        coins->transform().SetParent(&module->transform(), true);
-    }
-    if (ObstacleController* const record = coins->GetComponent<ObstacleController>()) {
-        record->SetModulePosition(coins->transform().localPosition());
-    }
+    ObstacleModule* const module = obstacle.gameObject().GetComponentInParent<ObstacleModule>();
+    CoinSpawnerFlatBoomerang::SpawnAt(*group, point, obstacle.transform().rotation(),
+                                      module ? &module->transform() : nullptr);
 }
 
 void BoomerangMovement::PlayHitSound(const engine::Vector3& position) {

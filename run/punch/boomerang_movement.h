@@ -9,6 +9,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
 
+class CoinSpawnerFlatBoomerang;
 class ObstacleController;
 
 namespace engine {
@@ -46,7 +47,7 @@ private:
     float m_duration = 0.0f;
     float m_height = 3.0f;
     float m_velocity = 1.0f;
-    engine::Ref<engine::GameObject> coinSpawner;
+    engine::Ref<CoinSpawnerFlatBoomerang> coinSpawner;
     engine::Ref<engine::GameObject> m_audioSourceHitObtacles;
     engine::Ref<engine::Rigidbody> rb;
     int m_destroyLimit = 1;

@@ -95,6 +95,9 @@ void CollectReads(const std::string& text, std::set<std::string>& literals, std:
             const std::size_t open = text.find('(', at);
             const std::size_t close = open == std::string::npos ? open : text.find(')', open);
             if (close == std::string::npos) continue;
+            // A key made at run time from a prefix ("level_stars_" + id) names a family with no
+            // single default.
+            if (text.compare(close + 1, 2, " +") == 0) continue;
             std::string argument = text.substr(open + 1, close - open - 1);
             if (argument.size() > 1 && argument.front() == '"' && argument.back() == '"') {
                 literals.insert(argument.substr(1, argument.size() - 2));

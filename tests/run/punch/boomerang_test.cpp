@@ -115,7 +115,7 @@ protected:
     std::vector<engine::GameObject*> CoinGroups() const {
         std::vector<engine::GameObject*> groups;
         for (engine::Transform* child : module->transform().children()) {
-            if (child->gameObject().name().starts_with("PunchCoinGroup")) groups.push_back(&child->gameObject());
+            if (child->gameObject().name().starts_with("CoinGroupBoomerang")) groups.push_back(&child->gameObject());
         }
         return groups;
     }

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collision.h"
 #include "foundation/data/sound_data_base.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/sound/audio_id.h"
+#include "run/pickups/chest_bone.h"
 #include "run/rules/revive_type.h"
 #include "run_sound_fixture.h"
 #include "track/obstacles/coco_controller.h"
@@ -270,6 +272,34 @@ TEST_F(SoundCharacterTest, ItsHandlersLeaveTheDispatcherWithTheComponent) {
     Messenger::Broadcast<>(Character::Jumped);
     Messenger::Broadcast<ReviveType>(GameState::Revive, ReviveType::Coins);
     EXPECT_TRUE(AllPlayed().empty());
+}
+
+// A worn skate or super board plays its own jump (and the super board its crouch) in place of
+// the runner's; once the board goes, the runner's sounds come back.
+TEST_F(SoundCharacterTest, AWornBoardTakesOverTheJumpAndCrouchUntilItGoes) {
+    struct Case {
+        const char* board;
+        bool takesCrouch;
+    };
+    for (const Case c : {Case{"Prefabs/Boards/SkateBoard", false}, Case{"Prefabs/Boards/SuperBoard", true}}) {
+        SCOPED_TRACE(c.board);
+        const engine::GameObject* source = world.resources().LoadTemplate(c.board);
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* board = InstantiateOnChest(*runner, *source);
+        world.Step();
+        recorder().Clear();
+        Crouch(1);
+        Messenger::Broadcast<>(Character::Jumped);
+        EXPECT_TRUE(Played("Jump").empty());
+        EXPECT_TRUE(board->transform().Find("Jump")->gameObject().GetComponent<engine::AudioSource>()->isPlaying());
+        EXPECT_EQ(Played("Crouch").empty(), c.takesCrouch);
+
+        world.DestroyImmediate(board);
+        Landed();
+        recorder().Clear();
+        Messenger::Broadcast<>(Character::Jumped);
+        EXPECT_EQ(Played("Jump").size(), 1u);
+    }
 }
 
 }  // namespace

@@ -22,16 +22,11 @@
 #include "track/obstacles/obstacle_module.h"
 #include "../../run/runner/runner_fixture.h"
 #include "../../run/support/run_services.h"
+#include "../../run/support/runner_rules.h"
 
 namespace test {
 
 // Rules that only name the run's runner.
-class RunnerRules : public GameRules {
-public:
-    engine::Ref<ZorvikCharacter> runner;
-    ZorvikCharacter* character() const override { return runner.Get(); }
-};
-
 // A world with the built-in remote defaults, a path of one long straight street, a pool and a
 // started coin manager whose five templates are pooled objects named after their kind.
 class CoinLineTest : public RunnerTest {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "run/pickups/attachable_collectable.h"
@@ -17,7 +18,8 @@ class CoinSpawnerJetpackTest : public test::CoinLineTest {
 protected:
     CoinSpawnerJetpackTest() {
         RunnerWithSpeed(20.0f, 10.0f);
-        runner->gameObject().AddComponent<JetpackHandler>()->SetJetpackBaseTime(15.0f);
+        // As the rules set it up: rise at 10 units/s to 3 units, 15 s at height at the run speed.
+        runner->gameObject().AddComponent<JetpackHandler>()->Initialize(10.0f, 15.0f, 1.0f, 3.0f);
         engine::GameObject* object = world.CreateGameObject("JetpackPickup");
         object->transform().SetPosition({0.0f, 0.0f, 10.0f});
         pickup = object->AddComponent<AttachableCollectable>();
@@ -70,8 +72,15 @@ TEST_F(CoinSpawnerJetpackTest, OnlyItsOwnPickupStartsTheLineAndItGoesAfterTheFli
     Steps(2);
     ASSERT_GT(runner->velocity().z, 0.0f);
     engine::GameObject* other = world.CreateGameObject("Other");
+    // The runner's own handler flies on any jetpack pickup: the line below is walked at the
+    // flight's height speed, so let that flight reach its height first.
+    bool atHeight = false;
+    const auto onHeight = Callback<>::Bind(this, [&atHeight] { atHeight = true; });
+    Messenger::AddListener(TovoEvent::PowerUpEvents::JetpackEquipped, onHeight);
     Grab(other->AddComponent<AttachableCollectable>());
-    Equipped();
+    for (int i = 0; i < 600 && !atHeight; ++i) Steps(1);
+    Messenger::RemoveListener(TovoEvent::PowerUpEvents::JetpackEquipped, onHeight);
+    ASSERT_TRUE(atHeight);
     EXPECT_FALSE(spawner->grabbed());
     EXPECT_TRUE(CoinsUnder(spawner->gameObject()).empty());
     Over();

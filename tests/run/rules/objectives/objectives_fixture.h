@@ -17,6 +17,7 @@
 #include "run/rules/game_rules.h"
 #include "run/runner/zorvik_character.h"
 #include "run/support/run_services.h"
+#include "run/support/runner_rules.h"
 #include "testing/register_testing_types.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/tovo_controller.h"
@@ -25,12 +26,6 @@
 namespace test {
 
 // Rules with a runner, as the mission rules have once the run has begun.
-class RunnerRules : public GameRules {
-public:
-    ZorvikCharacter* runner = nullptr;
-    ZorvikCharacter* character() const override { return runner; }
-};
-
 // A world with a path, rules and their runner standing at the path's start facing along it.
 // The runner does not move by itself: tests put it at a distance.
 class ObjectivesTest : public TrackTest {
