@@ -9,7 +9,7 @@
 #include "engine/core/type_registry.h"
 #include "run/rules/levels/level_data.h"
 #include "run/rules/levels/level_stars.h"
-#include "track/spawn/power_up_probability.h"
+#include "track/chance/power_up_probability.h"
 
 class ObjectiveCounter;
 class SpawnScript;
