@@ -123,4 +123,26 @@ TEST_F(MagnetHandlerTest, ANewPeriodDuringTheLastPullsOfTheOldOneIsNotEndedByIt)
     EXPECT_EQ(recorder.timers().back(), (std::pair<Type, float>{Type::Magnet, 0.0f}));
 }
 
+TEST_F(MagnetHandlerTest, ThePropIsAnAttachmentOnTheRigForThePeriodTheOthersHearOf) {
+    WatchRig();
+    PickUp();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached MagnetProp(Clone)"}));
+    StepsUntil([&] { return !handler->isActive(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached MagnetProp(Clone)",
+                                                 "Watcher OtherDettached MagnetProp(Clone)"}));
+}
+
+TEST_F(MagnetHandlerTest, APropThatCannotBeAttachedStaysUnwornUntilThePeriodEnds) {
+    world.DestroyImmediate(runner->armature());
+    PickUp();
+    const engine::Ref<engine::GameObject> prop = world.Find("MagnetProp(Clone)");
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(prop->transform().parent(), nullptr);
+    EXPECT_FALSE(prop->GetComponent<ZK::Attachment::CharacterAttachment>()->isAttached());
+    EXPECT_EQ(Magnets().size(), 1u) << "the magnet runs with it";
+    StepsUntil([&] { return !handler->isActive(); });
+    Steps(1);
+    EXPECT_FALSE(prop) << "it goes at the end";
+}
+
 }  // namespace
