@@ -221,7 +221,8 @@ TEST_F(CommonBoardTest, ABoardThatCannotBeWornGoesWhileThePeriodAndTheSubscripti
             world.DestroyImmediate(runner->armature());
         }
         events.Clear();
-        common->OnBoardEquipped();
+        // The bare period start: the handler's own one would wear the selected board first.
+        common->ZK::BoardHandler::OnBoardEquipped();
         common->EquipBoard(source);
         EXPECT_EQ(worn(), nullptr);
         EXPECT_TRUE(common->isActive());
