@@ -25,8 +25,8 @@
 
 namespace test {
 
-// Rules that only name the run's runner.
-class RunnerRules : public GameRules {
+// Rules that only name the run's runner (named apart from the objectives fixture's rules, which differ).
+class CoinLineRules : public GameRules {
 public:
     engine::Ref<ZorvikCharacter> runner;
     ZorvikCharacter* character() const override { return runner.Get(); }
@@ -58,7 +58,7 @@ protected:
         runner->SetLaneSwitchVelocity(laneVelocity);
         runner->gameObject().AddComponent<DistanceSpeedMultiplier>()->Initialize(
             engine::AnimationCurve::Constant(0.0f, 10000.0f, speed));
-        auto* rules = world.CreateGameObject("Rules")->AddComponent<RunnerRules>();
+        auto* rules = world.CreateGameObject("Rules")->AddComponent<CoinLineRules>();
         rules->runner = runner;
         rules->Initialize();
         return *runner;
