@@ -19,6 +19,11 @@ void Board::Describe(engine::TypeBuilder<Board>& type) {
         .Method("OnDisableObj", &Board::OnDisableObj);
 }
 
+ZK::Attachment::CharacterAttachment* Board::characterAttachment() {
+    if (!m_characterAttachment) m_characterAttachment = GetComponent<ZK::Attachment::CharacterAttachment>();
+    return m_characterAttachment.Get();
+}
+
 void Board::Start() {
     m_soundRoutine = StartCoroutine(StartActiveFx());
     Subscribe(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/attachment/character_attachment.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -20,6 +21,8 @@ public:
 
     BoardType boardType() const { return m_boardType; }
     void SetBoardType(BoardType type) { m_boardType = type; }
+    // The attachment on the board's own object that hangs it on the rig, looked up once.
+    ZK::Attachment::CharacterAttachment* characterAttachment();
 
     void Start() override;
     void OnDestroy() override;
@@ -52,5 +55,6 @@ private:
     void Subscribe(bool add);
 
     BoardType m_boardType = BoardType::DefaultBoard;
+    engine::Ref<ZK::Attachment::CharacterAttachment> m_characterAttachment;
     bool m_subscribed = false;
 };

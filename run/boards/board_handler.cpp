@@ -1,6 +1,8 @@
 #include "run/boards/board_handler.h"
 
 #include "character/effects/smoke_curtain.h"
+#include "engine/core/format_text.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -13,7 +15,6 @@
 #include "foundation/util/extension_methods.h"
 #include "run/boards/board.h"
 #include "run/boards/boards_texts.h"
-#include "run/pickups/chest_bone.h"
 #include "run/runner/zorvik_character.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/path/path_controller.h"
@@ -89,11 +90,18 @@ void BoardHandler::WearBoard(const engine::GameObject* boardPrefab) {
     if (isBoardEquipped()) return;
     ListenToHits(true);
     ZorvikCharacter* const runner = m_character.Get();
-    engine::GameObject* const copy = runner && boardPrefab ? InstantiateOnChest(*runner, *boardPrefab) : nullptr;
-    Board* const board = copy ? copy->GetComponent<Board>() : nullptr;
-    // A copy that is no board is not worn; the period runs on without one.
-    if (copy && !board) gameObject().world().Destroy(copy);
-    SharedBoard(gameObject().world()) = board;
+    engine::World& world = gameObject().world();
+    engine::GameObject* const copy = runner && boardPrefab ? world.Instantiate(*boardPrefab) : nullptr;
+    if (!copy) return;
+    Board* const board = copy->GetComponent<Board>();
+    ZK::Attachment::CharacterAttachment* const attachment = board ? board->characterAttachment() : nullptr;
+    if (!attachment) engine::Log::Warning(engine::FormatText(BoardsTexts::kBoardNotWorn, {boardPrefab->name()}));
+    // A copy that is no board, or that does not attach, is not worn; the period runs on without one.
+    if (!attachment || !attachment->Attach(runner->armature())) {
+        world.Destroy(copy);
+        return;
+    }
+    SharedBoard(world) = board;
 }
 
 void BoardHandler::UnequipBoard() {
@@ -102,7 +110,11 @@ void BoardHandler::UnequipBoard() {
     m_remainingTime = 0.0f;
     engine::World& world = gameObject().world();
     if (Board* const board = SharedBoard(world).Get()) {
-        board->transform().SetParent(nullptr, true);
+        // Destroyed also when it was no longer hung: a board left behind would still count as worn.
+        const ZorvikCharacter* const runner = m_character.Get();
+        if (ZK::Attachment::CharacterAttachment* const attachment = board->characterAttachment()) {
+            attachment->Dettach(runner ? runner->armature() : nullptr);
+        }
         world.Destroy(&board->gameObject());
     }
     SharedBoard(world) = nullptr;

@@ -11,4 +11,5 @@ inline constexpr std::string_view kStreetTag = "Street";
 
 inline constexpr std::string_view kOnEnableObj = "OnEnableObj";
 inline constexpr std::string_view kSkateStartActiveFx = "SkateBoard.StartActiveFx";
+inline constexpr std::string_view kBoardNotWorn = "The board '{0}' has no Board with a CharacterAttachment; it is not worn";
 }  // namespace BoardsTexts

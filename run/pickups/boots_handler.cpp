@@ -6,7 +6,7 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/util/extension_methods.h"
 #include "run/pickups/attachable_collectable.h"
-#include "run/pickups/chest_bone.h"
+#include "run/pickups/rig_prop.h"
 #include "run/runner/zorvik_character.h"
 
 namespace {
@@ -37,11 +37,12 @@ void BootsHandler::OnDestroy() {
 
 void BootsHandler::OnCollectableEvent(Collectable* collectable) {
     ZorvikCharacter* const runner = m_character.Get();
-    if (!m_equipped && runner) {
+    // Without a motor the boots cannot go on; no prop is made for them.
+    if (!m_equipped && runner && runner->motor()) {
         const auto* const pickup = dynamic_cast<const AttachableCollectable*>(collectable);
         const auto* const provider = pickup ? pickup->attachmentPrefabProvider() : nullptr;
         const engine::GameObject* const prefab = provider ? provider->SolvePrefab(runner) : nullptr;
-        EquipBoots(prefab ? InstantiateOnChest(*runner, *prefab) : nullptr);
+        EquipBoots(prefab ? InstantiateProp(gameObject().world(), *prefab) : nullptr);
     }
     m_isActive = true;
     // A new pickup refills to the full time; times do not add up.
@@ -53,7 +54,7 @@ void BootsHandler::OnCollectableEvent(Collectable* collectable) {
     PowerupHandler::OnCollectableEvent(collectable);
 }
 
-void BootsHandler::EquipBoots(engine::GameObject* bootsObject) {
+void BootsHandler::EquipBoots(ZK::Attachment::CharacterAttachment* bootsObject) {
     ZorvikCharacter* const runner = m_character.Get();
     if (m_equipped || !runner || !runner->motor()) return;
     m_equipped = true;
@@ -62,6 +63,11 @@ void BootsHandler::EquipBoots(engine::GameObject* bootsObject) {
     runner->SetJumpSpeed(m_bootsJumpForce);
     m_bootsMagnet = gameObject().AddComponent<CoinMagnetBoots>();
     m_bootsMagnet->StartMagnet(*runner, kCoinGrabTime);
+    // A prop that cannot go on goes; the raised jump and the magnet stay until the boots end.
+    if (bootsObject && !bootsObject->Attach(runner->armature())) {
+        gameObject().world().Destroy(&bootsObject->gameObject());
+        m_bootsInstance = nullptr;
+    }
 }
 
 engine::Routine BootsHandler::Countdown() {
@@ -78,7 +84,12 @@ void BootsHandler::UnequipBoots() {
     m_isActive = false;
     m_remainingTime = 0.0f;
     m_equipped = false;
-    if (engine::GameObject* const prop = m_bootsInstance.Get()) gameObject().world().Destroy(prop);
+    if (ZK::Attachment::CharacterAttachment* const prop = m_bootsInstance.Get()) {
+        // Also when it was no longer hung: a prop left behind would lie in the street.
+        const ZorvikCharacter* const runner = m_character.Get();
+        prop->Dettach(runner ? runner->armature() : nullptr);
+        gameObject().world().Destroy(&prop->gameObject());
+    }
     m_bootsInstance = nullptr;
     if (CoinMagnetBoots* const magnet = m_bootsMagnet.Get()) magnet->StartCoroutine(magnet->StopMagnet());
     m_bootsMagnet = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/attachment/character_attachment.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "run/pickups/coin_magnet_boots.h"
@@ -25,12 +26,13 @@ public:
     float time() const override { return m_remainingTime; }
     CollectableType powerUpType() const override { return CollectableType::Boots; }
 
-    // Puts the prop on (none: the boots run without one), raises the jump power and starts the
-    // boots magnet; nothing while the boots are on.
-    void EquipBoots(engine::GameObject* bootsObject);
+    // Raises the jump power, starts the boots magnet and attaches the prop to the runner's rig
+    // (none, or one that fails to attach and is destroyed: the boots run without one); nothing
+    // while the boots are on.
+    void EquipBoots(ZK::Attachment::CharacterAttachment* bootsObject);
     // Takes everything back and tells the end; nothing while the boots are off.
     void UnequipBoots();
-    engine::GameObject* bootsInstance() const { return m_bootsInstance.Get(); }
+    ZK::Attachment::CharacterAttachment* bootsInstance() const { return m_bootsInstance.Get(); }
     CoinMagnetBoots* bootsMagnet() const { return m_bootsMagnet.Get(); }
 
 private:
@@ -39,7 +41,7 @@ private:
 
     float m_bootsTime = 0.0f;
     float m_bootsJumpForce = 0.0f;
-    engine::Ref<engine::GameObject> m_bootsInstance;
+    engine::Ref<ZK::Attachment::CharacterAttachment> m_bootsInstance;
     engine::Ref<CoinMagnetBoots> m_bootsMagnet;  // the one these boots started
     engine::Coroutine m_countdown;
     float m_prevJumpForce = 0.0f;

@@ -5,8 +5,8 @@
 
 class ZorvikCharacter;
 
-// Where the props and coin effects of a runner go: its rig's humanoid chest bone (the runner
-// itself when the rig has none).
+// Where the coin effects and the boots magnet of a runner go: its rig's humanoid chest bone
+// (the runner itself when the rig has none).
 engine::Transform& ChestBone(ZorvikCharacter& runner);
 
 // A live copy of `source` on the runner's chest bone, with an identity local pose.

@@ -9,7 +9,7 @@
 #include "foundation/events/tovo_event.h"
 #include "run/character_seams/i_set_customization.h"
 #include "run/pickups/attachable_collectable.h"
-#include "run/pickups/chest_bone.h"
+#include "run/pickups/rig_prop.h"
 #include "run/runner/zorvik_character.h"
 
 namespace {
@@ -64,7 +64,7 @@ void JetpackHandler::OnCollectableEvent(Collectable* collectable) {
     if (!m_isActive) {
         const auto* const provider = pickup->attachmentPrefabProvider();
         const engine::GameObject* const prefab = provider ? provider->SolvePrefab(runner) : nullptr;
-        engine::GameObject* const prop = prefab ? InstantiateOnChest(*runner, *prefab) : nullptr;
+        ZK::Attachment::CharacterAttachment* const prop = prefab ? InstantiateProp(gameObject().world(), *prefab) : nullptr;
         m_isActive = true;
         StartCoroutine(FlightRoutine(m_jetpackUpSpeed, m_jetpackBaseTime, m_jetpackHeight, prop));
     }
@@ -72,13 +72,16 @@ void JetpackHandler::OnCollectableEvent(Collectable* collectable) {
 }
 
 engine::Routine JetpackHandler::FlightRoutine(const float upSpeed, const float flightTime, const float height,
-                                              const engine::Ref<engine::GameObject> prop) {
+                                              const engine::Ref<ZK::Attachment::CharacterAttachment> prop) {
     ZorvikCharacter& runner = *m_character.Get();
     KinematicRigidbodyCharacterMotor& motor = *runner.motor();
     m_prop = prop;
     // The prop still goes on, invisibly, when the worn set hides it.
-    if (engine::GameObject* const object = prop.Get(); object && WornSetHidesJetpack(runner)) {
-        for (engine::Transform* const child : object->transform().children()) child->gameObject().SetActive(false);
+    if (ZK::Attachment::CharacterAttachment* const attachment = prop.Get()) {
+        if (WornSetHidesJetpack(runner)) {
+            for (engine::Transform* const child : attachment->transform().children()) child->gameObject().SetActive(false);
+        }
+        attachment->Attach(runner.armature());
     }
     // Lift-off: airborne with no vertical speed, no gravity, no solid contacts.
     motor.Jump(0.0f);
@@ -127,9 +130,9 @@ void JetpackHandler::Land() {
     KinematicRigidbodyCharacterMotor& motor = *runner.motor();
     m_remainingTime = 0.0f;
     m_isActive = false;
-    if (engine::GameObject* const object = m_prop.Get()) {
-        object->transform().SetParent(nullptr, true);
-        gameObject().world().Destroy(object);
+    if (ZK::Attachment::CharacterAttachment* const attachment = m_prop.Get()) {
+        attachment->Dettach(runner.armature());
+        gameObject().world().Destroy(&attachment->gameObject());
     }
     m_prop = nullptr;
     motor.RemoveSpeedGetter(SpeedLink(this));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/attachment/character_attachment.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
@@ -35,13 +36,13 @@ public:
     float jetpackHeight() const { return m_jetpackHeight; }
     void SetJetpackHeight(float height) { m_jetpackHeight = height; }
     // The prop of the flight under way, none between flights.
-    engine::GameObject* prop() const { return m_prop.Get(); }
+    ZK::Attachment::CharacterAttachment* prop() const { return m_prop.Get(); }
 
     // The link of the motor's speed chain during a flight.
     void GetSpeedMultiplier(float& speed) const { speed *= m_jetpackVelocityMultiplier * m_speedMult; }
 
 private:
-    engine::Routine FlightRoutine(float upSpeed, float flightTime, float height, engine::Ref<engine::GameObject> prop);
+    engine::Routine FlightRoutine(float upSpeed, float flightTime, float height, engine::Ref<ZK::Attachment::CharacterAttachment> prop);
     // Drives the vertical velocity so the runner reaches world height yPoint, the last physics
     // step landing on it exactly.
     engine::Routine MoveToPointY(float yPoint, float speed);
@@ -54,5 +55,5 @@ private:
     float m_jetpackHeight = 0.0f;
     bool m_isActive = false;
     float m_remainingTime = 0.0f;
-    engine::Ref<engine::GameObject> m_prop;
+    engine::Ref<ZK::Attachment::CharacterAttachment> m_prop;
 };

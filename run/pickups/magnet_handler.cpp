@@ -7,6 +7,7 @@
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/chest_bone.h"
 #include "run/pickups/coin_magnet.h"
+#include "run/pickups/rig_prop.h"
 #include "run/runner/zorvik_character.h"
 
 namespace {
@@ -36,7 +37,7 @@ void MagnetHandler::OnCollectableEvent(Collectable* collectable) {
         const auto* const pickup = dynamic_cast<const AttachableCollectable*>(collectable);
         const auto* const provider = pickup ? pickup->attachmentPrefabProvider() : nullptr;
         const engine::GameObject* const prefab = provider ? provider->SolvePrefab(runner) : nullptr;
-        engine::GameObject* const prop = prefab ? InstantiateOnChest(*runner, *prefab) : nullptr;
+        ZK::Attachment::CharacterAttachment* const prop = prefab ? InstantiateProp(gameObject().world(), *prefab) : nullptr;
         StartCoroutine(MagnetRoutine(m_magnetDuration, m_magnetRadius, prop));
     } else {
         // A running magnet is refilled to the full time; no second prop or magnet.
@@ -48,12 +49,13 @@ void MagnetHandler::OnCollectableEvent(Collectable* collectable) {
 }
 
 engine::Routine MagnetHandler::MagnetRoutine(const float duration, const float radius,
-                                             const engine::Ref<engine::GameObject> magnetAttachment) {
+                                             const engine::Ref<ZK::Attachment::CharacterAttachment> magnetAttachment) {
     const int period = ++m_period;
     Messenger::Broadcast<>(PowerUpEvents::MagnetEquipped);
-    // The prop went on the chest bone when it was made; without one the coins fly to the chest.
-    engine::GameObject* const target =
-        magnetAttachment ? magnetAttachment.Get() : &ChestBone(*m_character.Get()).gameObject();
+    ZorvikCharacter& runner = *m_character.Get();
+    // A prop that fails to attach stays, unworn, as the target; without one the coins fly to the chest.
+    if (magnetAttachment) magnetAttachment->Attach(runner.armature());
+    engine::GameObject* const target = magnetAttachment ? &magnetAttachment->gameObject() : &ChestBone(runner).gameObject();
     const engine::Ref<CoinMagnet> magnet = gameObject().AddComponent<CoinMagnet>();
     magnet->StartMagnet(radius, kCoinGrabTime, target);
 
@@ -66,7 +68,11 @@ engine::Routine MagnetHandler::MagnetRoutine(const float duration, const float r
     // This period's pulls arrive before its prop goes.
     if (CoinMagnet* const own = magnet.Get()) co_await own->StartCoroutine(own->StopMagnet());
 
-    if (engine::GameObject* const prop = magnetAttachment.Get()) gameObject().world().Destroy(prop);
+    if (ZK::Attachment::CharacterAttachment* const prop = magnetAttachment.Get()) {
+        const ZorvikCharacter* const wearer = m_character.Get();
+        prop->Dettach(wearer ? wearer->armature() : nullptr);
+        gameObject().world().Destroy(&prop->gameObject());
+    }
     // A newer period has begun meanwhile: the power-up goes on and its end is that period's to tell.
     if (period != m_period) co_return;
     m_isActive = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/attachment/character_attachment.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "run/pickups/i_power_up.h"
@@ -30,7 +31,8 @@ public:
 
 private:
     void OnLose() override { StopMagnet(); }
-    engine::Routine MagnetRoutine(float duration, float radius, engine::Ref<engine::GameObject> magnetAttachment);
+    engine::Routine MagnetRoutine(float duration, float radius,
+                                  engine::Ref<ZK::Attachment::CharacterAttachment> magnetAttachment);
 
     bool m_isActive = false;
     float m_magnetDuration = 0.0f;

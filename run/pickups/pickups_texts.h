@@ -17,4 +17,5 @@ inline constexpr std::string_view kPickupNotCollectable = "{0} is not a collecta
 inline constexpr std::string_view kHandlerNotCollectable = "{0} is not a Collectable Event!!";
 inline constexpr std::string_view kMissingEffect = "CoinHandler: the effect '{0}' has no particle system";
 inline constexpr std::string_view kNoChestBone = "The runner '{0}' has no chest bone; '{1}' is put on the runner itself";
+inline constexpr std::string_view kPropWithoutAttachment = "The prop '{0}' has no CharacterAttachment; it is not worn";
 }  // namespace PickupsTexts

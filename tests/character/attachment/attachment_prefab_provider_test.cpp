@@ -21,6 +21,7 @@ class WornSet : public engine::Component, public ISetCustomization, public ISetC
 public:
     const ISetController* currentSetObj() const override { return wearing ? this : nullptr; }
     const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
+    bool hideJetPack() const override { return false; }
     engine::GameObject* magnetAttachment() const override { return magnet; }
     bool wearing = true;
     engine::GameObject* magnet = nullptr;

@@ -27,6 +27,7 @@ class FakeSets : public engine::Component, public ISetCustomization, public ISet
 public:
     const ISetController* currentSetObj() const override { return wearing ? this : nullptr; }
     const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
+    bool hideJetPack() const override { return false; }
     bool hasAnimatorOverride() const override { return ownAnimator; }
     bool wearing = true;
     bool ownAnimator = false;

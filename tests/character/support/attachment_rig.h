@@ -21,37 +21,9 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "support/data_folder.h"
+#include "message_journal.h"
 
 namespace test {
-
-// Notes the attachment messages its object hears in a shared journal:
-// "<object> <message>" and, for messages about another attachment, " <its object>".
-class MessageJournal : public engine::Component {
-    ENGINE_COMPONENT_NAMED(MessageJournal, "test.MessageJournal")
-public:
-    static void Describe(engine::TypeBuilder<MessageJournal>& type) {
-        type.Method("OnCharacterAttachmentWillReplace", &MessageJournal::WillReplace)
-            .Method("OnCharacterAttachmentAttached", &MessageJournal::Attached)
-            .Method("OnCharacterAttachmentDettached", &MessageJournal::Dettached)
-            .Method("OtherCharacterAttachmentAttached", &MessageJournal::OtherAttached)
-            .Method("OtherCharacterAttachmentDettached", &MessageJournal::OtherDettached);
-    }
-
-    void WillReplace(ZK::Attachment::AttachmentReplacement replacement) { Note("WillReplace", replacement.replaced); }
-    void Attached(ZK::CharacterArmature* /*armature*/) { Note("Attached", nullptr); }
-    void Dettached(ZK::CharacterArmature* /*armature*/) { Note("Dettached", nullptr); }
-    void OtherAttached(ZK::Attachment::CharacterAttachment* other) { Note("OtherAttached", other); }
-    void OtherDettached(ZK::Attachment::CharacterAttachment* other) { Note("OtherDettached", other); }
-
-    std::vector<std::string>* journal = nullptr;
-
-private:
-    void Note(std::string_view message, const ZK::Attachment::CharacterAttachment* about) const {
-        std::string line = gameObject().name() + " " + std::string(message);
-        if (about) line += " " + about->gameObject().name();
-        journal->push_back(line);
-    }
-};
 
 // A small humanoid rig: "Body" (animator and armature) / "Hips" / "Spine" / "Head", with the
 // male head pieces "M_head_base", "M_eyes" and "M_eyelids" directly under "Body". The

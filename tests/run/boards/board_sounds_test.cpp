@@ -4,7 +4,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "run/boards/skate_board.h"
-#include "run/pickups/chest_bone.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ TEST_F(BoardSoundsTest, APauseMutesTheBoardAndAResumeBringsItBack) {
 class SkateBoardTest : public test::BoardsTest {
 protected:
     SkateBoardTest() {
-        board = InstantiateOnChest(*runner, *registry->GetBoard(BoardType::SkateBoard))->GetComponent<SkateBoard>();
+        board = world.Instantiate(*registry->GetBoard(BoardType::SkateBoard))->GetComponent<SkateBoard>();
+        EXPECT_TRUE(board->characterAttachment()->Attach(runner->armature()));
         Steps(1);
     }
     engine::AudioSource* loop() const { return SourceOn(board->gameObject(), "Loop"); }

@@ -20,6 +20,8 @@ TEST_F(CommonBoardTest, ADoubleTapSpendsABoardAndPutsTheSelectedBoardUnderTheRun
     ASSERT_NE(worn(), nullptr);
     EXPECT_EQ(worn()->boardType(), BoardType::Hover);
     EXPECT_EQ(worn()->transform().parent(), &ChestBone(*runner));
+    ASSERT_NE(worn()->characterAttachment(), nullptr);
+    EXPECT_EQ(worn()->characterAttachment()->armature(), runner->armature());
     EXPECT_TRUE(common->isBoardEquipped());
     EXPECT_TRUE(common->isActive());
     EXPECT_EQ(common->time(), kBoardTime);
@@ -190,6 +192,47 @@ TEST_F(CommonBoardTest, AnEndedPeriodGivesTheHitsBackEvenWhenNoBoardCouldBeWorn)
     rig->ClearCalls();
     Messenger::Broadcast<engine::Collision>(TovoEvent::CollisionEvents::Side, HitOn(*rail));
     EXPECT_EQ(rig->CountOf("Crash"), 0) << "the handler no longer hears hits";
+}
+
+TEST_F(CommonBoardTest, TheBoardGoesOnAndOffTheRigAsAnAttachmentTheOthersHearOf) {
+    WatchRig();
+    DoubleTap();
+    ASSERT_NE(worn(), nullptr);
+    const std::string name = worn()->gameObject().name();
+    const engine::Ref<Board> board = worn();
+    EXPECT_EQ(journal, (Names{"Watcher OtherAttached " + name}));
+    common->UnequipBoard();
+    EXPECT_EQ(journal, (Names{"Watcher OtherAttached " + name, "Watcher OtherDettached " + name}));
+    Steps(1);
+    EXPECT_FALSE(board);
+}
+
+TEST_F(CommonBoardTest, ABoardThatCannotBeWornGoesWhileThePeriodAndTheSubscriptionsStay) {
+    const struct {
+        const char* name;
+        bool attachment;
+    } cases[] = {{"board without an attachment", false}, {"runner without a rig", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* source = world.CreateGameObject("OddBoard");
+        source->AddComponent<Board>();
+        if (c.attachment) {
+            source->AddComponent<ZK::Attachment::CharacterAttachment>();
+            world.DestroyImmediate(runner->armature());
+        }
+        events.Clear();
+        // The bare period start: the handler's own one would wear the selected board first.
+        common->ZK::BoardHandler::OnBoardEquipped();
+        common->EquipBoard(source);
+        EXPECT_EQ(worn(), nullptr);
+        EXPECT_TRUE(common->isActive());
+        Steps(1);
+        EXPECT_EQ(world.Find("OddBoard(Clone)"), nullptr) << "the copy went";
+        StepsUntil([&] { return !common->isActive(); });
+        EXPECT_EQ(events.heard(), (Names{"BoardOver"}));
+        world.DestroyImmediate(source);
+    }
+    EXPECT_TRUE(log.Contains("The board 'OddBoard' has no Board with a CharacterAttachment; it is not worn"));
 }
 
 TEST_F(CommonBoardTest, ADestroyedBoardReadsAsNone) {

@@ -2,6 +2,8 @@
 
 #include "engine/physics/sphere_collider.h"
 #include "pickups_fixture.h"
+#include "character/attachment/simple_attachment_prefab_provider.h"
+#include "run/pickups/attachable_collectable.h"
 #include "run/pickups/boots_handler.h"
 #include "run/pickups/chest_bone.h"
 #include "run/pickups/coin_magnet_boots.h"
@@ -38,6 +40,7 @@ TEST_F(BootsHandlerTest, APickupPutsTheBootsOnRaisesTheJumpAndStartsTheBootsMagn
     EXPECT_EQ(handler->powerUpType(), Type::Boots);
     EXPECT_EQ(runner->jumpSpeed(), kBootsForce);
     ASSERT_NE(handler->bootsInstance(), nullptr);
+    EXPECT_EQ(handler->bootsInstance()->armature(), runner->armature());
     EXPECT_EQ(handler->bootsInstance()->transform().parent(), &ChestBone(*runner));
     EXPECT_EQ(handler->bootsInstance()->transform().localPosition(), engine::Vector3(0.0f));
     ASSERT_NE(handler->bootsMagnet(), nullptr);
@@ -52,7 +55,7 @@ TEST_F(BootsHandlerTest, APickupPutsTheBootsOnRaisesTheJumpAndStartsTheBootsMagn
 
 TEST_F(BootsHandlerTest, APickupWhileWornRefillsWithoutASecondPropOrMagnet) {
     PickUp();
-    engine::GameObject* prop = handler->bootsInstance();
+    const ZK::Attachment::CharacterAttachment* prop = handler->bootsInstance();
     Steps(20);
     EXPECT_LT(handler->time(), 0.7f);
     recorder.Clear();
@@ -90,6 +93,49 @@ TEST_F(BootsHandlerTest, TheBootsEndWhenTheTimeRunsOutOrOneFrameAfterALoss) {
         runner->gameObject().GetComponents(magnets);
         EXPECT_TRUE(magnets.empty()) << "the boots magnet stops and goes";
     }
+}
+
+TEST_F(BootsHandlerTest, ThePropGoesOnAndOffTheRigAsAnAttachmentTheOthersHearOf) {
+    WatchRig();
+    PickUp();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached BootsProp(Clone)"}));
+    const engine::Ref<ZK::Attachment::CharacterAttachment> prop = handler->bootsInstance();
+    handler->UnequipBoots();
+    EXPECT_EQ(journal.back(), "Watcher OtherDettached BootsProp(Clone)");
+    EXPECT_EQ(handler->bootsInstance(), nullptr);
+    Steps(1);
+    EXPECT_FALSE(prop) << "the detached prop goes";
+}
+
+TEST_F(BootsHandlerTest, APropThatCannotBeWornGoesAndTheBootsRunWithoutIt) {
+    const struct {
+        const char* name;
+        bool templateHasAttachment;
+    } cases[] = {{"template without an attachment", false}, {"runner without a rig", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* source = world.CreateGameObject("OddBoots");
+        if (c.templateHasAttachment) {
+            source->AddComponent<ZK::Attachment::CharacterAttachment>();
+            world.DestroyImmediate(runner->armature());
+        }
+        engine::GameObject* pickup = world.CreateGameObject("OddPickup");
+        pickup->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+        auto* provider = pickup->AddComponent<ZK::Attachment::SimpleAttachmentPrefabProvider>();
+        provider->SetPrefab(source);
+        auto* collectable = pickup->AddComponent<AttachableCollectable>();
+        collectable->SetCollectableEventId(TovoEvent::CollectableEvents::Boots);
+        collectable->SetAttachmentPrefabProvider(provider);
+        Touch(*pickup);
+        EXPECT_EQ(handler->bootsInstance(), nullptr);
+        EXPECT_EQ(runner->jumpSpeed(), kBootsForce) << "the raised jump stays";
+        EXPECT_NE(handler->bootsMagnet(), nullptr) << "the boots magnet stays";
+        Steps(1);
+        EXPECT_EQ(world.Find("OddBoots(Clone)"), nullptr) << "the copy went";
+        handler->UnequipBoots();
+        EXPECT_EQ(runner->jumpSpeed(), baseJump);
+    }
+    EXPECT_TRUE(log.Contains("The prop 'OddBoots' has no CharacterAttachment; it is not worn"));
 }
 
 TEST_F(BootsHandlerTest, BootsWithoutAPropStillRaiseTheJumpOnceAndRestoreTheBaseJump) {

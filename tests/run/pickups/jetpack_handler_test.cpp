@@ -90,7 +90,7 @@ TEST_F(JetpackHandlerTest, TheFlightLastsTheRisePlusTheFlightTimeAndLandsEveryth
     EXPECT_NEAR(rise * kStep, kHeight / kUpSpeed, 2.5f * kStep);
     EXPECT_EQ(JetpackState(), 2);
     EXPECT_EQ(runner->currentSpeed(), kRunSpeed * kVelocityMultiplier);
-    const engine::Ref<engine::GameObject> prop = handler->prop();
+    const engine::Ref<ZK::Attachment::CharacterAttachment> prop = handler->prop();
 
     const int flight = StepsUntil([&] { return events.heard().size() > 1; });
     EXPECT_NEAR(flight * kStep, kFlightTime, 1.5f * kStep);
@@ -143,7 +143,7 @@ TEST_F(JetpackHandlerTest, ASecondPickupDuringAFlightChangesNeitherTheFlightNorT
     PickUp();
     StepsUntil([&] { return !events.heard().empty(); });
     Steps(10);
-    engine::GameObject* prop = handler->prop();
+    const ZK::Attachment::CharacterAttachment* prop = handler->prop();
     const float left = handler->time();
     const engine::Ref<engine::GameObject> second = PickUp();
     EXPECT_EQ(handler->prop(), prop);
@@ -169,6 +169,16 @@ TEST_F(JetpackHandlerTest, AWornSetThatHidesTheJetpackHidesThePropsChildren) {
         EXPECT_FALSE(child->gameObject().activeSelf()) << child->gameObject().name();
     }
     EXPECT_EQ(handler->prop()->transform().parent(), &ChestBone(*runner)) << "it still attaches";
+    EXPECT_EQ(handler->prop()->armature(), runner->armature());
+}
+
+TEST_F(JetpackHandlerTest, ThePropIsAnAttachmentOnTheRigFromLiftOffToLanding) {
+    WatchRig();
+    PickUp();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached JetpackProp(Clone)"}));
+    StepsUntil([&] { return !handler->isActive(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached JetpackProp(Clone)",
+                                                 "Watcher OtherDettached JetpackProp(Clone)"}));
 }
 
 TEST_F(JetpackHandlerTest, AnObjectMadeDuringAFlightGoesWhenTheFlightEnds) {

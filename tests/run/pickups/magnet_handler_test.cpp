@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "pickups_fixture.h"
+#include "run/character_seams/i_set_customization.h"
 #include "run/pickups/chest_bone.h"
 #include "run/pickups/coin_handler.h"
 #include "run/pickups/coin_magnet.h"
@@ -11,6 +12,18 @@
 namespace {
 
 using Type = CollectableType;
+
+// The outfit-set handler of a runner wearing a complete set with a magnet prop of its own.
+class MagnetSet : public engine::Component, public ISetCustomization, public ISetController {
+    ENGINE_COMPONENT(MagnetSet)
+public:
+    const ISetController* currentSetObj() const override { return this; }
+    const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
+    bool hideJetPack() const override { return false; }
+    engine::GameObject* magnetAttachment() const override { return magnet.Get(); }
+
+    engine::Ref<engine::GameObject> magnet;
+};
 
 class MagnetHandlerTest : public test::PickupsTest {
 protected:
@@ -121,6 +134,44 @@ TEST_F(MagnetHandlerTest, ANewPeriodDuringTheLastPullsOfTheOldOneIsNotEndedByIt)
     StepsUntil([&] { return !handler->isActive(); });
     EXPECT_EQ(recorder.Count("MagnetOver"), 1);
     EXPECT_EQ(recorder.timers().back(), (std::pair<Type, float>{Type::Magnet, 0.0f}));
+}
+
+TEST_F(MagnetHandlerTest, ThePropIsAnAttachmentOnTheRigForThePeriodTheOthersHearOf) {
+    WatchRig();
+    PickUp();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached MagnetProp(Clone)"}));
+    StepsUntil([&] { return !handler->isActive(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"Watcher OtherAttached MagnetProp(Clone)",
+                                                 "Watcher OtherDettached MagnetProp(Clone)"}));
+}
+
+TEST_F(MagnetHandlerTest, ARunnerInASetWithAMagnetPropWearsThatProp) {
+    engine::RegisterComponent<MagnetSet>();
+    auto* set = runner->gameObject().AddComponent<MagnetSet>();
+    engine::GameObject* own = world.CreateGameObject("SetMagnet");
+    own->AddComponent<ZK::Attachment::CharacterAttachment>();
+    set->magnet = own;
+    const engine::FieldInfo* field = engine::TypeRegistry::Instance().Get<ZorvikCharacter>()->FindField("m_customizationSet");
+    ASSERT_TRUE(field->set(*runner, std::any(engine::Ref<engine::Component>(set))));
+    PickUp();
+    EXPECT_EQ(Props(), 0) << "not the pickup's default prop";
+    // Without a bone-root provider it hangs under the armature's own object.
+    const engine::Transform* worn = runner->armature()->transform().Find("SetMagnet(Clone)");
+    ASSERT_NE(worn, nullptr);
+    EXPECT_TRUE(worn->gameObject().GetComponent<ZK::Attachment::CharacterAttachment>()->isAttached());
+}
+
+TEST_F(MagnetHandlerTest, APropThatCannotBeAttachedStaysUnwornUntilThePeriodEnds) {
+    world.DestroyImmediate(runner->armature());
+    PickUp();
+    const engine::Ref<engine::GameObject> prop = world.Find("MagnetProp(Clone)");
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(prop->transform().parent(), nullptr);
+    EXPECT_FALSE(prop->GetComponent<ZK::Attachment::CharacterAttachment>()->isAttached());
+    EXPECT_EQ(Magnets().size(), 1u) << "the magnet runs with it";
+    StepsUntil([&] { return !handler->isActive(); });
+    Steps(1);
+    EXPECT_FALSE(prop) << "it goes at the end";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "character/attachment/character_attachment.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/register_engine_types.h"
 #include "foundation/register_types.h"
@@ -20,6 +21,7 @@
 #include "../runner/runner_fixture.h"
 #include "../support/run_services.h"
 #include "support/log_capture.h"
+#include "../../character/support/message_journal.h"
 
 namespace test {
 
@@ -130,6 +132,15 @@ protected:
         pickup.GetComponents(collectables);
         for (Collectable* collectable : collectables) collectable->OnTriggerEnter(*runnerCapsule());
     }
+    // An attachment worn on the runner's rig before the props come: notes in `journal` what it
+    // hears of the others.
+    void WatchRig() {
+        engine::RegisterComponent<MessageJournal>();
+        engine::GameObject* watcher = world.CreateGameObject("Watcher");
+        watcher->AddComponent<MessageJournal>()->journal = &journal;
+        ASSERT_TRUE(watcher->AddComponent<ZK::Attachment::CharacterAttachment>()->Attach(runner->armature()));
+        journal.clear();
+    }
     engine::CapsuleCollider* runnerCapsule() const { return runner->GetComponent<engine::CapsuleCollider>(); }
     // Frames until `done` holds, at most `limit`; the number of frames taken.
     int StepsUntil(const std::function<bool()>& done, int limit = 1000) {
@@ -144,6 +155,7 @@ protected:
     GameRules* rules = nullptr;
     PickupRecorder recorder;
     LogCapture log;
+    std::vector<std::string> journal;
 };
 
 }  // namespace test
