@@ -26,7 +26,6 @@
 
 namespace test {
 
-// Rules that only name the run's runner.
 // A world with the built-in remote defaults, a path of one long straight street, a pool and a
 // started coin manager whose five templates are pooled objects named after their kind.
 class CoinLineTest : public RunnerTest {
