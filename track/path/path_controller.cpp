@@ -173,13 +173,18 @@ float PathController::GetLocalDistance(float globalDistance) const {
     return located ? located->local : 0.0f;
 }
 
-float PathController::GetGlobalDistance(const StreetController* street, float localDistance) const {
+std::optional<float> PathController::StartOf(const StreetController* street) const {
     float start = m_startDistance;
     for (const Kept& kept : m_streetList) {
-        if (street && kept.street.Address() == street) return start + localDistance;
+        if (street && kept.street.Address() == street) return start;
         start += kept.length;
     }
-    return 0.0f;
+    return std::nullopt;
+}
+
+float PathController::GetGlobalDistance(const StreetController* street, float localDistance) const {
+    const std::optional<float> start = StartOf(street);
+    return start ? *start + localDistance : 0.0f;
 }
 
 float PathController::GetDistanceBetween(const StreetController* street1, float point1, const StreetController* street2,
@@ -287,12 +292,30 @@ StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphe
     return StreetOf(*hit.collider);
 }
 
+float PathController::DistanceOn(const StreetController& street, const Vector3& point, float start) const {
+    const engine::BezierSplineComponent* curve = street.pathCurve();
+    const float t = curve ? curve->GetClosestParam(point) : 0.0f;
+    return start + t * street.streetLength();
+}
+
 float PathController::GetDistance(const Vector3& point) const {
     const StreetController* street = GetStreetAt(point, true);
-    if (!street) return 0.0f;
-    const engine::BezierSplineComponent* curve = street->pathCurve();
-    const float t = curve ? curve->GetClosestParam(point) : 0.0f;
-    return GetGlobalDistance(street, t * street->streetLength());
+    const std::optional<float> start = StartOf(street);
+    return start ? DistanceOn(*street, point, *start) : 0.0f;
+}
+
+bool PathController::IsDistanceBelow(const Vector3& point, float distance) const {
+    const StreetController* street = GetStreetAt(point, true);
+    const std::optional<float> start = StartOf(street);
+    if (!start) return 0.0f < distance;
+    // The curve parameter lies in 0..1 and rounding is monotonic, so the distance on this
+    // street lies between start and start + length.
+    const float length = street->streetLength();
+    if (length >= 0.0f && std::isfinite(length)) {
+        if (*start >= distance) return false;
+        if (*start + length < distance) return true;
+    }
+    return DistanceOn(*street, point, *start) < distance;
 }
 
 float PathController::GetLocalTimeAt(const Vector3& point) {

@@ -50,6 +50,9 @@ public:
     float GetGlobalDistance(const StreetController* street, float localDistance) const;
     // Of the point's closest centre-line point on the street under it; 0 when there is none.
     float GetDistance(const engine::Vector3& point) const;
+    // GetDistance(point) < distance, exactly; the closest-point search is skipped when the
+    // street under the point lies wholly on one side of the distance.
+    bool IsDistanceBelow(const engine::Vector3& point, float distance) const;
     // The closest curve parameter on the street under the point; -1 when there is none.
     static float GetLocalTimeAt(const engine::Vector3& point);
     // The closest centre-line point of the street under the point; the point itself when none.
@@ -91,6 +94,10 @@ private:
     };
 
     std::optional<Located> Locate(float distance) const;
+    // Global distance of a street's start, summed as GetGlobalDistance sums it; none for a
+    // street that is not on the path.
+    std::optional<float> StartOf(const StreetController* street) const;
+    float DistanceOn(const StreetController& street, const engine::Vector3& point, float start) const;
     Base BasePoint(float distance, bool allowOverflow) const;
     bool Empty(const char* operation) const;
     void DestroyStreetObject(std::size_t index);

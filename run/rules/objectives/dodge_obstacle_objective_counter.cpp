@@ -45,7 +45,7 @@ void DodgeObstacleObjectiveCounter::CountPassed(const float runnerDistance) {
             m_obstacles.erase(m_obstacles.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!path || path->GetDistance(obstacle->transform().position()) >= runnerDistance) continue;
+        if (!path || !path->IsDistanceBelow(obstacle->transform().position(), runnerDistance)) continue;
         m_obstacles.erase(m_obstacles.begin() + static_cast<std::ptrdiff_t>(i));
         AddOne();
     }

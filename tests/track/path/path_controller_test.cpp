@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/math/quaternion.h"
 #include "support/log_capture.h"
@@ -140,6 +142,71 @@ TEST_F(Path, InactiveOrDisabledStreetsAreNotFoundUnderAPoint) {
     EXPECT_EQ(PathController::GetStreetAt({1, 0, 60}, false), above) << "the topmost floor comes first";
     above->gameObject().SetActive(false);
     EXPECT_EQ(PathController::GetStreetAt({1, 0, 60}, false), second);
+}
+
+// IsDistanceBelow must answer GetDistance(point) < distance for every point and distance,
+// above all at the distance itself, one float either side of it and at the street bounds.
+class DistanceBelow : public Path {
+protected:
+    DistanceBelow() {
+        StreetController* bend = Street(31.4f, "bend");
+        bend->pathCurve()->SetSpline(*engine::BezierSpline::Create({{0, 0, 0}, {0, 0, 11.05f}, {8.95f, 0, 20}, {20, 0, 20}}));
+        path->AddToPath(bend);
+        path->AddToPath(Street(50, "after"));
+        Street(40, "loose")->transform().SetPosition({40, 0, 20});
+    }
+
+    void ExpectSameAnswers(const std::string& what) {
+        const float inf = std::numeric_limits<float>::infinity();
+        std::vector<float> bounds{0.0f, -1.0f, 1e9f, std::numeric_limits<float>::quiet_NaN()};
+        for (int i = 0; i < 5; ++i) {
+            if (const StreetController* street = path->GetStreetAt(i)) {
+                const float start = path->GetGlobalDistance(street, 0.0f);
+                bounds.insert(bounds.end(), {start, std::nextafter(start, inf), start + street->streetLength(),
+                                             std::nextafter(start + street->streetLength(), -inf)});
+            }
+        }
+        int checked = 0;
+        for (float x = -25.0f; x <= 75.0f; x += 2.5f) {
+            for (float z = -5.0f; z <= 170.0f; z += 2.5f) {
+                const Vector3 point(x, 0.5f, z);
+                const float distance = path->GetDistance(point);
+                std::vector<float> tried = bounds;
+                tried.insert(tried.end(), {distance, std::nextafter(distance, inf), std::nextafter(distance, -inf),
+                                           distance + 7.3f, distance - 7.3f});
+                for (const float against : tried) {
+                    ASSERT_EQ(path->IsDistanceBelow(point, against), distance < against)
+                        << what << ": point (" << x << ", " << z << "), distance " << distance << " against " << against;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+};
+
+TEST_F(DistanceBelow, AgreesWithGetDistanceOnStraightAndBentStreets) { ExpectSameAnswers("whole path"); }
+
+TEST_F(DistanceBelow, AgreesOnceStreetsBehindAreDropped) {
+    path->DestroyBehind(60.0f);
+    world.Step();
+    ExpectSameAnswers("first street dropped");
+}
+
+TEST_F(DistanceBelow, AgreesWhenAStreetLengthChangesAfterItWasAdded) {
+    const struct {
+        float length;
+        const char* what;
+    } cases[] = {{0.0f, "zero"}, {200.0f, "longer"}, {-5.0f, "negative"}, {std::numeric_limits<float>::infinity(), "infinite"}};
+    for (const auto& c : cases) {
+        SetLength(*second, c.length);
+        ExpectSameAnswers(c.what);
+    }
+}
+
+TEST_F(DistanceBelow, AgreesWithoutACurve) {
+    second->SetPathCurve(nullptr);
+    ExpectSameAnswers("second street without a curve");
 }
 
 TEST_F(Path, DistanceBetweenStreetLocalPoints) {
