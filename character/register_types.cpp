@@ -27,11 +27,17 @@
 #include "character/behaviours/intro_animation_armature_msg.h"
 #include "character/behaviours/raycasting_to_animator_parameter.h"
 #include "character/behaviours/self_collectable_attachment.h"
+#include "character/customization/character_customization.h"
+#include "character/customization/customization_test.h"
 #include "character/effects/camera_shake_manager.h"
 #include "character/effects/crash_effect.h"
+#include "character/effects/effect.h"
 #include "character/effects/powerup_grab_effect.h"
 #include "character/effects/smoke_curtain.h"
 #include "character/ik/character_ik_head_look.h"
+#include "character/sets/set_controller.h"
+#include "character/sets/set_customization.h"
+#include "character/sets/set_manager.h"
 #include "character/shadow/character_shadow.h"
 #include "engine/animation/register_animation_types.h"
 #include "engine/animation/state_machine_behaviour.h"
@@ -68,6 +74,12 @@ void RegisterCharacterTypes() {
     engine::RegisterComponent<ZK::Attachment::AnimatedParamAttachment>();
     engine::RegisterComponent<ZK::Attachment::AnimatorLayerWeightChanger>();
     engine::RegisterComponent<ZK::SelfCollectableAttachment>();
+    engine::RegisterComponent<ZK::CharacterCustomization>();
+    engine::RegisterComponent<ZK::CustomizationTest>();
+    engine::RegisterComponent<ZK::Effect>();
+    engine::RegisterComponent<ZK::SetController>();
+    engine::RegisterComponent<ZK::SetCustomization>();
+    engine::RegisterComponent<ZK::SetManager>();
     engine::RegisterStateMachineBehaviour<ZK::AnimatorObjectInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::ArmatureObjectInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::ArmatureBoneInstancing>();

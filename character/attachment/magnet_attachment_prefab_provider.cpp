@@ -1,7 +1,8 @@
 #include "character/attachment/magnet_attachment_prefab_provider.h"
 
+#include "character/sets/set_controller.h"
+#include "character/sets/set_customization.h"
 #include "engine/core/ref_codec.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/runner/zorvik_character.h"
 
 namespace ZK::Attachment {
@@ -11,9 +12,9 @@ void MagnetAttachmentPrefabProvider::Describe(engine::TypeBuilder<MagnetAttachme
 }
 
 engine::GameObject* MagnetAttachmentPrefabProvider::SolvePrefab(const ZorvikCharacter* character) const {
-    const auto* const sets = character ? dynamic_cast<const ISetCustomization*>(character->setCustomization()) : nullptr;
-    const ISetController* const worn = sets ? sets->currentSetObj() : nullptr;
-    if (engine::GameObject* const magnet = worn ? worn->magnetAttachment() : nullptr) return magnet;
+    const SetCustomization* const sets = character ? character->setCustomization() : nullptr;
+    const SetController* const worn = sets ? sets->currentSetObj() : nullptr;
+    if (CharacterAttachment* const magnet = worn ? worn->magnetAttachment() : nullptr) return &magnet->gameObject();
     return m_prefab.Get();
 }
 

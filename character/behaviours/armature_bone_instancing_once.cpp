@@ -2,21 +2,20 @@
 
 #include "character/armature/character_armature.h"
 #include "character/character_texts.h"
+#include "character/sets/set_controller.h"
+#include "character/sets/set_customization.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format_text.h"
 #include "engine/core/world.h"
 #include "foundation/util/extension_methods.h"
-#include "run/character_seams/i_set_customization.h"
 
 namespace ZK {
 
 namespace {
 // The set the object wears through its set customisation, or null.
-const ISetController* WornSet(const engine::GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (const auto* const sets = dynamic_cast<const ISetCustomization*>(component.get())) return sets->currentSetObj();
-    }
-    return nullptr;
+const SetController* WornSet(const engine::GameObject& object) {
+    const SetCustomization* const sets = object.GetComponent<SetCustomization>();
+    return sets ? sets->currentSetObj() : nullptr;
 }
 }  // namespace
 
@@ -30,8 +29,8 @@ engine::GameObject* ArmatureBoneInstancingOnce::Hung(const engine::Animator& ani
 
 void ArmatureBoneInstancingOnce::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
     const Attachment::CharacterAttachment* const prefab = m_prefab.Get();
-    const ISetController* const worn = WornSet(animator.gameObject());
-    if (!prefab || !worn || worn->hasAnimatorOverride() || Hung(animator)) return;
+    const SetController* const worn = WornSet(animator.gameObject());
+    if (!prefab || !worn || worn->animator() || Hung(animator)) return;
     engine::GameObject* const made = animator.gameObject().world().Instantiate(prefab->gameObject());
     made->SetName(prefab->gameObject().name());
     ExtensionMethods::SetLayerRecursive(*made, animator.gameObject().layer());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The outfit sets; None marks a part that belongs to no set, Max ends the list.
 enum class CharacterCustomizationSet : std::int32_t {
@@ -15,3 +16,7 @@ enum class CharacterCustomizationSet : std::int32_t {
     RobotWoman = 8,
     Max = 9,
 };
+
+// The enumerator's name ("Ninja"), the last element of the set's template path; empty for None,
+// Max and other values.
+std::string_view CharacterCustomizationSetName(CharacterCustomizationSet set);

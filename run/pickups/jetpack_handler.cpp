@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "character/sets/set_controller.h"
+#include "character/sets/set_customization.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/rig_prop.h"
 #include "run/runner/zorvik_character.h"
@@ -22,8 +23,8 @@ constexpr int kFlightMaxLane = 1;
 enum JetpackState { kNoJetpack = 0, kRising = 1, kFlying = 2 };
 
 bool WornSetHidesJetpack(const ZorvikCharacter& runner) {
-    const auto* const sets = dynamic_cast<const ISetCustomization*>(runner.setCustomization());
-    const ISetController* const worn = sets ? sets->currentSetObj() : nullptr;
+    const ZK::SetCustomization* const sets = runner.setCustomization();
+    const ZK::SetController* const worn = sets ? sets->currentSetObj() : nullptr;
     return worn && worn->hideJetPack();
 }
 

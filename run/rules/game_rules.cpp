@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/sets/set_controller.h"
+#include "character/sets/set_customization.h"
+#include "character/sets/set_manager.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
@@ -12,7 +15,6 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/sound/sound_manager.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/rules/rules_texts.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
@@ -30,8 +32,8 @@ float Now() { return engine::Time::realtimeSinceStartup(); }
 
 // The music of the complete outfit set the runner wears; none without one.
 const Tovo::DAO::SoundDataBase* OutfitSetMusic(const ZorvikCharacter& runner) {
-    const auto* sets = dynamic_cast<const ISetCustomization*>(runner.setCustomization());
-    const ISetController* worn = sets ? sets->currentSetObj() : nullptr;
+    const ZK::SetCustomization* sets = runner.setCustomization();
+    const ZK::SetController* worn = sets ? sets->currentSetObj() : nullptr;
     return worn ? worn->musicDatabase() : nullptr;
 }
 
@@ -83,7 +85,7 @@ void GameRules::Initialize() {
     engine::SceneService<GameRules>::Register(*this);
     m_reviveStats.clear();
     ZeroRunValues();
-    const ISetManager* setManager = gameObject().world().services().Find<const ISetManager>();
+    const ZK::SetManager* setManager = engine::SceneService<ZK::SetManager>::Find(gameObject().world());
     m_tryCharacter = setManager ? setManager->GetNextTryCharacter() : CharacterType{};
     m_trySet = setManager ? setManager->GetNextTrySet() : CharacterCustomizationSet::None;
     Subscribe(*this, true);

@@ -6,7 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 #include "foundation/events/id.h"
-#include "run/character_seams/set_manager.h"
+#include "foundation/keys/character_customization_set.h"
+#include "foundation/keys/character_type.h"
 #include "run/rules/revive_type.h"
 
 class PrefabManager;

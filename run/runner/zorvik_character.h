@@ -10,6 +10,8 @@
 #include "foundation/events/callback.h"
 #include "foundation/keys/character_type.h"
 #include "character/armature/character_armature.h"
+#include "character/customization/character_customization.h"
+#include "character/sets/set_customization.h"
 #include "run/runner/get_speed_multiplier_delegate.h"
 #include "run/runner/i_zorvik_character_type.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
@@ -31,9 +33,9 @@ public:
     void SetCharacterType(CharacterType type) { m_characterType = type; }
     KinematicRigidbodyCharacterMotor* motor() const { return m_motor.Get(); }
     ZK::CharacterArmature* armature() const { return m_armature.Get(); }
-    engine::Component* customization() const { return m_customization.Get(); }
+    ZK::CharacterCustomization* customization() const { return m_customization.Get(); }
     ZK2::Sound::SoundCharacter* soundCharacter() const { return m_soundCharacter.Get(); }
-    engine::Component* setCustomization() const { return m_customizationSet.Get(); }
+    ZK::SetCustomization* setCustomization() const { return m_customizationSet.Get(); }
     InputListener* input() const;
     // Disables the current entry, keeps the new one and, when there is one, enables it and
     // parents its object to the runner.
@@ -125,9 +127,9 @@ private:
     CharacterType m_characterType{};
     engine::Ref<KinematicRigidbodyCharacterMotor> m_motor;
     engine::Ref<ZK::CharacterArmature> m_armature;
-    engine::Ref<engine::Component> m_customization;
+    engine::Ref<ZK::CharacterCustomization> m_customization;
     engine::Ref<ZK2::Sound::SoundCharacter> m_soundCharacter;
-    engine::Ref<engine::Component> m_customizationSet;
+    engine::Ref<ZK::SetCustomization> m_customizationSet;
     engine::Ref<InputListener> m_input;
     bool m_dead = false;
     bool m_collidedThisFrame = false;

@@ -8,24 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/runner/zorvik_character.h"
+#include "character/support/worn_set.h"
 
 namespace {
 
 using ZK::Attachment::CharacterSpecificAttachmentProvider;
-
-// The set a runner wears, with or without a magnet of its own.
-class WornSet : public engine::Component, public ISetCustomization, public ISetController {
-    ENGINE_COMPONENT_NAMED(WornSet, "test.WornSet")
-public:
-    const ISetController* currentSetObj() const override { return wearing ? this : nullptr; }
-    const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
-    bool hideJetPack() const override { return false; }
-    engine::GameObject* magnetAttachment() const override { return magnet; }
-    bool wearing = true;
-    engine::GameObject* magnet = nullptr;
-};
 
 class PrefabProviders : public ::testing::Test {
 protected:
@@ -33,19 +21,17 @@ protected:
         RegisterCharacterTypes();
         engine::RegisterComponent<ZorvikCharacter>();
         engine::GameObject* const object = world.CreateGameObject("Runner");
-        sets = object->AddComponent<WornSet>();
         runner = object->AddComponent<ZorvikCharacter>();
         runner->SetCharacterType(CharacterType::Verir);
-        for (const engine::FieldInfo& field : runner->typeInfo()->fields) {
-            if (field.name == "m_customizationSet") field.set(*runner, std::any(engine::Ref<engine::Component>(sets)));
-        }
+        // The runner wears a set, with or without a magnet of its own.
+        set = test::WearBareSet(*runner, *object);
         providers = world.CreateGameObject("Providers");
     }
     engine::GameObject* Template(std::string_view name) { return world.CreateTemplateObject(name); }
 
     engine::World world;
     ZorvikCharacter* runner = nullptr;
-    WornSet* sets = nullptr;
+    ZK::SetController* set = nullptr;
     engine::GameObject* providers = nullptr;
 };
 
@@ -71,9 +57,11 @@ TEST_F(PrefabProviders, MagnetTakesTheWornSetsMagnetElseItsOwn) {
     auto* const provider = providers->AddComponent<ZK::Attachment::MagnetAttachmentPrefabProvider>();
     provider->SetPrefab(own);
     EXPECT_EQ(provider->SolvePrefab(runner), own) << "the set has no magnet";
-    sets->magnet = setMagnet;
+    test::SetFieldByName(*set, "magnetAttachment",
+                         engine::Ref<ZK::Attachment::CharacterAttachment>(
+                             setMagnet->AddComponent<ZK::Attachment::CharacterAttachment>()));
     EXPECT_EQ(provider->SolvePrefab(runner), setMagnet);
-    sets->wearing = false;
+    runner->setCustomization()->SetCurrentSetObj(nullptr);
     EXPECT_EQ(provider->SolvePrefab(runner), own) << "no set worn";
     EXPECT_EQ(provider->SolvePrefab(nullptr), own);
 }

@@ -15,23 +15,11 @@
 #include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/resources/resources.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/runner/zorvik_character.h"
 #include "support/data_folder.h"
+#include "character/support/worn_set.h"
 
 namespace {
-
-// The outfit set a model wears, for the attach-once behaviour.
-class FakeSets : public engine::Component, public ISetCustomization, public ISetController {
-    ENGINE_COMPONENT_NAMED(FakeSets, "test.FakeSets")
-public:
-    const ISetController* currentSetObj() const override { return wearing ? this : nullptr; }
-    const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
-    bool hideJetPack() const override { return false; }
-    bool hasAnimatorOverride() const override { return ownAnimator; }
-    bool wearing = true;
-    bool ownAnimator = false;
-};
 
 // A model whose "Show" state (entered by the "show" bool, left when it clears) carries the
 // behaviours given; a hat template with one extra bone for the head, and a badge that hangs
@@ -132,11 +120,13 @@ TEST_F(BoneInstancing, AttachOnceNeedsAWornSetWithoutItsOwnAnimator) {
     Build(R"([{"type": "ArmatureBoneInstancingOnce", "fields": {"m_prefab": {"asset": "Prefabs/Badge"}}}])");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeSets* const sets = c.hasSets ? model->AddComponent<FakeSets>() : nullptr;
-        if (sets) {
-            sets->wearing = c.wearing;
-            sets->ownAnimator = c.ownAnimator;
+        ZK::SetController* const set = c.hasSets ? test::AddBareSet(*model) : nullptr;
+        auto* const sets = model->GetComponent<ZK::SetCustomization>();
+        if (set && c.ownAnimator) {
+            test::SetFieldByName(*set, "animator", engine::Ref<engine::AnimatorController>(
+                                                       world.resources().Load<engine::AnimatorController>("Animators/Show")));
         }
+        if (sets && !c.wearing) sets->SetCurrentSetObj(nullptr);
         Show(true);
         world.Step();
         engine::Transform* const badge = model->transform().Find("Armature/Badge");
@@ -152,7 +142,7 @@ TEST_F(BoneInstancing, AttachOnceNeedsAWornSetWithoutItsOwnAnimator) {
 
 TEST_F(BoneInstancing, AttachOnceDoesNothingWhileTheBadgeAlreadyHangs) {
     Build(R"([{"type": "ArmatureBoneInstancingOnce", "fields": {"m_prefab": {"asset": "Prefabs/Badge"}}}])");
-    model->AddComponent<FakeSets>();
+    test::AddBareSet(*model);
     engine::GameObject* const existing = world.CreateGameObject("Badge");
     existing->transform().SetParent(model->transform().Find("Armature"), false);
     Show(true);

@@ -4,26 +4,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "pickups_fixture.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/pickups/chest_bone.h"
 #include "run/pickups/destroy_on_jetpack_ends.h"
 #include "run/pickups/jetpack.h"
 #include "run/pickups/jetpack_handler.h"
 #include "../support/event_log.h"
+#include "character/support/worn_set.h"
 
 namespace {
 
 using Type = CollectableType;
 using PowerUpEvents = TovoEvent::PowerUpEvents;
-
-// The outfit-set handler of a runner wearing a complete set that hides the jetpack.
-class JetpackHidingSet : public engine::Component, public ISetCustomization, public ISetController {
-    ENGINE_COMPONENT(JetpackHidingSet)
-public:
-    const ISetController* currentSetObj() const override { return this; }
-    const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
-    bool hideJetPack() const override { return true; }
-};
 
 class JetpackHandlerTest : public test::PickupsTest {
 protected:
@@ -159,10 +150,8 @@ TEST_F(JetpackHandlerTest, ASecondPickupDuringAFlightChangesNeitherTheFlightNorT
 }
 
 TEST_F(JetpackHandlerTest, AWornSetThatHidesTheJetpackHidesThePropsChildren) {
-    engine::RegisterComponent<JetpackHidingSet>();
-    auto* set = runner->gameObject().AddComponent<JetpackHidingSet>();
-    const engine::FieldInfo* field = engine::TypeRegistry::Instance().Get<ZorvikCharacter>()->FindField("m_customizationSet");
-    ASSERT_TRUE(field->set(*runner, std::any(engine::Ref<engine::Component>(set))));
+    // A complete set that hides the jetpack.
+    test::SetFieldByName(*test::WearBareSet(*runner, runner->gameObject()), "hideJetPack", true);
     PickUp();
     ASSERT_NE(handler->prop(), nullptr);
     for (const engine::Transform* child : handler->prop()->transform().children()) {

@@ -3,27 +3,15 @@
 #include <vector>
 
 #include "pickups_fixture.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/pickups/chest_bone.h"
 #include "run/pickups/coin_handler.h"
 #include "run/pickups/coin_magnet.h"
 #include "run/pickups/magnet_handler.h"
+#include "character/support/worn_set.h"
 
 namespace {
 
 using Type = CollectableType;
-
-// The outfit-set handler of a runner wearing a complete set with a magnet prop of its own.
-class MagnetSet : public engine::Component, public ISetCustomization, public ISetController {
-    ENGINE_COMPONENT(MagnetSet)
-public:
-    const ISetController* currentSetObj() const override { return this; }
-    const Tovo::DAO::SoundDataBase* musicDatabase() const override { return nullptr; }
-    bool hideJetPack() const override { return false; }
-    engine::GameObject* magnetAttachment() const override { return magnet.Get(); }
-
-    engine::Ref<engine::GameObject> magnet;
-};
 
 class MagnetHandlerTest : public test::PickupsTest {
 protected:
@@ -146,13 +134,11 @@ TEST_F(MagnetHandlerTest, ThePropIsAnAttachmentOnTheRigForThePeriodTheOthersHear
 }
 
 TEST_F(MagnetHandlerTest, ARunnerInASetWithAMagnetPropWearsThatProp) {
-    engine::RegisterComponent<MagnetSet>();
-    auto* set = runner->gameObject().AddComponent<MagnetSet>();
+    // A complete set with a magnet prop of its own.
+    ZK::SetController* set = test::WearBareSet(*runner, runner->gameObject());
     engine::GameObject* own = world.CreateGameObject("SetMagnet");
-    own->AddComponent<ZK::Attachment::CharacterAttachment>();
-    set->magnet = own;
-    const engine::FieldInfo* field = engine::TypeRegistry::Instance().Get<ZorvikCharacter>()->FindField("m_customizationSet");
-    ASSERT_TRUE(field->set(*runner, std::any(engine::Ref<engine::Component>(set))));
+    test::SetFieldByName(*set, "magnetAttachment",
+                         engine::Ref<ZK::Attachment::CharacterAttachment>(own->AddComponent<ZK::Attachment::CharacterAttachment>()));
     PickUp();
     EXPECT_EQ(Props(), 0) << "not the pickup's default prop";
     // Without a bone-root provider it hangs under the armature's own object.

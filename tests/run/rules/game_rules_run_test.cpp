@@ -14,13 +14,13 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/sound/audio_id.h"
 #include "foundation/sound/sound_fixture.h"
-#include "run/character_seams/i_set_customization.h"
 #include "run/register_types.h"
 #include "testing/register_testing_types.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
 #include "run/support/screen_driver.h"
+#include "character/support/worn_set.h"
 
 namespace {
 
@@ -31,16 +31,6 @@ class RunnerRules : public GameRules {
 public:
     ZorvikCharacter* runner = nullptr;
     ZorvikCharacter* character() const override { return runner; }
-};
-
-// The outfit-set handler of a runner wearing a complete set with its own music.
-class WornSet : public engine::Component, public ISetCustomization, public ISetController {
-    ENGINE_COMPONENT(WornSet)
-public:
-    Tovo::DAO::SoundDataBase music;
-    const ISetController* currentSetObj() const override { return this; }
-    const Tovo::DAO::SoundDataBase* musicDatabase() const override { return &music; }
-    bool hideJetPack() const override { return false; }
 };
 
 // A whole run on a fake real-time clock: the game's sound manager plays the music, the screens
@@ -123,12 +113,13 @@ TEST_F(GameRulesRunTest, WithoutARunnerInGameStartsNoMusic) {
 }
 
 TEST_F(GameRulesRunTest, TheWornSetsMusicPlaysInTheRunAndTheDefaultMusicIsBackAfterIt) {
-    auto* set = rules->runner->gameObject().AddComponent<WornSet>();
+    // A complete set with its own music.
+    ZK::SetController* set = test::WearBareSet(*rules->runner, rules->runner->gameObject());
+    Tovo::DAO::SoundDataBase music;
     const int firstTrack = static_cast<int>(ZK::AudioID::Music::InGame::RockNRoll);
-    set->music.data().emplace_back(firstTrack);
-    set->music.data().back().ChangePath("Sounds/Music/Sport");
-    const engine::FieldInfo* field = engine::TypeRegistry::Instance().Get<ZorvikCharacter>()->FindField("m_customizationSet");
-    ASSERT_TRUE(field->set(*rules->runner, std::any(engine::Ref<engine::Component>(set))));
+    music.data().emplace_back(firstTrack);
+    music.data().back().ChangePath("Sounds/Music/Sport");
+    test::SetFieldByName(*set, "musicDatabase", engine::Ref<Tovo::DAO::SoundDataBase>(&music));
 
     rules->Initialize();
     Messenger::Broadcast<>(GameState::GameStart);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character/sets/set_manager.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/register_types.h"
 #include "engine/core/game_object.h"
@@ -12,7 +13,7 @@
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "run/character_seams/set_manager.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "run/rules/tutorial_phase.h"
 #include "services/support/services_fixture.h"
 #include "run/support/event_log.h"
@@ -75,12 +76,6 @@ private:
     void Note(std::string call) { calls.push_back(std::move(call)); }
 };
 
-class FixedSetManager final : public ISetManager {
-public:
-    CharacterType GetNextTryCharacter() const override { return static_cast<CharacterType>(4); }
-    CharacterCustomizationSet GetNextTrySet() const override { return CharacterCustomizationSet::Ninja; }
-};
-
 class GameRulesTest : public test::ServicesFixture {
 protected:
     GameRulesTest() { Configuration::LoadValues(); }
@@ -137,8 +132,10 @@ TEST_F(GameRulesTest, InitializeRegistersZeroesWithoutEventsAndTakesTheTrialFrom
     Messenger::Broadcast<>(TovoEvent::PowerUpEvents::BoardEquipped);  // not subscribed yet
     EXPECT_EQ(rules.boardsUsed(), 0.0f);
 
-    const FixedSetManager setManager;
-    const auto installed = m_world.services().Install<const ISetManager>(setManager);
+    // A trial of Ninja on Verir is saved for this run.
+    FilePlayerPrefs::SetInt("NextTryCharacter", 4);
+    FilePlayerPrefs::SetInt("NextTrySet", static_cast<int>(CharacterCustomizationSet::Ninja));
+    m_world.CreateGameObject("Sets")->AddComponent<ZK::SetManager>();
     test::EventLog events;
     events.WatchFloat(TovoEvent::GameDataEvents::CoinValueUpdated);
     events.WatchFloat(TovoEvent::GameDataEvents::DistanceValueUpdated);
