@@ -1,0 +1,128 @@
+#include <optional>
+#include <string>
+
+#include "character/sets/set_manager.h"
+#include "character/support/worn_set.h"
+#include "economy/inventory/tovo_inventory.h"
+#include "economy/register_types.h"
+#include "engine/core/game_object.h"
+#include "engine/io/paths.h"
+#include "engine/rendering/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/character_data_base.h"
+#include "foundation/data/ui_data_base.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "gui/language/language_settings.h"
+#include "gui/register_types.h"
+#include "gui/screens/const_gui.h"
+#include "gui/screens/gui_manager.h"
+#include "gui/screens/gui_sub_gui_base.h"
+#include "platform/prefs/file_platform_prefs.h"
+#include "screens/register_types.h"
+#include "support/remote_values_fixture.h"
+#include "support/temp_folder.h"
+#include "track/registry/prefab_manager.h"
+#include "window_fixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+using UI::ConstGUI;
+
+// The game's set screen over a dark screen with the inventory, the set manager and the runner
+// templates of the game's data: page 0 for the Ninja set with its boots bought, and page 1
+// showing the Ninja set on a runner seen by the preview camera on the layer "UI3D".
+class SetsPopupWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterEconomyTypes();
+        RegisterGuiTypes();
+        RegisterScreensTypes();
+        FilePlayerPrefs::ResetFilePrefs();
+        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
+        Language::LanguageSettings::Shutdown();
+        Language::LanguageSettings::InitLanguage();
+        m_remote.emplace(*world);
+        engine::GameObject* eye = world->CreateGameObject("Camera");
+        eye->SetTag(engine::Camera::kMainCameraTag);
+        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
+        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
+        auto* registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
+        test::SetFieldByName(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
+            world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+        world->CreateGameObject("Sets")->AddComponent<ZK::SetManager>();
+        manager = MakeManager();
+        Frames(2);
+        inventory = ZK::Store::TovoInventory::Instance();
+    }
+    void TearDown() override {
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().SetPath({});
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+
+    UI::GUIManager* MakeManager() {
+        engine::GameObject* source = world->CreateTemplateObject("GUI Manager");
+        source->AddComponent<engine::ui::RectTransform>();
+        source->AddComponent<engine::ui::Canvas>();
+        source->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
+        engine::GameObject* content = world->CreateTemplateObject("Content");
+        content->transform().SetParent(&source->transform(), false);
+        auto* contentRect = content->AddComponent<engine::ui::RectTransform>();
+        contentRect->SetAnchorMin({0.0f, 0.0f});
+        contentRect->SetAnchorMax({1.0f, 1.0f});
+        contentRect->SetSizeDelta({0.0f, 0.0f});
+        auto* guiManager = source->AddComponent<UI::GUIManager>();
+        test::SetFieldByName(*guiManager, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
+        test::SetFieldByName(*guiManager, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
+            world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
+        return world->Instantiate(*source)->GetComponent<UI::GUIManager>();
+    }
+    void OpenSets(int page, const UI::ExtraPairs& extras) {
+        manager->ShowPopup(ConstGUI::sets, UI::ExtraPairs{"index", page});
+        UI::GUISubGUIBase::PutExtra(manager->currentGUI(), extras);
+        Frames(40);
+    }
+    // Pixels in the box whose colour is close to `color`.
+    static int Near(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 color) {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const glm::ivec3 d = Pixel(image, {x, y}) - color;
+                if (std::abs(d.r) < 30 && std::abs(d.g) < 30 && std::abs(d.b) < 30) ++count;
+            }
+        }
+        return count;
+    }
+
+    test::TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
+    std::optional<test::ScopedRemoteValues> m_remote;
+    UI::GUIManager* manager = nullptr;
+    ZK::Store::TovoInventory* inventory = nullptr;
+};
+
+TEST_F(SetsPopupWindow, TheBuyPageShowsTheSetsPartsAndOnePricePanel) {
+    inventory->GetCharacterCustomizationPartById("B019")->SetStock(1.0f);
+    OpenSets(ConstGUI::Sets::buyCustomSet, {"products", inventory->GetSetParts(CharacterCustomizationSet::Ninja)});
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("sets_buy_page")));
+    EXPECT_GT(Near(frame, {170, 60}, {1110, 660}, {41, 51, 82}), 100000) << "the page's panel";
+    EXPECT_GT(Near(frame, {160, 60}, {1120, 660}, {51, 204, 76}), 800) << "the boots' bought marker";
+    EXPECT_GT(Near(frame, {160, 60}, {1120, 660}, {242, 204, 76}), 5000) << "one price panel";
+}
+
+TEST_F(SetsPopupWindow, TheEquipPageShowsTheSetOnThePreviewRunner) {
+    OpenSets(ConstGUI::Sets::equipCustomSet, {"setType", CharacterCustomizationSet::Ninja, "products",
+                                              inventory->GetSetParts(CharacterCustomizationSet::Ninja)});
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("sets_equip_preview")));
+    EXPECT_GT(Near(frame, {440, 60}, {840, 560}, {204, 25, 25}), 50) << "the hood's red band";
+}
+
+}  // namespace
