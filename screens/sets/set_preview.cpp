@@ -44,6 +44,8 @@ ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivo
     made->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* const runner = made->GetComponent<ZorvikCharacter>();
     runner->SetEnabled(false);
+    // The runner's motor is a component of its own here; it would keep moving the posed runner.
+    if (KinematicRigidbodyCharacterMotor* const motor = runner->motor()) motor->SetEnabled(false);
     if (auto* const body = made->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     ExtensionMethods::SetLayerRecursive(*made, SetsScreenTexts::kPreviewLayer);
     return runner;

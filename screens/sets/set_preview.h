@@ -17,7 +17,7 @@ engine::GameObject* InstantiateCameraRig(engine::World& world, const engine::Gam
 // The rig's "Pivot" child; null (logged) when it has none.
 engine::GameObject* PivotOf(engine::GameObject* rig);
 // The runner template of the character (the scene's template registry) instantiated under the
-// pivot with a reset placement, its runner component disabled, its body kinematic and put with
+// pivot with a reset placement, its runner component and motor disabled, its body kinematic and put with
 // its active descendants on "UI3D"; not yet built. Null (logged) without a template.
 ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivot, CharacterType character);
 // Plays the presentation state on the runner's rig.

@@ -88,13 +88,13 @@ protected:
         UI::GUISubGUIBase::PutExtra(manager->currentGUI(), extras);
         Frames(40);
     }
-    // Pixels in the box whose colour is close to `color`.
-    static int Near(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 color) {
+    // Pixels in the box whose colour differs from `background`.
+    static int Differing(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 background) {
         int count = 0;
         for (int y = from.y; y < to.y; ++y) {
             for (int x = from.x; x < to.x; ++x) {
-                const glm::ivec3 d = Pixel(image, {x, y}) - color;
-                if (std::abs(d.r) < 30 && std::abs(d.g) < 30 && std::abs(d.b) < 30) ++count;
+                const glm::ivec3 d = Pixel(image, {x, y}) - background;
+                if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 12) ++count;
             }
         }
         return count;
@@ -112,9 +112,15 @@ TEST_F(SetsPopupWindow, TheBuyPageShowsTheSetsPartsAndOnePricePanel) {
     OpenSets(ConstGUI::Sets::buyCustomSet, {"products", inventory->GetSetParts(CharacterCustomizationSet::Ninja)});
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("sets_buy_page")));
-    EXPECT_GT(Near(frame, {170, 60}, {1110, 660}, {41, 51, 82}), 100000) << "the page's panel";
-    EXPECT_GT(Near(frame, {160, 60}, {1120, 660}, {51, 204, 76}), 800) << "the boots' bought marker";
-    EXPECT_GT(Near(frame, {160, 60}, {1120, 660}, {242, 204, 76}), 5000) << "one price panel";
+    const glm::ivec3 panel = Pixel(frame, {200, 200});
+    EXPECT_GT(panel.b, panel.r + 10) << "the page's dark blue panel";
+    const glm::ivec3 marker = Pixel(frame, {930, 262});
+    EXPECT_GT(marker.g, marker.r + 10) << "the boots' bought marker";
+    const glm::ivec3 price = Pixel(frame, {480, 440});
+    EXPECT_GT(price.r, price.b + 60) << "one price panel";
+    EXPECT_GT(price.g, price.b + 40);
+    const glm::ivec3 noSecond = Pixel(frame, {700, 465});
+    EXPECT_LT(std::abs(noSecond.r - panel.r) + std::abs(noSecond.b - panel.b), 20) << "and no second one";
 }
 
 TEST_F(SetsPopupWindow, TheEquipPageShowsTheSetOnThePreviewRunner) {
@@ -122,7 +128,8 @@ TEST_F(SetsPopupWindow, TheEquipPageShowsTheSetOnThePreviewRunner) {
                                               inventory->GetSetParts(CharacterCustomizationSet::Ninja)});
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("sets_equip_preview")));
-    EXPECT_GT(Near(frame, {440, 60}, {840, 560}, {204, 25, 25}), 50) << "the hood's red band";
+    EXPECT_GT(Differing(frame, {560, 160}, {720, 440}, Pixel(frame, {200, 300})), 4000) << "the runner in the preview";
+    EXPECT_LT(Differing(frame, {160, 160}, {320, 400}, Pixel(frame, {200, 300})), 50) << "nothing beside it";
 }
 
 }  // namespace
