@@ -21,14 +21,14 @@ void Set(engine::Component& component, const char* field, T value) {
     type->FindField(field)->set(component, std::any(std::move(value)));
 }
 
-// A bar in star units with three points and three stars whose glide to its end takes an hour,
+// A bar in star units with three points and three stars whose glide to its end takes decades of frames,
 // so every measured frame moves the bar and checks the next star.
 struct ProgressWorld {
     ProgressWorld() {
         RegisterGuiTypes();
         engine::GameObject* const bar = world.CreateGameObject("Bar");
         bar->SetActive(false);
-        auto* const slider = bar->AddComponent<engine::ui::Slider>();
+        slider = bar->AddComponent<engine::ui::Slider>();
         slider->SetMaxValue(3.0f);
         std::vector<engine::Ref<engine::GameObject>> points;
         std::vector<engine::Ref<engine::GameObject>> stars;
@@ -39,7 +39,7 @@ struct ProgressWorld {
         auto* const sliderController = bar->AddComponent<SliderController>();
         Set(*sliderController, "m_slider", engine::Ref<engine::ui::Slider>(slider));
         Set(*sliderController, "m_pointsAnimated", points);
-        Set(*sliderController, "m_timeCompleteBar", 3600.0f);
+        Set(*sliderController, "m_timeCompleteBar", 1.0e9f);
         auto* const starsController = bar->AddComponent<StarsController>();
         Set(*starsController, "m_stars", stars);
         progress = bar->AddComponent<ProgressController>();
@@ -50,6 +50,7 @@ struct ProgressWorld {
     }
 
     engine::World world;
+    engine::ui::Slider* slider = nullptr;
     ProgressController* progress = nullptr;
 };
 
@@ -60,6 +61,7 @@ void BM_ProgressBarFrame(benchmark::State& state) {
     scene.world.Step();
     const std::size_t before = bench::Allocations();
     for (auto _ : state) scene.world.Step();
+    if (!(scene.slider->value() > 0.0f && scene.slider->value() < 3.0f)) state.SkipWithError("the bar is not gliding");
     state.counters["allocs/frame"] = benchmark::Counter(
         static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
 }
