@@ -8,7 +8,9 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "screens/counters/coins_counter.h"
+#include "run/rules/game_rules.h"
 #include "screens/counters/currency_booster.h"
+#include "screens/counters/distance_traveled_label.h"
 #include "screens/counters/gui_premium_counter.h"
 #include "screens/counters/gui_quantity_coins_text.h"
 #include "support/log_capture.h"
@@ -54,6 +56,17 @@ TEST_F(CountersTest, TheCoinsCounterFollowsTheRunsCoinsWithSeparators) {
     EXPECT_EQ(TextOf(*coins), "1,234");
     Messenger::Broadcast<float>(TovoEvent::GameDataEvents::CoinValueUpdated, 7.0F);
     EXPECT_EQ(TextOf(*coins), "7");
+}
+
+TEST_F(CountersTest, TheRunsLabelsStartFromTheCurrentRules) {
+    GameRules* const rules = world->CreateGameObject("Rules")->AddComponent<GameRules>();
+    rules->SetCoinValue(1500.0F);
+    rules->SetDistanceValue(1234.9F);
+    const CoinsCounter* const coins = Make<CoinsCounter>("RunCoins", [](CoinsCounter&) {});
+    const DistanceTraveledLabel* const distance = Make<DistanceTraveledLabel>("Distance", [](DistanceTraveledLabel&) {});
+    Step();
+    EXPECT_EQ(TextOf(*coins), "1,500");
+    EXPECT_EQ(TextOf(*distance), "1234") << "truncated, in decimal";
 }
 
 TEST_F(CountersTest, TheRewardTextShowsTheCoinsOfARewardedVideo) {
