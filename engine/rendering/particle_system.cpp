@@ -42,7 +42,6 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
 }
 
 void ParticleSystem::Awake() {
-    m_particles.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
     if (playOnAwake) Play();
 }
 

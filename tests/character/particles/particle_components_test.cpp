@@ -48,9 +48,10 @@ TEST_F(ParticleComponents, EmitDistanceAxisTurnsDistanceIntoParticlesAndKeepsThe
     EXPECT_EQ(system->emittedCount(), 2) << "y has no rate";
     EXPECT_NEAR(emitter->m_distance.x, 0.3f, 1e-5f);
     EXPECT_NEAR(emitter->m_distance.y, 0.5f, 1e-5f) << "distance on an axis without a rate is kept";
-    object->transform().SetPosition({1.5f, 0.5f, 0.0f});
+    object->transform().SetPosition({1.8f, 0.5f, 0.0f});
     world.Step();
-    EXPECT_EQ(system->emittedCount(), 3) << "0.3 + 0.2 makes one more";
+    EXPECT_EQ(system->emittedCount(), 3) << "0.3 kept + 0.5 makes one more";
+    EXPECT_NEAR(emitter->m_distance.x, 0.3f, 1e-5f);
 }
 
 TEST_F(ParticleComponents, EmitDistanceAxisWithoutARigidBodyAmongTheParentsEmitsNothing) {

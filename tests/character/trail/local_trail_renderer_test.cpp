@@ -184,7 +184,7 @@ TEST_F(Trail, LongTrailsLoosenTheirThresholdsOneStepPerFrameAndGrowByFifty) {
     trail->lifeTime = 1000.0f;
     trail->optimizeCount = 3;
     for (int i = 1; i <= 110; ++i) {
-        owner->transform().SetLocalPosition({0.0f, 0.0f, 5.0f * static_cast<float>(i)});
+        owner->transform().SetLocalPosition({0.0f, 0.0f, 10.0f * static_cast<float>(i)});
         world.Step();
     }
     EXPECT_EQ(trail->pointCnt, 112);
