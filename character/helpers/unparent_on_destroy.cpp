@@ -10,7 +10,15 @@ void UnparentOnDestroy::Describe(engine::TypeBuilder<UnparentOnDestroy>& type) {
         .Field("m_destroyAfter", &UnparentOnDestroy::m_destroyAfter);
 }
 
-void UnparentOnDestroy::OnDestroy() {
+void UnparentOnDestroy::OnDisable() {
+    if (gameObject().isBeingDestroyed()) Unparent();
+}
+
+void UnparentOnDestroy::OnDestroy() { Unparent(); }
+
+void UnparentOnDestroy::Unparent() {
+    if (m_unparented) return;
+    m_unparented = true;
     engine::GameObject* const parent = m_newParent.Get();
     for (const engine::Ref<engine::GameObject>& each : m_unparentChilds) {
         engine::GameObject* const child = each.Get();
