@@ -24,10 +24,11 @@ void TrailRebuild(benchmark::State& state) {
     trail->colors = {engine::Color::white(), {1.0f, 0.0f, 0.0f, 1.0f}, engine::Color::clear()};
     trail->widths = {0.5f, 0.2f, 0.0f};
     world.Step();
-    for (int i = 0; trail->pointCnt < 100 && i < 1000; ++i) {
+    for (int i = 0; trail->pointCnt < 99 && i < 1000; ++i) {
         object->transform().SetPosition({0.0f, 0.0f, static_cast<float>(i) * 1.5f});
         world.Step();
     }
+    trail->Update();  // the last move still lies ahead of point 1: one more point, then only moves
     if (trail->pointCnt != 100) {
         state.SkipWithError("the trail did not reach 100 points");
         return;
