@@ -95,8 +95,9 @@ void ParticleSystem::Simulate(const float seconds, const bool withChildren, cons
         Clear();
         m_time = 0.0f;
         m_rateDue = 0.0f;
-        m_state = State::Playing;
     }
+    // Simulating runs the clock whatever the state was.
+    m_state = State::Playing;
     if (seconds > 0.0f) Advance(seconds);
     m_state = State::Paused;
     if (!withChildren) return;
