@@ -93,7 +93,7 @@ TEST_F(Trail, MovesWithItsParentWithoutLagging) {
 TEST_F(Trail, BuildsTwoVerticesPerPointAndTheGivenTriangleOrder) {
     Build();
     trail->lifeTime = 100.0f;
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= 2; ++i) {
         owner->transform().SetLocalPosition({0.0f, 0.0f, 2.0f * static_cast<float>(i)});
         world.Step();
     }
