@@ -31,6 +31,7 @@
 #include "character/effects/crash_effect.h"
 #include "character/effects/powerup_grab_effect.h"
 #include "character/effects/smoke_curtain.h"
+#include "character/helpers/register_effect_helper_types.h"
 #include "character/ik/character_ik_head_look.h"
 #include "character/shadow/character_shadow.h"
 #include "engine/animation/register_animation_types.h"
@@ -76,4 +77,5 @@ void RegisterCharacterTypes() {
     engine::RegisterStateMachineBehaviour<ZK::ArmatureParticlesInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::HeadIKWeightInterpolation>();
     engine::RegisterStateMachineBehaviour<ZK::IntroAnimationArmatureMsg>();
+    RegisterEffectHelperTypes();
 }
