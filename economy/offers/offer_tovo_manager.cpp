@@ -50,7 +50,8 @@ engine::Routine OfferTovoManager::StartUp() {
     CheckForceResetOffer();
     co_await OffersStartUp();
     AddProductOffers(RemoteConfigReads::GetValueString(OfferTexts::kRemoteOfferIds), [](const std::string& id) {
-        return RemoteConfigReads::GetIntProperty(std::string(OfferTexts::kRemoteOfferDurationPrefix).append(id));
+        const std::string durationKey = std::string(OfferTexts::kRemoteOfferDurationPrefix).append(id);
+        return RemoteConfigReads::GetIntProperty(durationKey);
     });
     m_offersIAPDuration = RemoteConfigReads::GetIntProperty(OfferTexts::kRemoteIapDuration);
     SetIAPOrder(RemoteConfigReads::GetValueString(OfferTexts::kRemoteIapOrder));
