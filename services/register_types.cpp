@@ -18,6 +18,7 @@
 #include "services/notifications/notification_scheduler.h"
 #include "services/notifications/notifications_adapter.h"
 #include "services/push/push_manager.h"
+#include "services/push/push_utils.h"
 #include "services/remote_config/firebase_remote_config_manager.h"
 #include "services/remote_config/kx_remote_config.h"
 #include "services/social/tovo_facebook_manager.h"
@@ -43,4 +44,6 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<NotificationsAdapter>();
     engine::RegisterComponent<NotificationScheduler>();
     engine::RegisterComponent<PushManager>();
+    engine::RegisterComponent<PushUtils>();
+    engine::RegisterComponent<OneTimeOfferPackManager>();
 }
