@@ -50,6 +50,8 @@ void NotificationScheduler::Start() {
     SetListening(true);
     if (const NotificationsAdapter* const adapter = NotificationsAdapter::GetInstance()) {
         adapter->setNotificationsServicesActive(true);
+    } else {
+        engine::Log::Error(T::kNoBridge);
     }
     CheckState();
 }

@@ -29,6 +29,7 @@ inline constexpr std::string_view kWeekly = "subscrip2";
 inline constexpr std::string_view kYearly = "subscrip3";
 
 inline constexpr std::string_view kStarterPackLog = "*** STARTER PACK NOTIFICATION *** ";
+inline constexpr std::string_view kNoBridge = "NotificationScheduler - no notifications bridge: nothing is scheduled";
 
 // Debug-build log lines of the bridge.
 inline constexpr std::string_view kSetActiveLog = "Notifcations: setNotificationsServicesActive({0}) called";
