@@ -12,6 +12,7 @@
 #include "platform/native/app_activity.h"
 #include "platform/native/notifications_native_texts.h"
 #include "services/notifications/notification_scheduler.h"
+#include "services/notifications/notification_texts.h"
 #include "services/notifications/notifications_adapter.h"
 #include "services/support/offers_screens_world.h"
 #include "support/log_capture.h"
@@ -103,6 +104,14 @@ TEST_F(NotificationSchedulerTest, StartSwitchesTheServiceOnAndSchedulesInactivit
     EXPECT_EQ(std::get<std::int64_t>(updates[0][5]), 259'200'000);
     EXPECT_TRUE(bridge.notifications().active());
     EXPECT_EQ(bridge.CallsOf(N::kAddNotification).size(), 0U) << "scheduling always replaces";
+}
+
+TEST_F(NotificationSchedulerTest, WithoutTheBridgeNothingIsScheduledAndTheFaultIsLogged) {
+    const test::LogCapture log;
+    StartEconomyAndScreens();
+    AddScheduler();
+    EXPECT_TRUE(bridge.calls().empty());
+    EXPECT_TRUE(log.Contains(NotificationTexts::kNoBridge));
 }
 
 TEST_F(NotificationSchedulerTest, DelaysOfManyDaysDoNotOverflow) {
