@@ -79,6 +79,7 @@ class FixedSetManager final : public ISetManager {
 public:
     CharacterType GetNextTryCharacter() const override { return static_cast<CharacterType>(4); }
     CharacterCustomizationSet GetNextTrySet() const override { return CharacterCustomizationSet::Ninja; }
+    ZorvikCharacter* GetCurrentCharacter() const override { return nullptr; }
 };
 
 class GameRulesTest : public test::ServicesFixture {
