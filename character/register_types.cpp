@@ -1,5 +1,4 @@
 #include "character/register_types.h"
-
 #include "character/armature/character_armature.h"
 #include "character/attachment/animated_layer_attachment.h"
 #include "character/attachment/animated_param_attachment.h"
@@ -19,9 +18,9 @@
 #include "character/attachment/self_attach_on_create.h"
 #include "character/attachment/simple_attachment_prefab_provider.h"
 #include "character/attachment/skinned_mesh_attachment.h"
+#include "character/behaviours/animator_object_instancing.h"
 #include "character/behaviours/armature_bone_instancing.h"
 #include "character/behaviours/armature_bone_instancing_once.h"
-#include "character/behaviours/animator_object_instancing.h"
 #include "character/behaviours/armature_object_instancing.h"
 #include "character/behaviours/head_ik_weight_interpolation.h"
 #include "character/behaviours/intro_animation_armature_msg.h"
@@ -29,16 +28,24 @@
 #include "character/behaviours/self_collectable_attachment.h"
 #include "character/customization/character_customization.h"
 #include "character/customization/customization_test.h"
+#include "character/effects/animator_events.h"
 #include "character/effects/camera_shake_manager.h"
 #include "character/effects/crash_effect.h"
 #include "character/effects/effect.h"
+#include "character/effects/effect_disappear.h"
+#include "character/effects/effect_gameobject.h"
+#include "character/effects/effect_particles_on_camera.h"
+#include "character/effects/effect_particles_on_character.h"
+#include "character/effects/effect_sound.h"
 #include "character/effects/powerup_grab_effect.h"
 #include "character/effects/smoke_curtain.h"
+#include "character/helpers/register_effect_helper_types.h"
 #include "character/ik/character_ik_head_look.h"
 #include "character/sets/set_controller.h"
 #include "character/sets/set_customization.h"
 #include "character/sets/set_manager.h"
 #include "character/shadow/character_shadow.h"
+
 #include "engine/animation/register_animation_types.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/core/type_registry.h"
@@ -77,6 +84,14 @@ void RegisterCharacterTypes() {
     engine::RegisterComponent<ZK::CharacterCustomization>();
     engine::RegisterComponent<ZK::CustomizationTest>();
     engine::RegisterComponent<ZK::Effect>();
+    engine::RegisterComponent<ZK::PlacedEffect>();
+    engine::RegisterComponent<ZK::ParticlesEffect>();
+    engine::RegisterComponent<ZK::EffectDisappear>();
+    engine::RegisterComponent<ZK::EffectGameobject>();
+    engine::RegisterComponent<ZK::EffectParticlesOnCamera>();
+    engine::RegisterComponent<ZK::EffectParticlesOnCharacter>();
+    engine::RegisterComponent<ZK::EffectSound>();
+    engine::RegisterComponent<ZK::AnimatorEvents>();
     engine::RegisterComponent<ZK::SetController>();
     engine::RegisterComponent<ZK::SetCustomization>();
     engine::RegisterComponent<ZK::SetManager>();
@@ -88,4 +103,5 @@ void RegisterCharacterTypes() {
     engine::RegisterStateMachineBehaviour<ZK::ArmatureParticlesInstancing>();
     engine::RegisterStateMachineBehaviour<ZK::HeadIKWeightInterpolation>();
     engine::RegisterStateMachineBehaviour<ZK::IntroAnimationArmatureMsg>();
+    RegisterEffectHelperTypes();
 }

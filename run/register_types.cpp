@@ -15,6 +15,7 @@
 #include "run/kinematics/kinematics_manager.h"
 #include "run/kinematics/monkey_controller.h"
 #include "run/pickups/attachable_collectable.h"
+#include "run/pickups/bonus_state_spring.h"
 #include "run/pickups/boots.h"
 #include "run/pickups/boots_handler.h"
 #include "run/pickups/coin.h"
@@ -38,6 +39,7 @@
 #include "run/punch/boomerang_handler.h"
 #include "run/punch/boomerang_movement.h"
 #include "run/rules/game_rules.h"
+#include "run/rules/offline_game_rules.h"
 #include "run/rules/levels/city.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/levels/objective.h"
@@ -53,7 +55,9 @@
 #include "run/rules/objectives/pass_well_jungle_objetive_counter.h"
 #include "run/rules/objectives/run_distance_over_objective_counter.h"
 #include "run/rules/objectives/spring_objetive_counter.h"
+#include "run/runner/balance_start.h"
 #include "run/runner/character_accelerometer_input.h"
+#include "run/runner/character_balance_input.h"
 #include "run/runner/character_keyboard_input.h"
 #include "run/runner/distance_counter.h"
 #include "run/runner/distance_speed_multiplier.h"
@@ -100,11 +104,14 @@ void RegisterRunTypes() {
     engine::RegisterComponent<MonkeyController>();
     engine::RegisterComponent<EnemyFollowerAI>();
     engine::RegisterComponent<GameRules>();
+    engine::RegisterComponent<ZK::OfflineGameRules>();
     engine::RegisterComponent<InputListener>();
     engine::RegisterComponent<ReadControls>();
     engine::RegisterComponent<DistanceCounter>();
     engine::RegisterComponent<DistanceSpeedMultiplier>();
     engine::RegisterComponent<CharacterAccelerometerInput>();
+    engine::RegisterComponent<CharacterBalanceInput>();
+    engine::RegisterComponent<BalanceStart>();
     engine::RegisterComponent<CharacterKeyboardInput>();
     engine::RegisterComponent<PowerUp>();
     engine::RegisterComponent<Collectable>();
@@ -114,6 +121,7 @@ void RegisterRunTypes() {
     engine::RegisterComponent<CoinMultiplier>();
     engine::RegisterComponent<DistanceMultiplier>();
     engine::RegisterComponent<Spring>();
+    engine::RegisterComponent<BonusStateSpring>();
     engine::RegisterComponent<SpringVapor>();
     engine::RegisterComponent<Boots>();
     engine::RegisterComponent<CoinHandler>();

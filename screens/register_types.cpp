@@ -1,6 +1,22 @@
 #include "screens/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "screens/counters/coins_counter.h"
+#include "screens/counters/consumable_counter.h"
+#include "screens/counters/currency_booster.h"
+#include "screens/counters/currency_counter.h"
+#include "screens/counters/currency_counter_animated.h"
+#include "screens/counters/distance_traveled_label.h"
+#include "screens/counters/gui_premium_counter.h"
+#include "screens/counters/gui_quantity_coins_text.h"
+#include "screens/counters/panel_currency_animated.h"
+#include "screens/menu/feedback_sets.h"
+#include "screens/menu/gui_random_position_buttons.h"
+#include "screens/menu/mode_game_multiplayer_test.h"
+#include "screens/menu/multiplayer_button_lock.h"
+#include "screens/missions/current_level_indicator.h"
+#include "screens/missions/gui_missions.h"
+#include "screens/missions/objective_container.h"
 #include "screens/sets/gui_buy_custom_set.h"
 #include "screens/sets/gui_buy_tusko_set.h"
 #include "screens/sets/gui_equip_custom_set.h"
@@ -10,6 +26,22 @@
 
 void RegisterScreensTypes() {
     engine::RegisterComponent<PrefabsListShare>();
+    engine::RegisterComponent<CurrencyCounter>();
+    engine::RegisterComponent<CurrencyCounterAnimated>();
+    engine::RegisterComponent<PanelCurrencyAnimated>();
+    engine::RegisterComponent<GUIPremiumCounter>();
+    engine::RegisterComponent<CoinsCounter>();
+    engine::RegisterComponent<ConsumableCounter>();
+    engine::RegisterComponent<CurrencyBooster>();
+    engine::RegisterComponent<GUIQuantityCoinsText>();
+    engine::RegisterComponent<DistanceTraveledLabel>();
+    engine::RegisterComponent<GUIRandomPositionButtons>();
+    engine::RegisterComponent<MultiplayerButtonLock>();
+    engine::RegisterComponent<FeedbackSets>();
+    engine::RegisterComponent<ModeGameMultiplayerTest>();
+    engine::RegisterComponent<GUIMissions>();
+    engine::RegisterComponent<ObjectiveContainer>();
+    engine::RegisterComponent<CurrentLevelIndicator>();
     engine::RegisterComponent<ZK::UI::GUIBuyCustomSet>();
     engine::RegisterComponent<ZK::UI::GUIEquipCustomSet>();
     engine::RegisterComponent<ZK::UI::GUIBuyTuskoSet>();

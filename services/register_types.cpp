@@ -15,6 +15,10 @@
 #include "services/launcher/app_tracking_manager.h"
 #include "services/launcher/game_launcher.h"
 #include "services/log/log_manager.h"
+#include "services/notifications/notification_scheduler.h"
+#include "services/notifications/notifications_adapter.h"
+#include "services/push/push_manager.h"
+#include "services/push/push_utils.h"
 #include "services/remote_config/firebase_remote_config_manager.h"
 #include "services/remote_config/kx_remote_config.h"
 #include "services/social/tovo_facebook_manager.h"
@@ -37,4 +41,9 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<FirebaseManager>();
     engine::RegisterComponent<AppTrackingManager>();
     engine::RegisterComponent<GameLauncher>();
+    engine::RegisterComponent<NotificationsAdapter>();
+    engine::RegisterComponent<NotificationScheduler>();
+    engine::RegisterComponent<PushManager>();
+    engine::RegisterComponent<PushUtils>();
+    engine::RegisterComponent<OneTimeOfferPackManager>();
 }

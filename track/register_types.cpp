@@ -2,6 +2,8 @@
 
 #include "engine/components/bezier_spline_component.h"
 #include "engine/core/type_registry.h"
+#include "track/bonus/a_bonus_rules.h"
+#include "track/bonus/a_bonus_setting.h"
 #include "track/chance/chance_spawner.h"
 #include "track/chance/object_spawner_helper.h"
 #include "track/chance/power_up_spawn_point.h"
@@ -11,6 +13,7 @@
 #include "track/coins/coin_spawner_flat_boomerang.h"
 #include "track/coins/coin_spawner_jetpack.h"
 #include "track/coins/coin_spawner_manager.h"
+#include "track/obstacles/carnivorous_plant_controller.h"
 #include "track/obstacles/coco_controller.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
@@ -45,11 +48,14 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<PathController>();
     engine::RegisterComponent<PrefabManager>();
     engine::RegisterComponent<ObstacleController>();
-    engine::RegisterComponent<CocoController>();
     engine::RegisterComponent<ObstacleModule>();
     engine::RegisterComponent<ObstacleModuleController>();
     engine::RegisterComponent<RuntimeObjectReplacer>();
     engine::RegisterComponent<TovoController>();
+    engine::RegisterComponent<CocoController>();
+    engine::RegisterComponent<CarnivorousPlantController>();
+    engine::RegisterComponent<ABonusRules>();
+    engine::RegisterComponent<ABonusSetting>();
     engine::RegisterComponent<SpawnScript>();
     engine::RegisterComponent<SpawnScriptCondition>();
     engine::RegisterComponent<LastStreetTypeCondition>();

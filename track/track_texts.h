@@ -43,4 +43,9 @@ inline constexpr std::string_view kNoJetpackRunner = "Spawner: GetJetpackEndDist
 inline constexpr std::string_view kNoJetpackTime = "Spawner: runner '{0}' has no jetpack flight time; the flight counts as 0 s";
 inline constexpr std::string_view kNoGravity = "Spawner: no gravity on the runner; the jetpack fall adds no distance";
 
+// The plant's and the eating vehicle's animations.
+inline constexpr std::string_view kPlantImpactTrigger = "impact";
+inline constexpr std::string_view kPlantEatTrigger = "eat";
+inline constexpr std::string_view kCocoEatState = "impacto";
+
 }  // namespace TrackTexts

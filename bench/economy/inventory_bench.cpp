@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/register_types.h"
@@ -129,5 +131,38 @@ void BM_SaveFullCatalogue(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(catalogue.FileBytes());
 }
 BENCHMARK(BM_SaveFullCatalogue)->Unit(benchmark::kMillisecond);
+
+// The cloud save's snapshot of the whole catalogue: taken, then applied back to the inventory
+// (decoded whole before anything is applied).
+void BM_CatalogueSnapshotRoundTrip(benchmark::State& state) {
+    const CatalogueInventory catalogue;
+    if (!catalogue.remote().Ready(state)) return;
+    TovoInventory* const inventory = catalogue.inventory();
+    if (!inventory) {
+        state.SkipWithError("catalogue template not found: run from the source folder or set GAME_DATA_DIR");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> snapshot = inventory->Serialize();
+        bytes = snapshot.size();
+        benchmark::DoNotOptimize(inventory->Deserialize(snapshot));
+    }
+    state.counters["snapshot_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_CatalogueSnapshotRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// One real-money coin-pack purchase with its grant and save of the whole catalogue.
+void BM_BuyCoinPack(benchmark::State& state) {
+    const CatalogueInventory catalogue;
+    if (!catalogue.remote().Ready(state)) return;
+    TovoInventory* const inventory = catalogue.inventory();
+    if (!inventory) {
+        state.SkipWithError("catalogue template not found: run from the source folder or set GAME_DATA_DIR");
+        return;
+    }
+    for (auto _ : state) inventory->BuyPackCoinsIAP("coinspack2", {});
+}
+BENCHMARK(BM_BuyCoinPack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,46 +6,18 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
-#include "engine/register_engine_types.h"
 #include "engine/resources/resources.h"
-#include "foundation/register_types.h"
 #include "run/boards/common_board_handler.h"
 #include "run/punch/boomerang_movement.h"
 #include "run/punch/boomerang_statics.h"
-#include "run/register_types.h"
 #include "run/runner/zorvik_character.h"
 #include "support/allocation_counter.h"
-#include "testing/register_testing_types.h"
+#include "support/runner_floor_scene.h"
 #include "track/obstacles/obstacle_controller.h"
-#include "track/register_types.h"
 
 namespace {
 
-class Scene {
-public:
-    Scene() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterTrackTypes();
-        RegisterRunTypes();
-        RegisterTestingTypes();
-        const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Runner/Runner");
-        runner = world.Instantiate(*source)->GetComponent<ZorvikCharacter>();
-        Box({0, -0.1f, 100}, {9, 0.2f, 400}, "Floor");
-        world.Step(world.time().fixedDeltaTime);
-    }
-    engine::GameObject* Box(const engine::Vector3& at, const engine::Vector3& size, const char* layer) {
-        engine::GameObject* box = world.CreateGameObject("box");
-        box->SetLayer(engine::Layers::NameToLayer(layer));
-        box->transform().SetPosition(at);
-        box->AddComponent<engine::BoxCollider>()->SetSize(size);
-        return box;
-    }
-
-    engine::World world;
-    ZorvikCharacter* runner = nullptr;
-};
+using Scene = bench::RunnerFloorScene;
 
 // The clearing after a front hit, over 300 solid colliders within the radius: indestructible
 // obstacles, so every call visits all of them and destroys none.

@@ -91,6 +91,10 @@ void TovoInventory::Start() {
     ManageVersionChanges();
     RefreshSelection();
     LoadRemoteConfiguration();
+    // Once started: the subscriptions' saved states, then the store's prices.
+    LoadSubscriptionStates();
+    CheckVIPRunnerSubscription();
+    RequestIAPPrices();
 }
 
 void TovoInventory::AddProducts() {

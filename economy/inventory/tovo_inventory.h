@@ -1,6 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,9 +33,11 @@
 #include "economy/products/tovo_subscription_product.h"
 #include "economy/products/tovo_upgrade_product.h"
 #include "economy/store/inventory.h"
+#include "economy/store/record_map.h"
 #include "economy/store/storage_player_prefs.h"
 #include "economy/store/transaction_virtual.h"
 #include "engine/core/type_registry.h"
+#include "platform/store/store_price_service.h"
 
 namespace ZK::Store {
 
@@ -47,6 +54,15 @@ public:
     using Delegate = KxLib::Store::TransactionVirtual::ExcecuteDelegate;
     using PartList = std::vector<TovoCharacterCustomizationPartProduct*>;
     using SetParts = std::vector<std::pair<CharacterCustomizationSet, PartList>>;
+
+    // The remote store configuration.
+    struct StoreConfiguration {
+        // "panels_feature_priority"; empty when the member is missing or not a text.
+        std::string panelsFeaturePriority;
+
+        // Nullopt unless the text is one JSON object.
+        static std::optional<StoreConfiguration> FromJson(std::string_view text);
+    };
 
     static void Describe(engine::TypeBuilder<TovoInventory>& type);
 
@@ -166,6 +182,60 @@ public:
     void GivePremiumProduct(std::string_view productId);
     void GivePremiumProduct(KxLib::Store::Product* product);
 
+    // Real-money buys of quantity 1. The callback (may be empty) gets false for an unknown id or
+    // an owned non-consumable, with nothing granted; true once the grant is done.
+    using PurchaseCallback = std::function<void(bool)>;
+    void BuyPackCoinsIAP(std::string_view productId, const PurchaseCallback& callback);
+    void BuyPremiumCoinsIAP(std::string_view productId, const PurchaseCallback& callback);
+    void BuyStarterPackPackIAP(std::string_view productId, const PurchaseCallback& callback);
+    void BuyEnhancePremiumIAP(std::string_view productId, const PurchaseCallback& callback);
+    void BuyVipRunnerSubcriptionIap(std::string_view productId, const PurchaseCallback& callback);
+
+    // Grants, also without a purchase. The pack grants add one "removeads", switch ads off and
+    // save; each does nothing for a product of another kind.
+    void GivePackCoins(KxLib::Store::Product* product);
+    void GivePremiumCoinsPack(KxLib::Store::Product* product);
+    void GiveStarterPack(KxLib::Store::Product* product);
+    // Looks the id up as a coin pack and hands it to GivePremiumCoinsPack: only a premium-coin
+    // pack yields anything.
+    void GivePackCoins(std::string_view productId);
+    void GivePremiumCoinsPack(std::string_view productId);
+    void GiveStarterPack(std::string_view productId);
+    // Stock 1, running from local now for the product's hours, saved; ads untouched.
+    void GiveEnhancePremiumIAP(std::string_view productId);
+    void GiveSubscriptionProduct(std::string_view productId);
+    // One of every unowned product flagged unlockOnPurchase.
+    void UnlockOnPurchaseProducts();
+    // Expires the timed products whose end has passed, then saves.
+    void CheckTimeProduct();
+
+    // Subscriptions. The active state of each is kept in the preference store, not in the
+    // product map; a purchase makes it active, SetSubscriptionActive reports the store's answer.
+    void CheckVIPRunnerSubscription();
+    void CheckStateVIPRunnerSubscription(std::string_view productId);
+    void SetSubscriptionActive(std::string_view productId, bool active);
+    TovoSubscriptionProduct* GetCurrenctVIPRunnerSubscripted() const;
+    bool CheckForSubscriptionActive(std::string_view productId) const;
+    // Any subscription was bought at least once.
+    bool WasVIPRunner() const;
+
+    // Every real-money product has its price from the store.
+    bool initializedIAPPrices() const { return m_initializedIAPPrices; }
+
+    // The promotional panels' order: "panels_feature_priority" of the remote
+    // "store_configuration", parsed at every read; empty when the member is missing or the text
+    // is no JSON object.
+    std::string storePanelsFeaturePriority() const;
+
+    // The cloud snapshot: every product's map, then every currency's, in list order. Applying
+    // one decodes it whole first: a snapshot that does not read applies nothing (false).
+    // Unknown ids, and items whose values do not parse (logged), are skipped. Nothing is saved.
+    std::vector<std::uint8_t> Serialize() const;
+    bool Deserialize(std::span<const std::uint8_t> data);
+    // The same as one JSON object: "productsDataStore", then "currencyDataStore".
+    std::string SerializeToString() const;
+    bool Deserialize(std::string_view text);
+
 private:
     static void GenerateSingletonInstance(TovoInventory* candidate);
     void AddProducts();
@@ -181,6 +251,22 @@ private:
                   float quantity, bool buyOnce, const Delegate& callback);
     void OnPurchaseCompleted(TovoCurrency* currency, TovoPremiumProduct* bundle, KxLib::Store::Product* product,
                              bool success);
+    // The common real-money buy path; true when bought.
+    bool PurchaseIAP(KxLib::IAP::IAPProduct* product, const PurchaseCallback& callback);
+    // One more "removeads", ads off, save: the tail of every purchase grant.
+    void GiveRemoveAds();
+    // Runs from local now for the product's hours.
+    static void StartTimedPeriod(KxLib::IAP::IAPProduct& product);
+    void SwitchOnSubscription(TovoSubscriptionProduct& subscription);
+    void GiveDailyProducts(TovoSubscriptionProduct& subscription);
+    void SwitchOffSubscription(TovoSubscriptionProduct& subscription);
+    void ChangeSubscriptionUS(bool state);
+    void LoadSubscriptionStates();
+    // Asks the store for the real-money prices; the answer sets them.
+    void RequestIAPPrices();
+    void OnIAPPrices(std::span<const platform::StorePrice> prices);
+    // Hands each record's map to the item of its id; the records are complete.
+    void ApplySnapshot(const KxLib::Store::RecordMap& products, const KxLib::Store::RecordMap& currencies);
 
     engine::Ref<KxLib::Store::StoragePlayerPrefs> m_storage;
     // The catalogue as set with the component.
@@ -226,6 +312,7 @@ private:
     // This component is the registered singleton of its world (kept apart from the world's
     // scene-service slot, which reads null while the object is being destroyed).
     bool m_isSingleton = false;
+    bool m_initializedIAPPrices = false;
 };
 
 }  // namespace ZK::Store

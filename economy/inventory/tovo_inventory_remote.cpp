@@ -8,6 +8,7 @@
 #include "economy/inventory/inventory_texts.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/products/remote_factor.h"
+#include "engine/core/json.h"
 #include "platform/remote_config/remote_config_reads.h"
 
 namespace ZK::Store {
@@ -117,6 +118,21 @@ void TovoInventory::LoadRemoteConfiguration() {
             ApplyPrice(*product);
         }
     }
+}
+
+std::optional<TovoInventory::StoreConfiguration> TovoInventory::StoreConfiguration::FromJson(const std::string_view text) {
+    const engine::Json json = engine::Json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    StoreConfiguration configuration;
+    const auto priority = json.find(std::string(InventoryTexts::kPanelsFeaturePriority));
+    if (priority != json.end() && priority->is_string()) configuration.panelsFeaturePriority = priority->get<std::string>();
+    return configuration;
+}
+
+std::string TovoInventory::storePanelsFeaturePriority() const {
+    const std::optional<StoreConfiguration> configuration =
+        StoreConfiguration::FromJson(platform::RemoteConfigReads::GetValueString(InventoryTexts::kStoreConfiguration));
+    return configuration ? configuration->panelsFeaturePriority : std::string();
 }
 
 }  // namespace ZK::Store

@@ -34,4 +34,10 @@ void TovoStarterPackProduct::SetCurrencyQuantity(const CurrencyType type, const 
     if (found != m_currencies.end()) found->quantity = quantity;
 }
 
+void TovoStarterPackProduct::SetProductQuantity(const std::string_view productId, const float quantity) {
+    const auto found = std::find_if(m_products.begin(), m_products.end(),
+                                    [productId](const Product& entry) { return entry.productId == productId; });
+    if (found != m_products.end()) found->quantity = quantity;
+}
+
 }  // namespace ZK::Store

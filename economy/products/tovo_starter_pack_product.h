@@ -29,6 +29,8 @@ public:
     const Product* GetProduct(std::string_view productId) const;
     // Sets the quantity of the first entry of that currency type; nothing when there is none.
     void SetCurrencyQuantity(CurrencyType type, float quantity);
+    // Sets the quantity of the first entry of that product id; nothing when there is none.
+    void SetProductQuantity(std::string_view productId, float quantity);
 
 private:
     std::vector<Currency> m_currencies;

@@ -21,4 +21,21 @@ struct FieldCodec<Color> {
     }
 };
 
+// A 32-bit colour field is [r, g, b, a], each an integer 0..255.
+template <>
+struct FieldCodec<Color32> {
+    static std::string TypeName() { return "color32"; }
+    static bool Read(Color32& out, const Json& json, TreeBuilder&, std::string& error) {
+        if (!json.is_array() || json.size() != 4) return (error = "expected 4 integers"), false;
+        for (const Json& channel : json) {
+            if (!channel.is_number_integer() || channel.get<int>() < 0 || channel.get<int>() > 255) {
+                return (error = "expected integers 0..255"), false;
+            }
+        }
+        const auto byte = [&json](const std::size_t i) { return static_cast<std::uint8_t>(json[i].get<int>()); };
+        out = {byte(0), byte(1), byte(2), byte(3)};
+        return true;
+    }
+};
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
@@ -19,7 +20,12 @@ GameObject::GameObject(World& world) : m_world(&world) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { m_layer = layer; }
+void GameObject::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    // The physics files its colliders by layer.
+    if (Physics* physics = m_world->existingPhysics()) physics->OnLayerChanged(*this);
+}
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;

@@ -45,6 +45,8 @@ void Physics::FixedStep(double fixedDelta) {
     m_impl->contacts().Deliver();
 }
 
+void Physics::OnLayerChanged(const GameObject& object) { m_impl->Refile(object); }
+
 void Physics::Add(Collider& collider) { m_impl->Add(collider); }
 void Physics::Remove(Collider& collider) { m_impl->Remove(collider); }
 void Physics::Forget(const Collider& collider) { m_impl->Forget(collider); }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class World;
 namespace physics_detail {
@@ -83,6 +84,8 @@ public:
                       int layerMask = Layers::kAllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     void FixedStep(double fixedDelta) override;
+    // The object's layer was set to another number: its colliders are filed under it.
+    void OnLayerChanged(const GameObject& object);
 
 private:
     friend class Collider;

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_world.h"
@@ -10,6 +14,8 @@ namespace engine::physics_detail {
 namespace {
 
 constexpr float kReachMargin = 1.0f;
+// Up to this many colliders on a cast's layers are tested one by one rather than through the tree.
+constexpr std::size_t kFewCandidates = 16;
 
 // Collects the colliders behind the broadphase proxies it is shown (a body: all its children).
 class Collector final : public btBroadphaseRayCallback {
@@ -32,10 +38,23 @@ private:
     std::vector<ColliderProxy*>& m_out;
 };
 
+// The test the tree applies to a leaf (btDbvt::rayTestInternal), on the leaf of the Bullet
+// object the collider is part of; false for a collider that is not in the broadphase.
+bool MeetsLeaf(const ColliderProxy& proxy, const btVector3& from, const btBroadphaseRayCallback& ray,
+               const btVector3& low, const btVector3& high) {
+    const btCollisionObject* const object =
+        proxy.object ? proxy.object.get() : proxy.childIndex >= 0 ? proxy.body->body.get() : nullptr;
+    const auto* const handle = object ? static_cast<const btDbvtProxy*>(object->getBroadphaseHandle()) : nullptr;
+    if (!handle || !handle->leaf) return false;
+    const btVector3 bounds[2] = {handle->leaf->volume.Mins() - high, handle->leaf->volume.Maxs() - low};
+    btScalar tmin = 1.0f;
+    return btRayAabb2(from, ray.m_rayDirectionInverse, ray.m_signs, bounds, tmin, 0.0f, ray.m_lambda_max);
+}
+
 }  // namespace
 
 const std::vector<ColliderProxy*>& PhysicsWorld::Gather(const Vector3& origin, const Vector3& direction, float reach,
-                                                         const Vector3& extents) {
+                                                         const Vector3& extents, int layerMask) {
     m_candidates.clear();
     Collector collector(*this, m_candidates);
     const btVector3 from = ToBullet(origin);
@@ -46,8 +65,30 @@ const std::vector<ColliderProxy*>& PhysicsWorld::Gather(const Vector3& origin, c
         collector.m_signs[i] = collector.m_rayDirectionInverse[i] < 0.0f;
     }
     collector.m_lambda_max = reach;
-    m_broadphase->rayTest(from, to, collector, ToBullet(-extents), ToBullet(extents));
+    const btVector3 low = ToBullet(-extents);
+    const btVector3 high = ToBullet(extents);
+    if (CountOnLayers(layerMask) > kFewCandidates) {
+        m_broadphase->rayTest(from, to, collector, low, high);
+        return m_candidates;
+    }
+    const auto testEach = [&](const std::vector<ColliderProxy*>& list) {
+        for (ColliderProxy* proxy : list) {
+            if (MeetsLeaf(*proxy, from, collector, low, high)) m_candidates.push_back(proxy);
+        }
+    };
+    testEach(m_byLayer[Layers::kCount]);
+    for (auto bits = static_cast<std::uint32_t>(layerMask); bits != 0; bits &= bits - 1) {
+        testEach(m_byLayer[static_cast<std::size_t>(std::countr_zero(bits))]);
+    }
     return m_candidates;
+}
+
+std::size_t PhysicsWorld::CountOnLayers(int layerMask) const {
+    std::size_t count = m_byLayer[Layers::kCount].size();
+    for (auto bits = static_cast<std::uint32_t>(layerMask); bits != 0; bits &= bits - 1) {
+        count += m_byLayer[static_cast<std::size_t>(std::countr_zero(bits))].size();
+    }
+    return count;
 }
 
 const std::vector<ColliderProxy*>& PhysicsWorld::GatherBox(const Vector3& min, const Vector3& max) {

@@ -49,8 +49,6 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) {
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
-bool ByCreation(const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); }
-
 bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
     // Bullet's boxes hold each shape with its margin: apart, the shapes are apart too.
     btVector3 minA, maxA, minB, maxB;
@@ -74,7 +72,7 @@ void CollectHits(physics_detail::PhysicsWorld& world, const Vector3& origin, con
                  const Vector3& extents, int layerMask, bool triggers, const Cast& cast, std::vector<RaycastHit>& hits) {
     hits.clear();
     if (reach < 0.0f) return;
-    for (ColliderProxy* proxy : world.Gather(origin, unit, reach, extents)) {
+    for (ColliderProxy* proxy : world.Gather(origin, unit, reach, extents, layerMask)) {
         if (!Accepts(*proxy, layerMask, triggers)) continue;
         if (const std::optional<ShapeHit> hit = cast(*proxy)) {
             hits.push_back({proxy->collider, hit->point, hit->normal, hit->distance});
@@ -191,11 +189,17 @@ int Physics::OverlapSphere(const Vector3& position, float radius, std::vector<Co
     if (m_impl->empty()) return 0;
     SyncForQuery();
     const bool hitTriggers = HitsTriggers(triggers);
+    // Sorted by ids read once each: the colliders themselves lie scattered in memory.
+    std::vector<std::pair<int, Collider*>>& found = m_impl->keyedScratch();
+    found.clear();
     for (ColliderProxy* proxy : m_impl->GatherBox(position - Vector3(radius), position + Vector3(radius))) {
         if (!Accepts(*proxy, layerMask, hitTriggers)) continue;
-        if (physics_detail::SignedDistance(proxy->placed, position) <= radius) results.push_back(proxy->collider);
+        if (physics_detail::SignedDistance(proxy->placed, position) <= radius) {
+            found.emplace_back(proxy->collider->GetInstanceID(), proxy->collider);
+        }
     }
-    std::sort(results.begin(), results.end(), ByCreation);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, collider] : found) results.push_back(collider);
     return static_cast<int>(results.size());
 }
 

@@ -98,6 +98,7 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy->world = this;
     proxy->slot = m_colliders.size();
     collider.m_proxy = proxy.get();
+    File(*proxy);
     m_colliders.push_back(std::move(proxy));
     collider.transform().Watch();
     SyncCollider(*m_colliders.back());
@@ -109,6 +110,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     m_contacts.Drop(collider);
     Detach(*proxy);
     if (proxy->dirty) std::erase(m_dirty, proxy);
+    Unfile(*proxy);
     collider.m_proxy = nullptr;
     const std::size_t slot = proxy->slot;
     std::swap(m_colliders[slot], m_colliders.back());
@@ -157,6 +159,30 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     std::swap(m_bodies[slot], m_bodies.back());
     m_bodies[slot]->slot = slot;
     m_bodies.pop_back();
+}
+
+void PhysicsWorld::File(ColliderProxy& proxy) {
+    const int layer = proxy.collider->gameObject().layer();
+    proxy.layerList = Layers::IsValid(layer) ? static_cast<std::size_t>(layer) : Layers::kCount;
+    std::vector<ColliderProxy*>& list = m_byLayer[proxy.layerList];
+    proxy.layerSlot = list.size();
+    list.push_back(&proxy);
+}
+
+void PhysicsWorld::Unfile(const ColliderProxy& proxy) {
+    std::vector<ColliderProxy*>& list = m_byLayer[proxy.layerList];
+    list[proxy.layerSlot] = list.back();
+    list[proxy.layerSlot]->layerSlot = proxy.layerSlot;
+    list.pop_back();
+}
+
+void PhysicsWorld::Refile(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const auto* const collider = dynamic_cast<const Collider*>(component.get());
+        if (!collider || !collider->m_proxy) continue;
+        Unfile(*collider->m_proxy);
+        File(*collider->m_proxy);
+    }
 }
 
 BodyProxy* PhysicsWorld::FindBody(const Collider& collider) const {

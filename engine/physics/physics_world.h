@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -13,10 +14,12 @@
 #include "engine/math/vector.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/world_shape.h"
 
 namespace engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 }  // namespace engine
 
@@ -47,6 +50,8 @@ struct ColliderProxy {
     bool badPoseLogged = false;
     bool dirty = false;  // listed for the next sync of moved colliders
     std::size_t slot = 0;
+    std::size_t layerList = 0;  // which of the world's lists by layer holds it, and where
+    std::size_t layerSlot = 0;
 };
 
 // What the Bullet world knows of one enabled rigid body.
@@ -85,6 +90,8 @@ public:
     void SyncMarked();
     // Lists the collider for the next sync: its transform moved or a setting changed.
     void MarkDirty(ColliderProxy& proxy);
+    // Files the object's colliders under its current layer.
+    void Refile(const GameObject& object);
     // One Bullet step of dt, then the contacts of the step are collected.
     void Step(float dt, const Vector3& gravity);
 
@@ -102,9 +109,11 @@ public:
     ColliderProxy* Resolve(const btCollisionObject& object, int childIndex) const;
 
     // Candidates of a cast: colliders whose broadphase box the swept box of half size
-    // `extents` meets between origin and origin + direction * reach.
+    // `extents` meets between origin and origin + direction * reach. Colliders on layers
+    // outside the mask may be left out; when the mask's layers hold few colliders, their boxes
+    // are tested one by one with the broadphase's own test instead of walking its tree.
     const std::vector<ColliderProxy*>& Gather(const Vector3& origin, const Vector3& direction, float reach,
-                                              const Vector3& extents);
+                                              const Vector3& extents, int layerMask);
     // Candidates overlapping a world box.
     const std::vector<ColliderProxy*>& GatherBox(const Vector3& min, const Vector3& max);
     // How far from origin along direction anything can be met (negative: nothing).
@@ -112,12 +121,17 @@ public:
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;
 
     ContactTracker& contacts() { return m_contacts; }
+    // Colliders with their instance ids, reused by the queries that list them in creation order.
+    std::vector<std::pair<int, Collider*>>& keyedScratch() { return m_keyed; }
     btDispatcher& dispatcher() const { return *m_dispatcher; }
     bool empty() const { return m_colliders.empty(); }
 
 private:
     static bool CompoundChildPair(const btCollisionShape* a, const btCollisionShape* b);
 
+    void File(ColliderProxy& proxy);
+    void Unfile(const ColliderProxy& proxy);
+    std::size_t CountOnLayers(int layerMask) const;
     void Attach(ColliderProxy& proxy);
     void Detach(ColliderProxy& proxy);
     void Reattach(ColliderProxy& proxy) {
@@ -141,10 +155,13 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> m_colliders;  // registration order
     std::vector<std::unique_ptr<BodyProxy>> m_bodies;
+    // The colliders by object layer, the last list for numbers outside 0..31 (seen by every mask).
+    std::array<std::vector<ColliderProxy*>, Layers::kCount + 1> m_byLayer;
     std::array<std::uint32_t, 32> m_layerIgnores{};  // bit j of row i: layers i and j never touch
     std::unordered_set<std::uint64_t> m_ignoredPairs;  // instance ids of both colliders
     std::vector<ColliderProxy*> m_candidates;  // reused by the queries
     std::vector<ColliderProxy*> m_dirty;       // marked since the last sync
+    std::vector<std::pair<int, Collider*>> m_keyed;
     ContactTracker m_contacts;
 };
 

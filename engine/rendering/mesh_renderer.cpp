@@ -14,9 +14,34 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
         .Field("sharedMaterials", &MeshRenderer::sharedMaterials);
 }
 
+const Material* MeshRenderer::firstMaterial() const {
+    return sharedMaterials.empty() ? nullptr : sharedMaterials.front().Get();
+}
+
+Material& MeshRenderer::material() {
+    const Material* const first = firstMaterial();
+    if (m_ownMaterial && first == m_ownMaterial.get()) return *m_ownMaterial;
+    std::unique_ptr<Material> copy = first ? first->Clone() : std::make_unique<Material>(color);
+    if (sharedMaterials.empty()) sharedMaterials.emplace_back();
+    sharedMaterials.front() = copy.get();
+    m_ownMaterial = std::move(copy);
+    return *m_ownMaterial;
+}
+
 Color MeshRenderer::drawnColor() const {
-    const Material* const first = sharedMaterials.empty() ? nullptr : sharedMaterials.front().Get();
-    return first ? first->color : color;
+    const Material* const first = firstMaterial();
+    return first ? first->drawnColor() : color;
+}
+
+bool MeshRenderer::drawnTransparent() const {
+    const Material* const first = firstMaterial();
+    return transparent || (first && first->transparent());
+}
+
+int MeshRenderer::renderQueue() const {
+    const Material* const first = firstMaterial();
+    if (first) return first->renderQueue;
+    return transparent ? Material::kTransparentQueue : Material::kGeometryQueue;
 }
 
 void MeshRenderer::OnEnable() { gameObject().world().rendering().AddRenderer(*this); }

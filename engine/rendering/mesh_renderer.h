@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@
 namespace engine {
 
 // Draws the mesh of its object's MeshFilter with a simple lit material: a colour (the first
-// shared material's when it has one), an optional PNG texture and transparency (the colour's
-// alpha, drawn after the opaque meshes). While enabled it is listed by its world's rendering
-// system; headless it only holds its state.
+// shared material's, tint included, when it has one), an optional PNG texture and
+// transparency (the colour's alpha, drawn after the opaque meshes; set here or by the first
+// material's render queue). While enabled it is listed by its world's rendering system;
+// headless it only holds its state.
 class MeshRenderer : public Component {
     ENGINE_COMPONENT(MeshRenderer)
 public:
@@ -30,8 +32,21 @@ public:
     // One material per submesh; entries may be null.
     std::vector<Ref<Material>> sharedMaterials;
 
+    // This renderer's own copy of its first material (of a plain one of `color` when it has
+    // none), made on the first call and put in the first slot; changing it changes no other
+    // renderer. Later calls return the same copy while it holds the slot.
+    Material& material();
+
     // The colour it is drawn with.
     Color drawnColor() const;
+    bool drawnTransparent() const;
+    // The first material's render queue, else the geometry or the transparent queue.
+    int renderQueue() const;
+
+private:
+    const Material* firstMaterial() const;
+
+    std::unique_ptr<Material> m_ownMaterial;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/rendering/camera_render_system.h"
 #include "engine/rendering/mesh_filter.h"
+#include "engine/rendering/material.h"
 #include "engine/rendering/mesh_renderer.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ int MeshIdOf(RenderAssetIds& ids, const MeshFilter& filter) {
     return filter.mesh.empty() ? static_cast<int>(filter.primitive) : ids.MeshId(filter.mesh);
 }
 
-bool SameBatch(const DrawBatch& batch, const int mesh, const int texture, const bool transparent) {
-    return batch.mesh == mesh && batch.texture == texture && batch.transparent == transparent;
+bool SameBatch(const DrawBatch& batch, const int mesh, const int texture, const bool transparent, const Mesh* dynamic) {
+    return !batch.dynamicMesh && !dynamic && batch.mesh == mesh && batch.texture == texture &&
+           batch.transparent == transparent;
 }
 
 }  // namespace
@@ -51,33 +53,39 @@ void SceneDrawList::Gather(const World& world) {
         if (!renderer->isActiveAndEnabled()) continue;
         const auto* filter = object.GetComponent<MeshFilter>();
         if (!filter) continue;
+        const Mesh* const dynamic = filter->dynamicMesh();
+        if (dynamic && dynamic->triangles().empty()) continue;
         const glm::mat4 model = object.transform().localToWorldMatrix();
         m_gathered.push_back({{model, renderer->drawnColor()},
                               glm::vec3(model[3]),
                               object.layer(),
-                              MeshIdOf(m_ids, *filter),
+                              dynamic ? 0 : MeshIdOf(m_ids, *filter),
                               m_ids.TextureId(renderer->texture),
-                              renderer->transparent});
+                              renderer->drawnTransparent(),
+                              renderer->renderQueue(),
+                              dynamic});
     }
     m_particles.clear();
-    const double now = world.time().time;
     for (const ParticleSystem* system : world.rendering().particleSystems()) {
         if (!system->isActiveAndEnabled()) continue;
-        system->ForEachParticle(now, [this](const Particle& particle) { m_particles.push_back(particle); });
+        for (const Particle& particle : system->particles()) {
+            if (particle.drawnSize() > 0.0f) m_particles.push_back({particle.position, particle.drawnSize(), particle.drawnColor()});
+        }
     }
 }
 
 void SceneDrawList::AddParticles(const Camera& camera, const glm::vec3& eye) {
     m_billboards.clear();
     const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
-    for (const Particle& particle : m_particles) {
+    for (const Billboard& particle : m_particles) {
         const glm::mat4 model =
             glm::scale(glm::translate(glm::mat4(1.0f), particle.position) * facing, glm::vec3(particle.size));
         m_billboards.push_back({model, particle.color});
     }
     const int quad = static_cast<int>(PrimitiveType::Quad);
     for (std::size_t i = 0; i < m_billboards.size(); ++i) {
-        m_items.push_back({quad, 0, true, glm::distance(eye, m_particles[i].position), &m_billboards[i]});
+        m_items.push_back({quad, 0, true, Material::kTransparentQueue, glm::distance(eye, m_particles[i].position),
+                           &m_billboards[i], nullptr});
     }
 }
 
@@ -98,12 +106,14 @@ void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const
     m_items.clear();
     for (const Gathered& g : m_gathered) {
         if ((camera.cullingMask & (1 << (g.layer & 31))) == 0) continue;
-        m_items.push_back({g.mesh, g.texture, g.transparent, glm::distance(eye, g.position), &g.instance});
+        m_items.push_back({g.mesh, g.texture, g.transparent, g.queue, glm::distance(eye, g.position), &g.instance,
+                           g.dynamicMesh});
     }
     AddParticles(camera, eye);
-    // Opaque first, grouped by mesh and texture; transparent last, far to near.
+    // Opaque first, grouped by mesh and texture; transparent last, by queue, then far to near.
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent && a.queue != b.queue) return a.queue < b.queue;
         if (a.transparent) return a.distance > b.distance;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.texture < b.texture;
@@ -116,9 +126,11 @@ void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const
 void SceneDrawList::EmitBatches() {
     const std::size_t passStart = m_batches.size();
     for (const Item& item : m_items) {
-        const bool extend = m_batches.size() > passStart && SameBatch(m_batches.back(), item.mesh, item.texture, item.transparent);
+        const bool extend = m_batches.size() > passStart &&
+                            SameBatch(m_batches.back(), item.mesh, item.texture, item.transparent, item.dynamicMesh);
         if (!extend) {
-            m_batches.push_back({item.mesh, item.texture, item.transparent, static_cast<int>(m_instances.size()), 0});
+            m_batches.push_back({item.mesh, item.texture, item.transparent, static_cast<int>(m_instances.size()), 0,
+                                 item.dynamicMesh});
         }
         m_instances.push_back(*item.source);
         ++m_batches.back().instanceCount;

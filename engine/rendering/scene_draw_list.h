@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/mesh.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/render_asset_ids.h"
 
@@ -22,13 +23,15 @@ struct DrawInstance {
     Color color;
 };
 
-// Instances that share a mesh, a texture and a blend mode: one instanced draw call.
+// Instances that share a mesh, a texture and a blend mode: one instanced draw call. A mesh
+// built at run time is a batch of its own, drawn with its vertex colours times the instance's.
 struct DrawBatch {
     int mesh = 0;
     int texture = 0;
     bool transparent = false;
     int firstInstance = 0;
     int instanceCount = 0;
+    const Mesh* dynamicMesh = nullptr;
 };
 
 // What one camera draws, in pixels of the screen (origin at the bottom left).
@@ -45,7 +48,8 @@ struct CameraPass {
 
 // The 3D part of a frame built from a world without touching the GPU: for every enabled camera
 // of the world, by depth, the mesh renderers its culling mask lets through, opaque ones
-// grouped by mesh and texture, transparent ones after them from far to near; live particles are
+// grouped by mesh and texture, transparent ones after them by render queue, then from far to
+// near; live particles are
 // transparent squares turned to face the camera. Buffers are kept
 // between frames, so a steady scene builds without allocating.
 class SceneDrawList {
@@ -67,13 +71,23 @@ private:
         int mesh;
         int texture;
         bool transparent;
+        int queue;
+        const Mesh* dynamicMesh;
     };
     struct Item {
         int mesh;
         int texture;
         bool transparent;
+        int queue;
         float distance;  // from the camera, for transparent ones
         const DrawInstance* source;
+        const Mesh* dynamicMesh;
+    };
+    // A live particle as drawn: a square of that size facing the camera.
+    struct Billboard {
+        glm::vec3 position;
+        float size;
+        Color color;
     };
     struct Ordered {
         float depth;
@@ -89,7 +103,7 @@ private:
     RenderAssetIds& m_ids;
     std::vector<Ordered> m_cameras;
     std::vector<Gathered> m_gathered;
-    std::vector<Particle> m_particles;
+    std::vector<Billboard> m_particles;
     std::vector<DrawInstance> m_billboards;  // this pass's particles
     std::vector<Item> m_items;
     std::vector<CameraPass> m_passes;

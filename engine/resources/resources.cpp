@@ -77,6 +77,12 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     return root;
 }
 
+void Resources::AddTemplate(std::string_view path, GameObject& root) {
+    Ref<GameObject>& kept = m_templates[std::string(path)];
+    if (kept && kept.Get() != &root) m_world.DestroyImmediate(kept.Get());
+    kept = &root;
+}
+
 Asset* Resources::Cached(const std::string& key) const {
     const auto it = m_assets.find(key);
     return it == m_assets.end() ? nullptr : it->second.get();

@@ -30,6 +30,9 @@ public:
 
     // The root of the template at "<path>.json": an object outside every scene, to instantiate.
     GameObject* LoadTemplate(std::string_view path);
+    // Keeps `root`, an object built outside every scene, as the template at `path` in place of
+    // any loaded one: later LoadTemplate(path) calls return it.
+    void AddTemplate(std::string_view path, GameObject& root);
     template <class T>
     T* Load(std::string_view path);
     template <class T>

@@ -43,6 +43,17 @@ public:
     static void ReplaceListener(std::uint32_t eventId, const Callback<Args...>& handlerToRemove,
                                 const Callback<Args...>& handlerToAdd);
 
+    // AddListener when listen is true, else RemoveListener: for code that turns a set of
+    // subscriptions on and off together.
+    template <class... Args>
+    static void SetListening(bool listen, std::uint32_t eventId, const Callback<Args...>& handler) {
+        if (listen) {
+            AddListener(eventId, handler);
+        } else {
+            RemoveListener(eventId, handler);
+        }
+    }
+
     // Calls the chain stored when the broadcast begins; the type arguments fix the handler type.
     template <class... Args>
     static void Broadcast(std::uint32_t eventId, const std::type_identity_t<Args>&... args);

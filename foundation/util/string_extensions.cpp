@@ -11,6 +11,11 @@ bool EqualIgnoringCase(char a, char b) {
 }
 }  // namespace
 
+bool Equals(std::string_view a, std::string_view b, StringComparison comparison) {
+    if (comparison == StringComparison::Ordinal) return a == b;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), EqualIgnoringCase);
+}
+
 bool Contains(std::string_view source, std::string_view toCheck, StringComparison comparison) {
     if (comparison == StringComparison::Ordinal) return source.find(toCheck) != std::string_view::npos;
     return std::search(source.begin(), source.end(), toCheck.begin(), toCheck.end(), EqualIgnoringCase) != source.end();

@@ -9,6 +9,8 @@ enum class StringComparison { Ordinal, OrdinalIgnoreCase };
 
 namespace StringExtensions {
 
+// True when both texts are equal under the comparison.
+bool Equals(std::string_view a, std::string_view b, StringComparison comparison);
 // True when `toCheck` occurs in `source` under the comparison.
 bool Contains(std::string_view source, std::string_view toCheck, StringComparison comparison);
 

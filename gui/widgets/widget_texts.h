@@ -27,4 +27,16 @@ inline constexpr std::string_view kAsyncMethodErrorEnd =
 inline constexpr std::string_view kMissingMethodStart = "The sequence cannot find the method ";
 inline constexpr std::string_view kMissingMethodOn = " on ";
 
+// Progress widgets.
+inline constexpr std::string_view kProgressWithoutSlider = "ProgressController: no slider to fill";
+
+// Item lists and prize tables.
+inline constexpr std::string_view kItemOfAnotherType = "ItemList: the object of {0} is of another type";
+inline constexpr std::string_view kNoPrizeForPlace = "RandomPickupsGameOver: no prize for place {0}";
+
+// Panels.
+inline constexpr std::string_view kNoInfoText = "InfoPanelController: no text in the device language nor in English";
+inline constexpr std::string_view kCancelButton = "Cancel";
+inline constexpr std::string_view kDragLog = "MoveArea drag x: {0}";
+
 }  // namespace WidgetTexts

@@ -1,6 +1,7 @@
 #include "platform/native/local_native_bridge.h"
 
 #include "platform/native/kx_ads_native_texts.h"
+#include "platform/native/notifications_native_texts.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ NativeResult LocalNativeBridge::Call(const NativeCall& call, const NativeResultT
     if (const auto answer = m_answers.find(call.method); answer != m_answers.end()) return answer->second;
     NativeResult answer;
     if (call.className == KxAdsNativeTexts::kClassName && m_adLayer.Answer(call, answer)) return answer;
+    if (call.className == NotificationsNativeTexts::kClassName && m_notifications.Answer(call, answer)) return answer;
     return EmptyOf(resultType);
 }
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/native/local_native_ad_layer.h"
+#include "platform/native/local_notifications_service.h"
 #include "platform/native/native_bridge.h"
 
 namespace platform {
 
 // The offline bridge: records every call, then answers it from the answer set for its method,
 // else from the stand-in of its class (the ad layer's for "com.kelvo.KxAds"), else with the
-// empty value of the asked type.
+// empty value of the asked type. The notification service's stand-in answers its class.
 class LocalNativeBridge final : public NativeBridge {
 public:
     LocalNativeBridge() = default;
@@ -25,6 +26,7 @@ public:
     void SetAnswer(std::string_view method, NativeResult answer);
 
     LocalNativeAdLayer& adLayer() { return m_adLayer; }
+    LocalNotificationsService& notifications() { return m_notifications; }
     const std::vector<NativeCall>& calls() const { return m_calls; }
     // The recorded calls of one method, in calling order.
     std::vector<NativeCall> CallsOf(std::string_view method) const;
@@ -32,6 +34,7 @@ public:
 
 private:
     LocalNativeAdLayer m_adLayer;
+    LocalNotificationsService m_notifications;
     std::map<std::string, NativeResult, std::less<>> m_answers;
     std::vector<NativeCall> m_calls;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,8 +10,18 @@
 
 namespace platform {
 
-// A boxed argument of a native call: truth value, 32- or 64-bit integer, or text.
-using NativeArgument = std::variant<bool, std::int32_t, std::int64_t, std::string>;
+// A native object handed to a call (the app's activity), by the name of its stand-in.
+struct NativeObject {
+    std::string name;
+
+    bool operator==(const NativeObject&) const = default;
+};
+// An array of 64-bit integers; nullopt stands for a missing (null) array.
+using NativeLongArray = std::optional<std::vector<std::int64_t>>;
+
+// A boxed argument of a native call: truth value, 32- or 64-bit integer, text, array of 64-bit
+// integers, or native object.
+using NativeArgument = std::variant<bool, std::int32_t, std::int64_t, std::string, NativeLongArray, NativeObject>;
 // What a native method answers: nothing, or one of the argument kinds.
 using NativeResult = std::variant<std::monostate, bool, std::int32_t, std::string>;
 enum class NativeResultType { None, Bool, Int, String };

@@ -115,11 +115,7 @@ void AnalyticsListener::Update() {
 
 void AnalyticsListener::Subscribe(const bool subscribe) {
     const auto apply = [subscribe](const ID id, const auto& handler) {
-        if (subscribe) {
-            Messenger::AddListener(id, handler);
-        } else {
-            Messenger::RemoveListener(id, handler);
-        }
+        Messenger::SetListening(subscribe, id, handler);
     };
     using Self = AnalyticsListener;
     using KxLib::Store::Product;

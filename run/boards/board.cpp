@@ -40,13 +40,8 @@ void Board::Subscribe(const bool add) {
     using GameState = TovoEvent::GameStateEvents;
     const auto paused = Callback<>::Bind<&Board::OnGamePaused>(this);
     const auto resumed = Callback<>::Bind<&Board::OnGameResumed>(this);
-    if (add) {
-        Messenger::AddListener(GameState::GamePaused, paused);
-        Messenger::AddListener(GameState::GameResumed, resumed);
-    } else {
-        Messenger::RemoveListener(GameState::GamePaused, paused);
-        Messenger::RemoveListener(GameState::GameResumed, resumed);
-    }
+    Messenger::SetListening(add, GameState::GamePaused, paused);
+    Messenger::SetListening(add, GameState::GameResumed, resumed);
 }
 
 engine::Routine Board::StartActiveFx() {

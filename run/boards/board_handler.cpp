@@ -61,15 +61,9 @@ void BoardHandler::ListenToHits(const bool listen) {
     const auto grounded = Callback<engine::GameObject*>::Bind<&BoardHandler::OnCharacterGrounded>(this);
     using Collisions = TovoEvent::CollisionEvents;
     constexpr auto kGrounded = TovoEvent::CharacterEvents::Grounded;
-    if (listen) {
-        Messenger::AddListener(Collisions::Front, front);
-        Messenger::AddListener(Collisions::Side, side);
-        Messenger::AddListener(kGrounded, grounded);
-    } else {
-        Messenger::RemoveListener(Collisions::Front, front);
-        Messenger::RemoveListener(Collisions::Side, side);
-        Messenger::RemoveListener(kGrounded, grounded);
-    }
+    Messenger::SetListening(listen, Collisions::Front, front);
+    Messenger::SetListening(listen, Collisions::Side, side);
+    Messenger::SetListening(listen, kGrounded, grounded);
 }
 
 void BoardHandler::OnBoardEquipped() {

@@ -28,13 +28,8 @@ void CommonBoardHandler::OnDestroy() {
 void CommonBoardHandler::Subscribe(const bool add) {
     const auto equipped = Callback<>::Bind<&BoardHandler::OnBoardEquipped>(this);
     const auto use = Callback<>::Bind<&BoardHandler::OnUseBoard>(this);
-    if (add) {
-        Messenger::AddListener(PowerUpEvents::BoardEquipped, equipped);
-        Messenger::AddListener(kUseBoard, use);
-    } else {
-        Messenger::RemoveListener(PowerUpEvents::BoardEquipped, equipped);
-        Messenger::RemoveListener(kUseBoard, use);
-    }
+    Messenger::SetListening(add, PowerUpEvents::BoardEquipped, equipped);
+    Messenger::SetListening(add, kUseBoard, use);
 }
 
 void CommonBoardHandler::OnUseBoard() {

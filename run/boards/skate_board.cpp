@@ -46,11 +46,7 @@ void SkateBoard::SubscribeGrounded(const bool add) {
     if (add == m_listensGrounded) return;
     m_listensGrounded = add;
     const auto handler = Callback<engine::GameObject*>::Bind<&SkateBoard::OnGrounded>(this);
-    if (add) {
-        Messenger::AddListener(kGrounded, handler);
-    } else {
-        Messenger::RemoveListener(kGrounded, handler);
-    }
+    Messenger::SetListening(add, kGrounded, handler);
 }
 
 engine::Routine SkateBoard::StartActiveFx() {

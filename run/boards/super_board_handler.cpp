@@ -32,13 +32,8 @@ void SuperBoardHandler::OnDestroy() {
 void SuperBoardHandler::Subscribe(const bool add) {
     const auto equipped = Callback<>::Bind<&BoardHandler::OnBoardEquipped>(this);
     const auto pickup = Callback<Collectable*>::Bind<&SuperBoardHandler::UseBoard>(this);
-    if (add) {
-        Messenger::AddListener(PowerUpEvents::SuperBoardEquipped, equipped);
-        Messenger::AddListener(kSuperBoardPickup, pickup);
-    } else {
-        Messenger::RemoveListener(PowerUpEvents::SuperBoardEquipped, equipped);
-        Messenger::RemoveListener(kSuperBoardPickup, pickup);
-    }
+    Messenger::SetListening(add, PowerUpEvents::SuperBoardEquipped, equipped);
+    Messenger::SetListening(add, kSuperBoardPickup, pickup);
 }
 
 void SuperBoardHandler::UseBoard(Collectable* collectable) {

@@ -76,11 +76,7 @@ void CameraController::Subscribe(bool add) {
     const auto finish = Callback<ZorvikCharacter*>::Bind<&CameraController::OnReachedFinishLine>(this);
     const auto bonusChest = Callback<Callback<>, float>::Bind<&CameraController::OnBonusChest>(this);
     const auto apply = [add](std::uint32_t id, const auto& handler) {
-        if (add) {
-            Messenger::AddListener(id, handler);
-        } else {
-            Messenger::RemoveListener(id, handler);
-        }
+        Messenger::SetListening(add, id, handler);
     };
     apply(GameState::InGame, inGame);
     apply(GameState::Reset, reset);

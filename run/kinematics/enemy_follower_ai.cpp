@@ -38,13 +38,8 @@ void EnemyFollowerAI::Subscribe(bool add) {
     using GameState = TovoEvent::GameStateEvents;
     const auto mainInitialized = Callback<>::Bind<&EnemyFollowerAI::OnMainInitialized>(this);
     const auto gameStart = Callback<>::Bind<&EnemyFollowerAI::OnGameStart>(this);
-    if (add) {
-        Messenger::AddListener(GameState::MainInitialized, mainInitialized);
-        Messenger::AddListener(GameState::GameStart, gameStart);
-    } else {
-        Messenger::RemoveListener(GameState::MainInitialized, mainInitialized);
-        Messenger::RemoveListener(GameState::GameStart, gameStart);
-    }
+    Messenger::SetListening(add, GameState::MainInitialized, mainInitialized);
+    Messenger::SetListening(add, GameState::GameStart, gameStart);
 }
 
 void EnemyFollowerAI::OnMainInitialized() {

@@ -38,13 +38,8 @@ void Jetpack::Subscribe(const bool add) {
     using GameState = TovoEvent::GameStateEvents;
     const auto paused = Callback<>::Bind<&Jetpack::OnGamePaused>(this);
     const auto resumed = Callback<>::Bind<&Jetpack::OnGameResumed>(this);
-    if (add) {
-        Messenger::AddListener(GameState::GamePaused, paused);
-        Messenger::AddListener(GameState::GameResumed, resumed);
-    } else {
-        Messenger::RemoveListener(GameState::GamePaused, paused);
-        Messenger::RemoveListener(GameState::GameResumed, resumed);
-    }
+    Messenger::SetListening(add, GameState::GamePaused, paused);
+    Messenger::SetListening(add, GameState::GameResumed, resumed);
 }
 
 void Jetpack::PlayLoopSound() {

@@ -27,11 +27,7 @@ void PowerupHandler::OnCollectableEvent(Collectable* /*collectable*/) {
 
 void PowerupHandler::ListenToLose(const bool listen) {
     const auto handler = Callback<>::Bind<&PowerupHandler::OnLose>(this);
-    if (listen) {
-        Messenger::AddListener(TovoEvent::GameStateEvents::Lose, handler);
-    } else {
-        Messenger::RemoveListener(TovoEvent::GameStateEvents::Lose, handler);
-    }
+    Messenger::SetListening(listen, TovoEvent::GameStateEvents::Lose, handler);
 }
 
 void PowerupHandler::DestroyPickup(Collectable* collectable) {

@@ -19,6 +19,8 @@
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
 #include "track/registry/prefab_manager.h"
+#include "track/spawners/spawner.h"
+#include "track/street/street_controller.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ void GameRules::Describe(engine::TypeBuilder<GameRules>& type) {
 GameRules* GameRules::current() { return engine::SceneService<GameRules>::Find(); }
 
 void GameRules::SetPrefabList(PrefabManager* registry) { m_prefabList = registry; }
+
+void GameRules::SetSpawnerInstance(Spawner* spawner) { m_spawnerInstance = spawner; }
 
 void GameRules::Initialize() {
     engine::SceneService<GameRules>::Register(*this);

@@ -11,6 +11,7 @@
 #include "run/rules/revive_type.h"
 
 class PrefabManager;
+class Spawner;
 class ZorvikCharacter;
 
 // The base of every game mode's rules: the score of the run (coins, distance, premium coins,
@@ -43,6 +44,9 @@ public:
     // The scene's track registry (authored); none when not set.
     PrefabManager* prefabList() const { return m_prefabList.Get(); }
     void SetPrefabList(PrefabManager* registry);
+    // The street spawner running this run.
+    Spawner* spawnerInstance() const { return m_spawnerInstance.Get(); }
+    void SetSpawnerInstance(Spawner* spawner);
 
     // Registers as current, empties the run values, takes the trial character and set and
     // subscribes the game-state handlers.
@@ -121,6 +125,7 @@ private:
     float m_timePaused = 0.0f;
     float m_baseSpeed = 0.0f;
     float m_baseJumpSpeed = 0.0f;
+    engine::Ref<Spawner> m_spawnerInstance;
     int m_deadCounter = 0;
     CharacterCustomizationSet m_trySet = CharacterCustomizationSet::None;
     CharacterType m_tryCharacter{};

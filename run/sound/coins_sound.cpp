@@ -62,15 +62,9 @@ void CoinsSound::ListenFixed(const bool subscribe) {
     const auto jumped = Callback<>::Bind<&CoinsSound::JumpEvent>(this);
     const auto timerSet = Callback<CollectableType, float>::Bind<&CoinsSound::PowerUpActive>(this);
     const auto lose = Callback<>::Bind<&CoinsSound::OnLose>(this);
-    if (subscribe) {
-        Messenger::AddListener(TovoEvent::CharacterEvents::Jumped, jumped);
-        Messenger::AddListener(TovoEvent::CollectableEvents::CollectableTimerSet, timerSet);
-        Messenger::AddListener(TovoEvent::GameStateEvents::Lose, lose);
-    } else {
-        Messenger::RemoveListener(TovoEvent::CharacterEvents::Jumped, jumped);
-        Messenger::RemoveListener(TovoEvent::CollectableEvents::CollectableTimerSet, timerSet);
-        Messenger::RemoveListener(TovoEvent::GameStateEvents::Lose, lose);
-    }
+    Messenger::SetListening(subscribe, TovoEvent::CharacterEvents::Jumped, jumped);
+    Messenger::SetListening(subscribe, TovoEvent::CollectableEvents::CollectableTimerSet, timerSet);
+    Messenger::SetListening(subscribe, TovoEvent::GameStateEvents::Lose, lose);
 }
 
 // ---- Pitch ----------------------------------------------------------------------------------

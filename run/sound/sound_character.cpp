@@ -39,15 +39,6 @@ int Advance(int& counter) {
     return counter;
 }
 
-template <class... Args>
-void Apply(const bool subscribe, const std::uint32_t eventId, const Callback<Args...>& handler) {
-    if (subscribe) {
-        Messenger::AddListener(eventId, handler);
-    } else {
-        Messenger::RemoveListener(eventId, handler);
-    }
-}
-
 }  // namespace
 
 void SoundCharacter::Describe(engine::TypeBuilder<SoundCharacter>& type) {
@@ -84,21 +75,21 @@ void SoundCharacter::Listen(const bool subscribe) {
     using GameState = TovoEvent::GameStateEvents;
     using Character = TovoEvent::CharacterEvents;
     using Collision = TovoEvent::CollisionEvents;
-    Apply(subscribe, GameState::GamePaused, Callback<>::Bind<&SoundCharacter::OnGamePausedEvent>(this));
-    Apply(subscribe, GameState::GameResumed, Callback<>::Bind<&SoundCharacter::OnGameResumedEvent>(this));
-    Apply(subscribe, GameState::GameOver, Callback<>::Bind<&SoundCharacter::OnGamePausedEvent>(this));
-    Apply(subscribe, GameState::GameAborted, Callback<>::Bind<&SoundCharacter::OnGamePausedEvent>(this));
-    Apply(subscribe, Collision::Front, Callback<engine::Collision>::Bind<&SoundCharacter::FrontCollisionEvent>(this));
-    Apply(subscribe, Collision::Side, Callback<engine::Collision>::Bind<&SoundCharacter::SideCollisionEvent>(this));
-    Apply(subscribe, Character::MovedLeft, Callback<>::Bind<&SoundCharacter::MoveLeftEvent>(this));
-    Apply(subscribe, Character::MovedRight, Callback<>::Bind<&SoundCharacter::MoveRightEvent>(this));
-    Apply(subscribe, Character::Crouched, Callback<>::Bind<&SoundCharacter::CrouchEvent>(this));
-    Apply(subscribe, Character::Jumped, Callback<>::Bind<&SoundCharacter::JumpEvent>(this));
-    Apply(subscribe, Character::Grounded, Callback<engine::GameObject*>::Bind<&SoundCharacter::Grounded>(this));
-    Apply(subscribe, Character::ChangedPlatform,
+    Messenger::SetListening(subscribe, GameState::GamePaused, Callback<>::Bind<&SoundCharacter::OnGamePausedEvent>(this));
+    Messenger::SetListening(subscribe, GameState::GameResumed, Callback<>::Bind<&SoundCharacter::OnGameResumedEvent>(this));
+    Messenger::SetListening(subscribe, GameState::GameOver, Callback<>::Bind<&SoundCharacter::OnGamePausedEvent>(this));
+    Messenger::SetListening(subscribe, GameState::GameAborted, Callback<>::Bind<&SoundCharacter::OnGamePausedEvent>(this));
+    Messenger::SetListening(subscribe, Collision::Front, Callback<engine::Collision>::Bind<&SoundCharacter::FrontCollisionEvent>(this));
+    Messenger::SetListening(subscribe, Collision::Side, Callback<engine::Collision>::Bind<&SoundCharacter::SideCollisionEvent>(this));
+    Messenger::SetListening(subscribe, Character::MovedLeft, Callback<>::Bind<&SoundCharacter::MoveLeftEvent>(this));
+    Messenger::SetListening(subscribe, Character::MovedRight, Callback<>::Bind<&SoundCharacter::MoveRightEvent>(this));
+    Messenger::SetListening(subscribe, Character::Crouched, Callback<>::Bind<&SoundCharacter::CrouchEvent>(this));
+    Messenger::SetListening(subscribe, Character::Jumped, Callback<>::Bind<&SoundCharacter::JumpEvent>(this));
+    Messenger::SetListening(subscribe, Character::Grounded, Callback<engine::GameObject*>::Bind<&SoundCharacter::Grounded>(this));
+    Messenger::SetListening(subscribe, Character::ChangedPlatform,
           Callback<engine::GameObject*>::Bind<&SoundCharacter::OnPlatformChanged>(this));
-    Apply(subscribe, GameState::Revive, Callback<ReviveType>::Bind<&SoundCharacter::Revive>(this));
-    Apply(subscribe, TovoEvent::CollectableEvents::PowerPunch,
+    Messenger::SetListening(subscribe, GameState::Revive, Callback<ReviveType>::Bind<&SoundCharacter::Revive>(this));
+    Messenger::SetListening(subscribe, TovoEvent::CollectableEvents::PowerPunch,
           Callback<Collectable*>::Bind<&SoundCharacter::BoomerangCollected>(this));
     m_subscribed = subscribe;
 }

@@ -73,6 +73,7 @@ void KxAds::Awake() {
         return;
     }
     gameObject().world().DontDestroyOnLoad(gameObject());
+    m_adsSwitch.emplace(gameObject().world().services().Install<ZK::Store::IAdsSwitch>(*this));
     platformDependentCode = std::make_unique<KxAds1Android>(std::string(KxAdsNativeTexts::kReceiverObject),
                                                            std::string(KxAdsNativeTexts::kClassName));
 }
@@ -81,6 +82,7 @@ void KxAds::Update() { m_schedule.Advance(engine::Time::deltaTime()); }
 
 void KxAds::OnDestroy() {
     Service::Unregister(*this);
+    m_adsSwitch.reset();
     if (m_autoHandleAppEvents && provider()) provider()->OnDestroy();
 }
 

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "economy/inventory/ads_switch.h"
 #include "engine/core/component.h"
+#include "engine/core/service_registry.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/vector.h"
 #include "services/ads/ad_enums.h"
@@ -23,9 +26,9 @@ namespace KxLib {
 // consent pass-throughs. It forwards to its provider and turns the native layer's reports (the
 // iGameFlowEvent messages, delivered by name to its object "KxAds") into the callers' one-shot
 // callbacks; a new request of a kind replaces a callback of that kind still pending. The first
-// front-end of a world wins and survives scene loads; a later one destroys its object.
-// Main thread only.
-class KxAds : public engine::Component, public Ads::iGameFlowEvent {
+// front-end of a world wins and survives scene loads, and is the world's ad switch for the
+// inventory; a later one destroys its object. Main thread only.
+class KxAds : public engine::Component, public Ads::iGameFlowEvent, public ZK::Store::IAdsSwitch {
     ENGINE_COMPONENT_NAMED(KxAds, "KxLib.KxAds")
 
 public:
@@ -126,7 +129,7 @@ public:
     bool isAdProviderRewardedFill(Ads::AdProviders network);
     bool isAdProviderBannerFill(Ads::AdProviders network);
     void ShowHeyzapMediationTestSuite();
-    void SetAdsEnabled(bool enabled);
+    void SetAdsEnabled(bool enabled) override;
     bool IsAdsEnabled();
     std::string GetCountry(std::string_view country);
 
@@ -212,6 +215,7 @@ private:
     CallbackEvent<Ads::AdPlacementId> m_adShowRequested;
 
     InterstitialSchedule m_schedule;
+    std::optional<engine::ServiceRegistry::Scope<ZK::Store::IAdsSwitch>> m_adsSwitch;
 };
 
 }  // namespace KxLib

@@ -37,10 +37,17 @@ AnalyticsEventSender* AnalyticsEventSender::Instance() { return Service::Current
 
 void AnalyticsEventSender::Awake() {
     // First wins: a later sender removes its own object.
-    if (!Service::Claim(*this)) gameObject().world().Destroy(&gameObject());
+    if (!Service::Claim(*this)) {
+        gameObject().world().Destroy(&gameObject());
+        return;
+    }
+    m_userProperties.emplace(gameObject().world().services().Install<ZK::Store::IUserProperties>(*this));
 }
 
-void AnalyticsEventSender::OnDestroy() { Service::Unregister(*this); }
+void AnalyticsEventSender::OnDestroy() {
+    Service::Unregister(*this);
+    m_userProperties.reset();
+}
 
 void AnalyticsEventSender::Start() {
     engine::Log::Info(Texts::kSenderStart);

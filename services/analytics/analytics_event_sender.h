@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "economy/inventory/user_properties.h"
 #include "engine/core/component.h"
+#include "engine/core/service_registry.h"
 #include "engine/core/type_registry.h"
 #include "platform/analytics/analytics_parameter.h"
 #include "platform/remote_config/remote_config_service.h"
@@ -18,9 +20,9 @@
 // The one gate of the game's analytics. Four remote switches, read once at Start, decide what
 // goes where: events and user properties to the hosted service, the maker's facade calls,
 // category log lines and custom dimensions kept in the file-backed store. The first sender of
-// a world wins; a later one destroys its object. Main thread only; the dependency check's
-// answer is handled on the main thread.
-class AnalyticsEventSender : public engine::Component {
+// a world wins, and is the world's user-property sink for the inventory; a later one destroys
+// its object. Main thread only; the dependency check's answer is handled on the main thread.
+class AnalyticsEventSender : public engine::Component, public ZK::Store::IUserProperties {
     ENGINE_COMPONENT(AnalyticsEventSender)
 
 public:
@@ -47,7 +49,7 @@ public:
     // a truth value) gives none.
     static std::optional<platform::AnalyticsParameter> GetParamater(std::string_view key, const std::any& value);
 
-    void SetUserProperty(std::string_view name, std::string_view property);
+    void SetUserProperty(std::string_view name, std::string_view property) override;
     void SaveEvent(std::string_view category, std::string_view action, std::string_view label, std::int64_t value);
     void SaveCustomDimension(int dimensionKey, std::string_view dimensionValue);
     void SendScreenChange(std::string_view screen);
@@ -81,4 +83,5 @@ private:
     bool m_sendScreenEvents = false;
     std::vector<std::string> m_activeCategories;
     std::string m_lastScreen{AnalyticsTexts::kNoScreen};
+    std::optional<engine::ServiceRegistry::Scope<ZK::Store::IUserProperties>> m_userProperties;
 };

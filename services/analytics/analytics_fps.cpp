@@ -26,15 +26,9 @@ void AnalyticsFPS::OnDestroy() { Subscribe(false); }
 void AnalyticsFPS::Subscribe(const bool subscribe) {
     const auto start = Callback<>::Bind<&AnalyticsFPS::StartFPSMeter>(this);
     const auto stop = Callback<>::Bind<&AnalyticsFPS::StopFPSMeter>(this);
-    if (subscribe) {
-        Messenger::AddListener(GameState::GameStart, start);
-        Messenger::AddListener(GameState::GameAborted, stop);
-        Messenger::AddListener(GameState::GameOver, stop);
-    } else {
-        Messenger::RemoveListener(GameState::GameStart, start);
-        Messenger::RemoveListener(GameState::GameAborted, stop);
-        Messenger::RemoveListener(GameState::GameOver, stop);
-    }
+    Messenger::SetListening(subscribe, GameState::GameStart, start);
+    Messenger::SetListening(subscribe, GameState::GameAborted, stop);
+    Messenger::SetListening(subscribe, GameState::GameOver, stop);
 }
 
 void AnalyticsFPS::StartFPSMeter() {

@@ -49,12 +49,17 @@ StreetController* StreetOf(const engine::Collider& collider) {
     return street && street->isActiveAndEnabled() ? street : nullptr;
 }
 
-std::vector<engine::RaycastHit>& FloorHits() {
-    static std::vector<engine::RaycastHit> hits;
-    return hits;
-}
+// The floor probe's hit list, one per world, so that a probe allocates only while it grows.
+struct FloorProbeHits {
+    std::vector<engine::RaycastHit> hits;
+};
 
 }  // namespace
+
+template <>
+struct engine::ServiceDefault<FloorProbeHits> {
+    using type = FloorProbeHits;
+};
 
 PathController* PathController::Instance() { return engine::SceneService<PathController>::Current(); }
 
@@ -279,7 +284,7 @@ StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphe
     engine::Physics& physics = engine::Physics::Current();
     const Vector3 origin(point.x, kProbeHeight, point.z);
     const int floor = engine::Layers::GetMask("Floor");
-    std::vector<engine::RaycastHit>& hits = FloorHits();
+    std::vector<engine::RaycastHit>& hits = engine::Services().Get<FloorProbeHits>().hits;
     if (physics.RaycastAll(origin, Vec3::down, hits, engine::Physics::kInfinity, floor) > 0) {
         for (const engine::RaycastHit& hit : hits) {
             if (StreetController* street = StreetOf(*hit.collider)) return street;

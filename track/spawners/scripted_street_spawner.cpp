@@ -57,11 +57,7 @@ void ScriptedStreetSpawner::Stop() {
 
 void ScriptedStreetSpawner::Subscribe(const bool add) {
     const auto apply = [add](const ID id, const auto& handler) {
-        if (add) {
-            Messenger::AddListener(id, handler);
-        } else {
-            Messenger::RemoveListener(id, handler);
-        }
+        Messenger::SetListening(add, id, handler);
     };
     using Self = ScriptedStreetSpawner;
     using GameState = TovoEvent::GameStateEvents;

@@ -21,11 +21,7 @@ void BoardTutorialTrigger::OnTriggerExit(engine::Collider& other) {
 void BoardTutorialTrigger::Listen(const bool add) {
     if (add == m_listening) return;
     const auto handler = Callback<>::Bind<&BoardTutorialTrigger::OnBoardEquipped>(this);
-    if (add) {
-        Messenger::AddListener(TovoEvent::PowerUpEvents::BoardEquipped, handler);
-    } else {
-        Messenger::RemoveListener(TovoEvent::PowerUpEvents::BoardEquipped, handler);
-    }
+    Messenger::SetListening(add, TovoEvent::PowerUpEvents::BoardEquipped, handler);
     m_listening = add;
 }
 

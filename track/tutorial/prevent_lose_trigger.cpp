@@ -9,19 +9,6 @@
 #include "run/runner/zorvik_character.h"
 #include "track/track_texts.h"
 
-namespace {
-
-template <class... Args>
-void Listen(const bool add, const ID id, const Callback<Args...>& handler) {
-    if (add) {
-        Messenger::AddListener(id, handler);
-    } else {
-        Messenger::RemoveListener(id, handler);
-    }
-}
-
-}  // namespace
-
 void PreventLoseTrigger::Destroy() { gameObject().world().Destroy(&gameObject()); }
 
 void PreventLoseTrigger::OnTriggerEnter(engine::Collider& other) {
@@ -82,15 +69,15 @@ SpeedMultiplierEntry PreventLoseTrigger::Reversal() {
 
 void PreventLoseTrigger::ListenToHits(const bool add) {
     using Collisions = TovoEvent::CollisionEvents;
-    Listen(add, Collisions::Front, Callback<engine::Collision>::Bind<&PreventLoseTrigger::OnCharacterFrontCollision>(this));
-    Listen(add, Collisions::Side, Callback<engine::Collision>::Bind<&PreventLoseTrigger::OnCharacterSideCollision>(this));
+    Messenger::SetListening(add, Collisions::Front, Callback<engine::Collision>::Bind<&PreventLoseTrigger::OnCharacterFrontCollision>(this));
+    Messenger::SetListening(add, Collisions::Side, Callback<engine::Collision>::Bind<&PreventLoseTrigger::OnCharacterSideCollision>(this));
 }
 
 void PreventLoseTrigger::ListenToBoards(const bool add) {
     using PowerUps = TovoEvent::PowerUpEvents;
-    Listen(add, PowerUps::BoardEquipped, Callback<>::Bind<&PreventLoseTrigger::OnBoardEquipped>(this));
-    Listen(add, PowerUps::SuperBoardEquipped, Callback<>::Bind<&PreventLoseTrigger::OnBoardEquipped>(this));
-    Listen(add, PowerUps::BoardOver, Callback<>::Bind<&PreventLoseTrigger::OnBoardOver>(this));
+    Messenger::SetListening(add, PowerUps::BoardEquipped, Callback<>::Bind<&PreventLoseTrigger::OnBoardEquipped>(this));
+    Messenger::SetListening(add, PowerUps::SuperBoardEquipped, Callback<>::Bind<&PreventLoseTrigger::OnBoardEquipped>(this));
+    Messenger::SetListening(add, PowerUps::BoardOver, Callback<>::Bind<&PreventLoseTrigger::OnBoardOver>(this));
 }
 
 void PreventLoseTrigger::Describe(engine::TypeBuilder<PreventLoseTrigger>& type) {

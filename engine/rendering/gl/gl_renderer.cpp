@@ -44,6 +44,25 @@ GlRenderer::GlRenderer()
     : m_scene("scene", gl_shaders::kSceneVertex, gl_shaders::kSceneFragment),
       m_ui("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment) {
     glGenBuffers(1, &m_instanceBuffer);
+    glGenVertexArrays(1, &m_dynamicVao);
+    glBindVertexArray(m_dynamicVao);
+    glGenBuffers(1, &m_dynamicVertexBuffer);
+    glGenBuffers(1, &m_dynamicColorBuffer);
+    glGenBuffers(1, &m_dynamicIndexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIndexBuffer);
+    constexpr auto vertexStride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicColorBuffer);
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Color)), nullptr);
+    glVertexAttribDivisor(7, 0);
+    glBindVertexArray(0);
     glGenVertexArrays(1, &m_uiVao);
     glBindVertexArray(m_uiVao);
     glGenBuffers(1, &m_uiVertexBuffer);
@@ -70,6 +89,10 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m_uiIndexBuffer);
     glDeleteBuffers(1, &m_uiVertexBuffer);
     glDeleteVertexArrays(1, &m_uiVao);
+    glDeleteBuffers(1, &m_dynamicIndexBuffer);
+    glDeleteBuffers(1, &m_dynamicColorBuffer);
+    glDeleteBuffers(1, &m_dynamicVertexBuffer);
+    glDeleteVertexArrays(1, &m_dynamicVao);
     glDeleteBuffers(1, &m_instanceBuffer);
 }
 
@@ -179,9 +202,14 @@ void GlRenderer::DrawPass(const CameraPass& pass) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
+        glBindTexture(GL_TEXTURE_2D, m_assets.Texture(batch.texture));
+        if (batch.dynamicMesh) {
+            glUniform1i(placeholder, 0);
+            DrawDynamic(batch);
+            continue;
+        }
         const GlMesh& mesh = m_assets.Mesh(batch.mesh);
         glUniform1i(placeholder, mesh.placeholder ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, m_assets.Texture(batch.texture));
         glBindVertexArray(mesh.vao);
         BindInstances(m_instanceBuffer, batch.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.instanceCount);
@@ -190,6 +218,31 @@ void GlRenderer::DrawPass(const CameraPass& pass) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawDynamic(const DrawBatch& batch) {
+    const Mesh& mesh = *batch.dynamicMesh;
+    const Color tint = m_sceneList.instances()[static_cast<std::size_t>(batch.firstInstance)].color;
+    const std::size_t count = mesh.vertices().size();
+    m_dynamicVertices.resize(count);
+    m_dynamicColors.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : glm::vec2(0.0f);
+        m_dynamicVertices[i] = {mesh.vertices()[i], {0.0f, 0.0f, -1.0f}, uv};
+        const Color c = i < mesh.colors().size() ? mesh.colors()[i] : Color::white();
+        m_dynamicColors[i] = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    }
+    glBindVertexArray(m_dynamicVao);
+    Stream(GL_ARRAY_BUFFER, m_dynamicVertexBuffer, std::span<const MeshVertex>(m_dynamicVertices));
+    Stream(GL_ARRAY_BUFFER, m_dynamicColorBuffer, std::span<const Color>(m_dynamicColors));
+    Stream(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIndexBuffer, std::span<const std::uint32_t>(mesh.triangles()));
+    BindInstances(m_instanceBuffer, batch.firstInstance);
+    // The colours come per vertex: attribute 7 back on the vertex colour buffer.
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicColorBuffer);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Color)), nullptr);
+    glVertexAttribDivisor(7, 0);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles().size()), GL_UNSIGNED_INT, nullptr, 1);
+    ++m_drawCalls;
 }
 
 void GlRenderer::UploadUi() {

@@ -9,6 +9,7 @@
 #include "engine/rendering/gl/font_atlas.h"
 #include "engine/rendering/gl/gl_assets.h"
 #include "engine/rendering/gl/gl_program.h"
+#include "engine/rendering/mesh_data.h"
 #include "engine/rendering/render_asset_ids.h"
 #include "engine/rendering/scene_draw_list.h"
 #include "engine/rendering/ui_draw_list.h"
@@ -42,6 +43,8 @@ public:
 
 private:
     void DrawPass(const CameraPass& pass);
+    // A run-time mesh: streamed whole, its vertex colours times the instance's colour.
+    void DrawDynamic(const DrawBatch& batch);
     void DrawUi(const glm::mat4& matrix, bool worldSpace);
     void UploadUi();
     void EnsureTarget(int width, int height);
@@ -54,6 +57,12 @@ private:
     GlProgram m_scene;
     GlProgram m_ui;
     GLuint m_instanceBuffer = 0;
+    GLuint m_dynamicVao = 0;
+    GLuint m_dynamicVertexBuffer = 0;
+    GLuint m_dynamicColorBuffer = 0;
+    GLuint m_dynamicIndexBuffer = 0;
+    std::vector<MeshVertex> m_dynamicVertices;  // reused by every run-time mesh
+    std::vector<Color> m_dynamicColors;
     GLuint m_uiVao = 0;
     GLuint m_uiVertexBuffer = 0;
     GLuint m_uiIndexBuffer = 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -10,6 +12,8 @@
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/mesh.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/particle_system.h"
@@ -158,6 +162,51 @@ TEST_F(SceneDrawListTest, LiveParticlesAreTransparentSquaresFacingTheCameraUntil
     world.StepFrames(40);  // past the lifetime
     list.Build(world, 1280, 720);
     EXPECT_TRUE(list.batches().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneDrawListTest, ARunTimeMeshIsABatchOfItsOwnAndAnEmptyOneIsNotDrawn) {
+    AddCamera("Camera", 0.0f);
+    MeshRenderer* first = AddMesh({0, 0, 0});
+    MeshRenderer* second = AddMesh({1, 0, 0});
+    engine::Mesh& mesh = first->GetComponent<engine::MeshFilter>()->CreateDynamicMesh();
+    second->GetComponent<engine::MeshFilter>()->CreateDynamicMesh();  // nothing in it
+    AddMesh({2, 0, 0});
+    mesh.SetVertices(std::vector<engine::Vector3>(3));
+    mesh.SetTriangles(std::vector<std::uint32_t>{0, 1, 2});
+    list.Build(world, 1280, 720);
+    ASSERT_EQ(list.batches().size(), 2u) << "the box, and the run-time mesh apart from it";
+    int dynamic = 0;
+    for (const DrawBatch& batch : list.batches()) {
+        if (!batch.dynamicMesh) continue;
+        ++dynamic;
+        EXPECT_EQ(batch.dynamicMesh, &mesh);
+        EXPECT_EQ(batch.instanceCount, 1);
+    }
+    EXPECT_EQ(dynamic, 1);
+}
+
+TEST_F(SceneDrawListTest, TransparentMaterialsDrawByQueueBeforeDistance) {
+    AddCamera("Camera", 0.0f);
+    engine::Material later;
+    later.renderQueue = 3100;
+    engine::Material sooner;
+    sooner.renderQueue = engine::Material::kTransparentQueue;
+    MeshRenderer* nearLate = AddMesh({0, 0, 0}, PrimitiveType::Sphere);
+    nearLate->sharedMaterials = {&later};
+    MeshRenderer* farSoon = AddMesh({0, 0, 20}, PrimitiveType::Box);
+    farSoon->sharedMaterials = {&sooner};
+    MeshRenderer* nearSoon = AddMesh({0, 0, 1}, PrimitiveType::Cylinder);
+    nearSoon->sharedMaterials = {&sooner};
+    list.Build(world, 1280, 720);
+    ASSERT_EQ(list.batches().size(), 3u);
+    for (const DrawBatch& batch : list.batches()) EXPECT_TRUE(batch.transparent);
+    EXPECT_EQ(list.batches()[0].mesh, static_cast<int>(PrimitiveType::Box));
+    EXPECT_EQ(list.batches()[1].mesh, static_cast<int>(PrimitiveType::Cylinder));
+    EXPECT_EQ(list.batches()[2].mesh, static_cast<int>(PrimitiveType::Sphere));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/tree_loader.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
 
@@ -159,3 +160,17 @@ TEST_F(Templates, TextAssetsAndFoldersLoadByPath) {
 }
 
 }  // namespace
+
+TEST_F(Templates, AnAddedTemplateReplacesTheLoadedOneAtItsPath) {
+    const engine::Ref<engine::GameObject> loaded = world.resources().LoadTemplate("Prefabs/Guard");
+    ASSERT_NE(loaded.Get(), nullptr);
+    engine::TreeLoader loader(world, world.resources(), "Prefabs/Guard built in code");
+    engine::GameObject* built = loader.BuildRoot(engine::Json::parse(R"({"name": "Decoy"})"));
+    ASSERT_TRUE(loader.Finish());
+
+    world.resources().AddTemplate("Prefabs/Guard", *built);
+    EXPECT_EQ(loaded.Get(), nullptr) << "the replaced template is gone";
+    EXPECT_EQ(world.resources().LoadTemplate("Prefabs/Guard"), built);
+    world.resources().AddTemplate("Prefabs/Guard", *built);
+    EXPECT_EQ(world.resources().LoadTemplate("Prefabs/Guard"), built) << "adding it again keeps it";
+}

@@ -15,6 +15,15 @@ TEST(StringExtensions, ContainsUnderTheComparison) {
     EXPECT_TRUE(StringExtensions::Contains("abc", "", StringComparison::OrdinalIgnoreCase));
 }
 
+TEST(StringExtensions, EqualsUnderTheComparison) {
+    EXPECT_TRUE(StringExtensions::Equals("Rocket", "Rocket", StringComparison::Ordinal));
+    EXPECT_FALSE(StringExtensions::Equals("Rocket", "rocket", StringComparison::Ordinal));
+    EXPECT_TRUE(StringExtensions::Equals("Rocket", "rOCKET", StringComparison::OrdinalIgnoreCase));
+    EXPECT_FALSE(StringExtensions::Equals("Rocket", "Rockets", StringComparison::OrdinalIgnoreCase));
+    EXPECT_FALSE(StringExtensions::Equals("Rock", "Rocket", StringComparison::OrdinalIgnoreCase));
+    EXPECT_TRUE(StringExtensions::Equals("", "", StringComparison::OrdinalIgnoreCase));
+}
+
 TEST(StringExtensions, ReplaceAtIndexRemovesThePartEverywhereThenInserts) {
     struct Case {
         const char* source;

@@ -93,6 +93,7 @@ private:
 class RunnerTest : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.02f;
+    static constexpr const char* kRunnerTemplate = "Prefabs/Runner/Runner";
 
     RunnerTest() {
         engine::RegisterPhysicsTypes();
@@ -131,9 +132,9 @@ protected:
     }
 
     // The runner template with the recording rig standing in for its armature, built once.
-    const engine::GameObject* RecordingRunnerTemplate() {
+    engine::GameObject* RecordingRunnerTemplate() {
         if (recordingTemplate) return recordingTemplate;
-        std::optional<engine::Json> json = world.resources().ReadJson("Prefabs/Runner/Runner");
+        std::optional<engine::Json> json = world.resources().ReadJson(kRunnerTemplate);
         if (!json) return nullptr;
         for (engine::Json& child : (*json)["children"]) {
             for (engine::Json& component : child["components"]) {
@@ -152,10 +153,14 @@ protected:
         EXPECT_NE(source, nullptr);
         if (!source) return nullptr;
         engine::GameObject* object = world.Instantiate(*source, position, engine::Quat::identity);
-        runner = object->GetComponent<ZorvikCharacter>();
-        motor = runner->motor();
-        rig = dynamic_cast<RecordingCharacterArmature*>(runner->armature());
+        AdoptRunner(object->GetComponent<ZorvikCharacter>());
         return runner;
+    }
+    // Makes `character` the runner the test drives and reads.
+    void AdoptRunner(ZorvikCharacter* character) {
+        runner = character;
+        motor = runner ? runner->motor() : nullptr;
+        rig = runner ? dynamic_cast<RecordingCharacterArmature*>(runner->armature()) : nullptr;
     }
 
     void Steps(int count) {

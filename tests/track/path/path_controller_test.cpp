@@ -294,3 +294,78 @@ TEST_F(EmptyPath, InstanceIsTheNewestPathAndReadsNoneOnceDestroyed) {
 }
 
 }  // namespace
+
+// The street under a point is found through the few floor colliders of the floor layer, one by
+// one; the same lookup must give the same answers once the floor layer holds so many colliders
+// that the physics walks its broadphase tree instead.
+class StreetUnderAPoint : public Path {
+protected:
+    StreetUnderAPoint() {
+        StreetController* bend = Street(31.4f, "bend");
+        bend->pathCurve()->SetSpline(*engine::BezierSpline::Create({{0, 0, 0}, {0, 0, 11.05f}, {8.95f, 0, 20}, {20, 0, 20}}));
+        path->AddToPath(bend);
+        // A gap of 10 after the bend, then a street whose floor overlaps the next one's by 2.
+        StreetController* gapped = Street(30, "gapped");
+        gapped->transform().SetPosition({30, 0, 150});
+        gapped->transform().SetRotation(engine::Quat::Euler(0, 90, 0));
+        StreetController* joined = Street(30, "joined");
+        joined->transform().SetPosition({58, 0.05f, 150});
+        joined->transform().SetRotation(engine::Quat::Euler(0, 90, 0));
+        // A raised floor of the first street reaching over the second one's start, and a floor
+        // that belongs to no street.
+        Floor(first->transform(), {0, 1, 52}, {4, 0.2f, 8});
+        engine::GameObject* roof = world.CreateGameObject("roof");
+        roof->transform().SetPosition({-1, 2, 100});
+        Floor(roof->transform(), {0, 0, 0}, {2, 0.2f, 6});
+    }
+
+    void Floor(engine::Transform& parent, const Vector3& at, const Vector3& size) {
+        engine::GameObject* floor = world.CreateGameObject("Floor");
+        floor->SetLayer(engine::Layers::NameToLayer("Floor"));
+        floor->transform().SetParent(&parent, false);
+        floor->transform().SetLocalPosition(at);
+        floor->AddComponent<engine::BoxCollider>()->SetSize(size);
+    }
+
+    struct Answer {
+        const StreetController* withSphere;
+        const StreetController* rayOnly;
+        float distance;
+    };
+
+    std::vector<Answer> AnswersOnAGrid() const {
+        std::vector<Answer> answers;
+        for (float x = -130.0f; x <= 130.0f; x += 1.0f) {
+            for (float z = -10.0f; z <= 190.0f; z += 1.0f) {
+                const Vector3 point(x, 0.5f, z);
+                answers.push_back({PathController::GetStreetAt(point, true), PathController::GetStreetAt(point, false),
+                                   path->GetDistance(point)});
+            }
+        }
+        return answers;
+    }
+};
+
+TEST_F(StreetUnderAPoint, IsTheSameWhetherTheFloorLayerHoldsFewOrManyColliders) {
+    const std::vector<Answer> few = AnswersOnAGrid();
+    // Far from every point looked at, out of reach of the sphere.
+    engine::GameObject* far = world.CreateGameObject("far");
+    far->transform().SetPosition({5000, 0, 0});
+    for (int i = 0; i < 40; ++i) Floor(far->transform(), {0, 0, static_cast<float>(i) * 3.0f}, {1, 0.2f, 1});
+    const std::vector<Answer> many = AnswersOnAGrid();
+    ASSERT_EQ(few.size(), many.size());
+    int onStreets = 0;
+    int bySphere = 0;
+    int onNone = 0;
+    for (std::size_t i = 0; i < few.size(); ++i) {
+        ASSERT_EQ(few[i].withSphere, many[i].withSphere) << "point " << i;
+        ASSERT_EQ(few[i].rayOnly, many[i].rayOnly) << "point " << i;
+        ASSERT_EQ(few[i].distance, many[i].distance) << "point " << i;
+        onStreets += few[i].rayOnly ? 1 : 0;
+        bySphere += !few[i].rayOnly && few[i].withSphere ? 1 : 0;
+        onNone += few[i].withSphere ? 0 : 1;
+    }
+    EXPECT_GT(onStreets, 1000);
+    EXPECT_GT(bySphere, 1000);
+    EXPECT_GT(onNone, 1000);
+}
