@@ -53,19 +53,11 @@ void ZorvikCharacter::Subscribe(bool add) {
     const auto boardEquipped = Callback<>::Bind<&ZorvikCharacter::OnBoardEquipped>(this);
     const auto boardOver = Callback<>::Bind<&ZorvikCharacter::OnBoardOver>(this);
     using PowerUpEvents = TovoEvent::PowerUpEvents;
-    if (add) {
-        Messenger::AddListener(TovoEvent::CollectableEvents::Jetpack, jetpack);
-        Messenger::AddListener(PowerUpEvents::JetpackOver, jetpackOver);
-        Messenger::AddListener(PowerUpEvents::BoardEquipped, boardEquipped);
-        Messenger::AddListener(PowerUpEvents::SuperBoardEquipped, boardEquipped);
-        Messenger::AddListener(PowerUpEvents::BoardOver, boardOver);
-    } else {
-        Messenger::RemoveListener(TovoEvent::CollectableEvents::Jetpack, jetpack);
-        Messenger::RemoveListener(PowerUpEvents::JetpackOver, jetpackOver);
-        Messenger::RemoveListener(PowerUpEvents::BoardEquipped, boardEquipped);
-        Messenger::RemoveListener(PowerUpEvents::SuperBoardEquipped, boardEquipped);
-        Messenger::RemoveListener(PowerUpEvents::BoardOver, boardOver);
-    }
+    Messenger::SetListening(add, TovoEvent::CollectableEvents::Jetpack, jetpack);
+    Messenger::SetListening(add, PowerUpEvents::JetpackOver, jetpackOver);
+    Messenger::SetListening(add, PowerUpEvents::BoardEquipped, boardEquipped);
+    Messenger::SetListening(add, PowerUpEvents::SuperBoardEquipped, boardEquipped);
+    Messenger::SetListening(add, PowerUpEvents::BoardOver, boardOver);
 }
 
 void ZorvikCharacter::OnJetpack() { m_isJetPackEquipped = true; }

@@ -50,9 +50,5 @@ void CurrencyBooster::Listen(const bool listen) {
     if (listen == m_listening) return;
     m_listening = listen;
     const auto handler = Callback<KxLib::Store::Product*>::Bind<&CurrencyBooster::OnProductStockChanged>(this);
-    if (listen) {
-        Messenger::AddListener(TovoEvent::InventoryEvents::ProductStockChanged, handler);
-    } else {
-        Messenger::RemoveListener(TovoEvent::InventoryEvents::ProductStockChanged, handler);
-    }
+    Messenger::SetListening(listen, TovoEvent::InventoryEvents::ProductStockChanged, handler);
 }

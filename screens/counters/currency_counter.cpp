@@ -64,11 +64,7 @@ void CurrencyCounter::Draw() const {
 void CurrencyCounter::Listen(const bool listen) {
     if (listen == m_listening) return;
     m_listening = listen;
-    if (listen) {
-        Messenger::AddListener(TovoEvent::InventoryEvents::CurrencyStockChanged, Handler(this));
-    } else {
-        Messenger::RemoveListener(TovoEvent::InventoryEvents::CurrencyStockChanged, Handler(this));
-    }
+    Messenger::SetListening(listen, TovoEvent::InventoryEvents::CurrencyStockChanged, Handler(this));
 }
 
 void CurrencyCounter::ReadStock() {

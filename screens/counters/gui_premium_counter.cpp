@@ -42,9 +42,5 @@ void GUIPremiumCounter::Listen(const bool listen) {
     if (listen == m_listening) return;
     m_listening = listen;
     const auto handler = Callback<ZK::Store::TovoCurrency*>::Bind<&GUIPremiumCounter::OnCurrencyChanged>(this);
-    if (listen) {
-        Messenger::AddListener(TovoEvent::InventoryEvents::CurrencyStockChanged, handler);
-    } else {
-        Messenger::RemoveListener(TovoEvent::InventoryEvents::CurrencyStockChanged, handler);
-    }
+    Messenger::SetListening(listen, TovoEvent::InventoryEvents::CurrencyStockChanged, handler);
 }

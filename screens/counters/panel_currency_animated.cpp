@@ -62,9 +62,5 @@ void PanelCurrencyAnimated::Listen(const bool listen) {
     if (listen == m_listening) return;
     m_listening = listen;
     const auto handler = Callback<ZK::Store::TovoCurrency*>::Bind<&PanelCurrencyAnimated::OnCurrencyChanged>(this);
-    if (listen) {
-        Messenger::AddListener(TovoEvent::InventoryEvents::CurrencyStockChanged, handler);
-    } else {
-        Messenger::RemoveListener(TovoEvent::InventoryEvents::CurrencyStockChanged, handler);
-    }
+    Messenger::SetListening(listen, TovoEvent::InventoryEvents::CurrencyStockChanged, handler);
 }

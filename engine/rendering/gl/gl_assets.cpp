@@ -74,6 +74,13 @@ GlMesh GlAssets::Upload(const int id) const {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
                  data->indices.data(), GL_STATIC_DRAW);
+    BindMeshVertexLayout();
+    glBindVertexArray(0);
+    mesh.indexCount = static_cast<GLsizei>(data->indices.size());
+    return mesh;
+}
+
+void GlAssets::BindMeshVertexLayout() {
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -81,9 +88,6 @@ GlMesh GlAssets::Upload(const int id) const {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    glBindVertexArray(0);
-    mesh.indexCount = static_cast<GLsizei>(data->indices.size());
-    return mesh;
 }
 
 GLuint GlAssets::Texture(const int id) {

@@ -35,6 +35,9 @@ public:
     // A single-channel texture of that size, updated from `pixels` when given.
     static GLuint CreateAlphaTexture(int width, int height);
     static void UpdateAlphaTexture(GLuint texture, int width, int height, std::span<const std::uint8_t> pixels);
+    // Points attributes 0-2 (position, normal, uv) of the bound vertex array at the MeshVertex
+    // fields of the bound array buffer.
+    static void BindMeshVertexLayout();
 
 private:
     GlMesh Upload(int id) const;

@@ -51,13 +51,7 @@ GlRenderer::GlRenderer()
     glGenBuffers(1, &m_dynamicIndexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIndexBuffer);
-    constexpr auto vertexStride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    GlAssets::BindMeshVertexLayout();
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicColorBuffer);
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Color)), nullptr);

@@ -17,9 +17,5 @@ void DistanceLabel::OnDistanceUpdated(const float distance) const {
 
 void DistanceLabel::Listen(const bool listen) {
     const auto handler = Callback<float>::Bind<&DistanceLabel::OnDistanceUpdated>(this);
-    if (listen) {
-        Messenger::AddListener(TovoEvent::CharacterEvents::DistanceUpdated, handler);
-    } else {
-        Messenger::RemoveListener(TovoEvent::CharacterEvents::DistanceUpdated, handler);
-    }
+    Messenger::SetListening(listen, TovoEvent::CharacterEvents::DistanceUpdated, handler);
 }

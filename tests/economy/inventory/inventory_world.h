@@ -16,6 +16,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "support/game_inventory.h"
 #include "support/remote_values_fixture.h"
 
 namespace test {
@@ -33,13 +34,7 @@ protected:
     void SetRemote(std::map<std::string, std::string> values) { remote.Set(std::move(values)); }
 
     // The catalogue's template, instantiated and started.
-    TovoInventory& StartCatalogue() {
-        engine::GameObject* const source = world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory");
-        EXPECT_NE(source, nullptr);
-        engine::GameObject* const live = world->Instantiate(*source);
-        world->Step();
-        return *live->GetComponent<TovoInventory>();
-    }
+    TovoInventory& StartCatalogue() { return *test::StartGameInventory(*world); }
 
     // An inventory on an object of its own, with its storage; not started until the next step.
     TovoInventory& CreateInventory() {

@@ -5,7 +5,7 @@
 #include "ads_fixture.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/register_types.h"
-#include "engine/resources/resources.h"
+#include "support/game_inventory.h"
 
 namespace {
 
@@ -16,13 +16,7 @@ class InventoryAdsSwitchTest : public test::AdsFixture {
 protected:
     InventoryAdsSwitchTest() { RegisterEconomyTypes(); }
 
-    TovoInventory& StartInventory() {
-        engine::GameObject* const source = m_world.resources().LoadTemplate("Prefabs/Inventory/TovoInventory");
-        EXPECT_NE(source, nullptr);
-        engine::GameObject* const live = m_world.Instantiate(*source);
-        m_world.Step();
-        return *live->GetComponent<TovoInventory>();
-    }
+    TovoInventory& StartInventory() { return *test::StartGameInventory(m_world); }
 };
 
 TEST_F(InventoryAdsSwitchTest, BuyingACoinPackSwitchesTheNativeAdsOff) {
