@@ -5,8 +5,10 @@
 
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/products/tovo_upgrade_product.h"
+#include "engine/core/animation_curve_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "engine/core/service_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -23,6 +25,7 @@
 #include "run/pickups/magnet_handler.h"
 #include "run/pickups/spring_handler.h"
 #include "run/punch/boomerang_handler.h"
+#include "run/rules/modes_texts.h"
 #include "run/runner/distance_counter.h"
 #include "run/runner/distance_speed_multiplier.h"
 #include "run/runner/input_listener.h"
@@ -58,10 +61,14 @@ OfflinePlayCount* PlayCount() {
     return world ? &world->services().Get<OfflinePlayCount>() : nullptr;
 }
 
-// The one place the run asks the set manager for a new runner.
+// The one place the run asks the set manager for a new runner. A world without one (no
+// character presentation installed) runs the plain runner template.
 ZorvikCharacter* CurrentCharacterOfSetManager(engine::World& world) {
-    const ISetManager* setManager = world.services().Find<const ISetManager>();
-    return setManager ? setManager->GetCurrentCharacter() : nullptr;
+    if (const ISetManager* setManager = world.services().Find<const ISetManager>()) {
+        return setManager->GetCurrentCharacter();
+    }
+    const engine::GameObject* source = world.resources().LoadTemplate(ModesTexts::kRunnerTemplate);
+    return source ? world.Instantiate(*source)->GetComponent<ZorvikCharacter>() : nullptr;
 }
 
 void DestroyObjectOf(engine::Component* component) {
@@ -86,6 +93,7 @@ void OfflineGameRules::Describe(engine::TypeBuilder<OfflineGameRules>& type) {
         .Field("m_bootsTimePerLevel", &OfflineGameRules::m_bootsTimePerLevel)
         .Field("m_bootsJumpForce", &OfflineGameRules::m_bootsJumpForce)
         .Field("m_SpawnerPrefab", &OfflineGameRules::m_SpawnerPrefab)
+        .Field("m_characterSpeedCurve", &OfflineGameRules::m_characterSpeedCurve)
         .Field("m_sideCrashResetTime", &OfflineGameRules::m_sideCrashResetTime)
         .Field("m_accelerationPerUnit", &OfflineGameRules::m_accelerationPerUnit)
         .Field("m_springJumpForce", &OfflineGameRules::m_springJumpForce)
@@ -313,13 +321,19 @@ void OfflineGameRules::StopDeadRunner() const {
 void OfflineGameRules::OnGameAborted() {
     GameRules::OnGameAborted();
     DestroyObjectOf(m_BonusRules.Get());
-    if (m_inventory) m_inventory->AddCurrencyStock(CurrencyType::virtualCoin, coinValue());
+    PayRunCoins();
     engine::Time::SetTimeScale(1.0f);
     if (ZorvikCharacter* runner = m_character.Get()) {
         runner->StopMovement();
         runner->SetIsDead(true);
     }
     Stop();
+}
+
+void OfflineGameRules::PayRunCoins() const {
+    if (!m_inventory) return;
+    m_inventory->AddCurrencyStock(CurrencyType::virtualCoin, coinValue());
+    m_inventory->Save();
 }
 
 void OfflineGameRules::OnReset() {
