@@ -82,6 +82,7 @@ TEST_F(AnalyticsListenerRuns, AnEndlessStartIsReportedOnceTheTutorialIsFarEnough
 
 TEST_F(AnalyticsListenerRuns, AnEndlessGameOverReportsTheRunResultATenthOfASecondLater) {
     auto& rules = Current<ZK::EndlessGameRules>();
+    rules.OnGameStart();  // the revive list of a run holds the kinds used, in the order of first use
     rules.SetCoinValue(12.9f);
     rules.SetPremiumCoin(2.0f);
     rules.OnRevive(ReviveType::RewardedAd);

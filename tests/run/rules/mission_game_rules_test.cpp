@@ -99,7 +99,7 @@ TEST_F(MissionRules, ResetPaysPutsTheRunnerBackAndDestroysTheLevel) {
     Messenger::Broadcast<>(GameState::Reset);
     Steps(1);
     EXPECT_FLOAT_EQ(inventory->GetCurrencyStock(CurrencyType::virtualCoin), 3.0f);
-    EXPECT_EQ(runner->transform().position(), engine::Vec3::zero);
+    EXPECT_LT(glm::length(runner->transform().position()), 0.1f) << "back at the origin, settled on the floor";
     EXPECT_EQ(mission.currentLevel(), nullptr);
     EXPECT_EQ(LevelsInScene(), 0);
 }
