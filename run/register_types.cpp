@@ -38,7 +38,14 @@
 #include "run/pickups/spring_vapor.h"
 #include "run/punch/boomerang_handler.h"
 #include "run/punch/boomerang_movement.h"
+#include "run/game_manager/game_manager.h"
+#include "run/rules/endless_game_rules.h"
 #include "run/rules/game_rules.h"
+#include "run/rules/game_starter.h"
+#include "run/rules/highscore_checker.h"
+#include "run/rules/mission_game_rules.h"
+#include "run/rules/set_current_game_rules.h"
+#include "run/rules/test_game_rules.h"
 #include "run/rules/offline_game_rules.h"
 #include "run/rules/levels/city.h"
 #include "run/rules/levels/level.h"
@@ -105,6 +112,13 @@ void RegisterRunTypes() {
     engine::RegisterComponent<EnemyFollowerAI>();
     engine::RegisterComponent<GameRules>();
     engine::RegisterComponent<ZK::OfflineGameRules>();
+    engine::RegisterComponent<ZK::EndlessGameRules>();
+    engine::RegisterComponent<ZK::MissionGameRules>();
+    engine::RegisterComponent<ZK::GameStarter>();
+    engine::RegisterComponent<ZK::Endless::HighscoreChecker>();
+    engine::RegisterComponent<SetCurrentGameRules>();
+    engine::RegisterComponent<ZK::TestGameRules>();
+    engine::RegisterComponent<GameManager>();
     engine::RegisterComponent<InputListener>();
     engine::RegisterComponent<ReadControls>();
     engine::RegisterComponent<DistanceCounter>();

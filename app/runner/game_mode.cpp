@@ -1,6 +1,26 @@
 #include "game_mode.h"
 
-std::optional<std::string> StartSceneOf(const std::string_view mode, const std::string_view defaultScene) {
-    if (mode == "endless") return std::string(defaultScene);
+#include "foundation/config/configuration.h"
+#include "run/rules/tutorial_phase.h"
+
+namespace {
+
+constexpr std::string_view kFirstMissionLevel = "City1/Level1";
+
+}  // namespace
+
+std::optional<std::string> GameSceneOf(const std::string_view mode) {
+    if (mode == "endless") return "Endless";
+    if (mode == "mission") return "Mission";
     return std::nullopt;
+}
+
+void PrepareMode(const std::string_view mode, const bool freshSave) {
+    if (freshSave) {
+        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+    }
+    if (mode == "mission" && !Configuration::lastSelectedMissionLevelId()) {
+        Configuration::SetLastSelectedMissionLevelId(std::string(kFirstMissionLevel));
+    }
+    Configuration::SaveValues();
 }

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
-// The game modes the runner accepts, and the start scene of each mode built so far.
+// The game modes the runner accepts, and the game scene of each mode built so far.
 inline constexpr std::string_view kGameModes[] = {"endless", "mission", "multiplayer", "minigame"};
 
-// The start scene of the mode (`defaultScene` for the endless run), or none for a mode that is
-// not built yet.
-std::optional<std::string> StartSceneOf(std::string_view mode, std::string_view defaultScene);
+// The game scene of the mode, or none for a mode that is not built yet.
+std::optional<std::string> GameSceneOf(std::string_view mode);
+
+// Readies the saved state a mode's scene needs before it loads: a mission run without a chosen
+// level plays the first level; on a fresh save (the headless runs) the player has done the basic
+// tutorial, so the run is the game's and not the tutorial's.
+void PrepareMode(std::string_view mode, bool freshSave);

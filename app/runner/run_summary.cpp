@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
-
-// FNV-1a over the bits of every live object's position.
 std::uint64_t PositionChecksum(engine::World& world, int& objects) {
     std::uint64_t hash = 1469598103934665603ull;
     world.ForEachLiveObject([&](engine::GameObject& object) {
@@ -20,8 +17,6 @@ std::uint64_t PositionChecksum(engine::World& world, int& objects) {
     });
     return hash;
 }
-
-}  // namespace
 
 std::string RunSummary(engine::World& world, int seed) {
     int objects = 0;

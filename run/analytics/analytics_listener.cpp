@@ -119,6 +119,14 @@ void AnalyticsListener::Subscribe(const bool subscribe) {
     };
     using Self = AnalyticsListener;
     using KxLib::Store::Product;
+    using GameState = TovoEvent::GameStateEvents;
+    using Mission = TovoEvent::MissionModeEvents;
+    apply(GameState::GameStart, Callback<>::Bind<&Self::OnGameStart>(this));
+    apply(GameState::GameOver, Callback<>::Bind<&Self::OnGameOver>(this));
+    apply(GameState::GameAborted, Callback<>::Bind<&Self::OnGameAborted>(this));
+    apply(GameState::Revive, Callback<ReviveType>::Bind<&Self::OnRevive>(this));
+    apply(Mission::MissionCompleted, Callback<Level*>::Bind<&Self::OnMissionCompleted>(this));
+    apply(Mission::MissionUnlocked, Callback<Level*>::Bind<&Self::OnMissionUnlocked>(this));
     apply(TovoEvent::GUIManagerEvents::FocusUI, Callback<UI::GUIBase*>::Bind<&Self::OnFocusUI>(this));
     apply(Inventory::IapTryBuyProduct, Callback<Product*>::Bind<&Self::OnIapTryBuyProduct>(this));
     apply(Inventory::ProductPurchased, Callback<Product*>::Bind<&Self::OnProductPurchased>(this));

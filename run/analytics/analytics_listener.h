@@ -1,13 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "platform/analytics/analytics_parameter.h"
+#include "run/rules/revive_type.h"
 #include "engine/core/type_registry.h"
 #include "foundation/keys/multiplayer_consumable_type.h"
 
 class AnalyticsEventSender;
+class GameRules;
+class Level;
 namespace UI {
 class GUIBase;
 }  // namespace UI
@@ -20,9 +27,10 @@ class TovoConsumableProduct;
 }  // namespace ZK::Store
 
 // Turns the game's events into analytics reports through the sender, which does all the
-// gating: screen changes, purchases, gifts, spent consumables, notifications, daily gifts and
-// race disconnections; the back key becomes a back-button report. It must start after the
-// sender exists. Main thread only.
+// gating: run starts and results of the endless and mission modes, revives, mission unlocks,
+// screen changes, purchases, gifts, spent consumables, notifications, daily gifts and race
+// disconnections; the back key becomes a back-button report. It must start after the sender
+// exists. Main thread only.
 class AnalyticsListener : public engine::Component {
     ENGINE_COMPONENT(AnalyticsListener)
 
@@ -34,7 +42,21 @@ public:
     const std::string& lastNotificationID() const { return LastNotificationID; }
 
 private:
+    using Parameters = std::vector<platform::AnalyticsParameter>;
+
     void Subscribe(bool subscribe);
+
+    // Runs of the single-player modes (analytics_listener_runs.cpp).
+    void OnGameStart();
+    void OnGameOver();
+    void OnGameAborted();
+    void OnRevive(const ReviveType& reviveType);
+    void OnMissionCompleted(Level* const& level);
+    void OnMissionUnlocked(Level* const& level);
+    engine::Routine WaitEndOfTutorial();
+    // Sends `name` with the parameters and the rules' play time appended, 0.1 s later (game or
+    // real time).
+    void SendWithTimePlayed(std::string_view name, Parameters parameters, GameRules& rules, bool realTime = false);
 
     void OnFocusUI(UI::GUIBase* const& screen);
     void OnIapTryBuyProduct(KxLib::Store::Product* const& product);
@@ -49,4 +71,5 @@ private:
 
     engine::Ref<AnalyticsEventSender> m_sender;
     std::string LastNotificationID;
+    engine::Coroutine m_waitSendEndlessRoutine;
 };

@@ -17,4 +17,25 @@ inline constexpr std::string_view kDisconnectedAction = "Disconnected";
 inline constexpr std::string_view kVirtualCoin = "virtualCoin";
 inline constexpr std::string_view kPremiumCoin = "premiumCoin";
 
+// Runs of the endless and mission modes.
+inline constexpr std::string_view kEndless = "endless";
+inline constexpr std::string_view kEndlessInitialized = "endless_initialized";
+inline constexpr std::string_view kEndlessLevelName = "Endless";
+inline constexpr std::string_view kAction = "action";
+inline constexpr std::string_view kInitialized = "initialized";
+inline constexpr std::string_view kFinalized = "finalized";
+inline constexpr std::string_view kLevelNumber = "level_number";
+inline constexpr std::string_view kLevelInitialized = "level_initialized";
+inline constexpr std::string_view kLevelCompleted = "level_completed";
+inline constexpr std::string_view kLevelLost = "level_lost";
+inline constexpr std::string_view kLevelPassed = "level_passed";
+inline constexpr std::string_view kLevelLeft = "level_left";
+inline constexpr std::string_view kScore = "score";
+inline constexpr std::string_view kCoins = "coins";
+inline constexpr std::string_view kGems = "gems";
+inline constexpr std::string_view kBoardsUsed = "boads_used";
+inline constexpr std::string_view kReviveCoins = "revive_virtualCurrency";
+inline constexpr std::string_view kReviveRewardedAd = "revive_rewardedAd";
+inline constexpr std::string_view kTimePlayed = "time_played";
+
 }  // namespace AnalyticsListenerTexts

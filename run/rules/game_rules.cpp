@@ -76,7 +76,8 @@ void Subscribe(GameRules& rules, const bool subscribe) {
 void GameRules::Describe(engine::TypeBuilder<GameRules>& type) {
     type.Field("m_prefabList", &GameRules::m_prefabList)
         .Field("m_baseSpeed", &GameRules::m_baseSpeed)
-        .Field("m_baseJumpSpeed", &GameRules::m_baseJumpSpeed);
+        .Field("m_baseJumpSpeed", &GameRules::m_baseJumpSpeed)
+        .Field("m_spawnerInstance", &GameRules::m_spawnerInstance);
 }
 
 GameRules* GameRules::current() { return engine::SceneService<GameRules>::Find(); }

@@ -6,6 +6,7 @@
 #include "character/sets/set_manager.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/products/tovo_upgrade_product.h"
+#include "engine/core/animation_curve_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/service_registry.h"
@@ -85,6 +86,7 @@ void OfflineGameRules::Describe(engine::TypeBuilder<OfflineGameRules>& type) {
         .Field("m_bootsTimePerLevel", &OfflineGameRules::m_bootsTimePerLevel)
         .Field("m_bootsJumpForce", &OfflineGameRules::m_bootsJumpForce)
         .Field("m_SpawnerPrefab", &OfflineGameRules::m_SpawnerPrefab)
+        .Field("m_characterSpeedCurve", &OfflineGameRules::m_characterSpeedCurve)
         .Field("m_sideCrashResetTime", &OfflineGameRules::m_sideCrashResetTime)
         .Field("m_accelerationPerUnit", &OfflineGameRules::m_accelerationPerUnit)
         .Field("m_springJumpForce", &OfflineGameRules::m_springJumpForce)
@@ -312,13 +314,19 @@ void OfflineGameRules::StopDeadRunner() const {
 void OfflineGameRules::OnGameAborted() {
     GameRules::OnGameAborted();
     DestroyObjectOf(m_BonusRules.Get());
-    if (m_inventory) m_inventory->AddCurrencyStock(CurrencyType::virtualCoin, coinValue());
+    PayRunCoins();
     engine::Time::SetTimeScale(1.0f);
     if (ZorvikCharacter* runner = m_character.Get()) {
         runner->StopMovement();
         runner->SetIsDead(true);
     }
     Stop();
+}
+
+void OfflineGameRules::PayRunCoins() const {
+    if (!m_inventory) return;
+    m_inventory->AddCurrencyStock(CurrencyType::virtualCoin, coinValue());
+    m_inventory->Save();
 }
 
 void OfflineGameRules::OnReset() {

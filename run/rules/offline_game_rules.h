@@ -107,6 +107,7 @@ public:
     // Puts the runner at the start of the spawner's last street.
     void PositionCharacterLastStreet();
     void SetTutorialDistance();
+    Store::TovoInventory* inventory() const { return m_inventory; }
 
     // Tuning of the runner's speed; editor data.
     void SetCharacterSpeedCurve(engine::AnimationCurve curve) { m_characterSpeedCurve = std::move(curve); }
@@ -120,6 +121,11 @@ public:
     float boardDestroyRadius() const { return m_boardDestroyRadius; }
     float projectileTime() const { return m_projectileTime; }
 
+protected:
+    // Banks the run's coins in the inventory and writes the save file, so a killed app keeps them.
+    void PayRunCoins() const;
+    void ResetCharacterState();
+
 private:
     static constexpr float kBalanceSpeedFactor = 0.75f;
 
@@ -131,7 +137,6 @@ private:
     void SetCollisionHandlers(bool add);
     void RemoveBothCollisionVariants();
     void SetOtherHandlers(bool add);
-    void ResetCharacterState();
     void StopDeadRunner() const;
     void AddCommonBoard(ZorvikCharacter& runner, float boardTime) const;
     void AddBaseTimeHandlers(ZorvikCharacter& runner) const;

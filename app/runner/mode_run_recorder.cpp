@@ -1,0 +1,50 @@
+#include "mode_run_recorder.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/scene_service.h"
+#include "foundation/events/messenger.h"
+#include "run/rules/game_rules.h"
+#include "run/runner/zorvik_character.h"
+#include "run_summary.h"
+
+namespace {
+
+using Side = Callback<engine::Collision>;
+using Revive = Callback<ReviveType>;
+
+}  // namespace
+
+Callback<> ModeRunRecorder::StateHandler(const State& state) {
+    return Callback<>::Bind(&state, [this, name = state.name] { m_lastState = name; });
+}
+
+ModeRunRecorder::ModeRunRecorder() {
+    for (const State& state : kStates) Messenger::AddListener(state.id, StateHandler(state));
+    Messenger::AddListener(TovoEvent::CollisionEvents::Side, Side::Bind<&ModeRunRecorder::OnSide>(this));
+    Messenger::AddListener(GameState::Revive, Revive::Bind<&ModeRunRecorder::OnRevive>(this));
+}
+
+ModeRunRecorder::~ModeRunRecorder() {
+    for (const State& state : kStates) Messenger::RemoveListener(state.id, StateHandler(state));
+    Messenger::RemoveListener(TovoEvent::CollisionEvents::Side, Side::Bind<&ModeRunRecorder::OnSide>(this));
+    Messenger::RemoveListener(GameState::Revive, Revive::Bind<&ModeRunRecorder::OnRevive>(this));
+}
+
+std::string ModeRunRecorder::Summary(engine::World& world, const std::string_view mode, const int seed) const {
+    const GameRules* rules = engine::SceneService<GameRules>::Find(world);
+    const ZorvikCharacter* runner = rules ? rules->character() : nullptr;
+    int objects = 0;
+    const std::uint64_t checksum = PositionChecksum(world, objects);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "mode=%.*s frames=%lld seed=%d distance=%.2f coins=%d score=%d sideCrashes=%d revives=%d state=%.*s "
+                  "checksum=%016llx",
+                  static_cast<int>(mode.size()), mode.data(), world.time().frameCount, seed,
+                  rules ? rules->distanceValue() : 0.0f, rules ? static_cast<int>(rules->coinValue()) : 0,
+                  runner ? static_cast<int>(std::trunc(runner->currentDistance())) : 0, m_sideCrashes,
+                  rules ? rules->reviveCount() : 0, static_cast<int>(m_lastState.size()), m_lastState.data(),
+                  static_cast<unsigned long long>(checksum));
+    return line;
+}

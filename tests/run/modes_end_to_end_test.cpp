@@ -1,0 +1,259 @@
+// Headless runs of the endless and mission game scenes with their real spawner, rules, camera
+// rig and level: the events of a run in order, the saved counters and the save file afterwards,
+// and the analytics an endless run reports.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "economy/register_types.h"
+#include "economy/store/storage_player_prefs.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/register_engine_types.h"
+#include "foundation/config/configuration.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "foundation/register_types.h"
+#include "gui/register_types.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "run/analytics/analytics_listener.h"
+#include "run/register_types.h"
+#include "run/rules/endless_game_rules.h"
+#include "run/rules/highscore_checker.h"
+#include "run/rules/levels/level.h"
+#include "run/rules/mission_game_rules.h"
+#include "run/rules/tutorial_phase.h"
+#include "run/runner/zorvik_character.h"
+#include "services/analytics/analytics_event_sender.h"
+#include "services/register_types.h"
+#include "testing/register_testing_types.h"
+#include "track/register_types.h"
+#include "run/support/run_services.h"
+
+namespace test {
+namespace {
+
+using GameState = TovoEvent::GameStateEvents;
+using Record = platform::RecordingAnalyticsService::Record;
+
+// The run's game-state events and runner changes, in order.
+class RunJournal {
+public:
+    RunJournal() {
+        for (const Entry& entry : kEntries) Messenger::AddListener(entry.id, Handler(entry));
+        Messenger::AddListener(GameState::CharacterInstanceChanged, RunnerHandler());
+        Messenger::AddListener(GameState::Revive, ReviveHandler());
+    }
+    ~RunJournal() {
+        for (const Entry& entry : kEntries) Messenger::RemoveListener(entry.id, Handler(entry));
+        Messenger::RemoveListener(GameState::CharacterInstanceChanged, RunnerHandler());
+        Messenger::RemoveListener(GameState::Revive, ReviveHandler());
+    }
+    RunJournal(const RunJournal&) = delete;
+    RunJournal& operator=(const RunJournal&) = delete;
+
+    std::vector<std::string> heard;
+
+private:
+    struct Entry {
+        std::uint32_t id;
+        const char* name;
+    };
+    static constexpr Entry kEntries[] = {{GameState::GameStart, "GameStart"},   {GameState::InGame, "InGame"},
+                                         {GameState::GamePaused, "GamePaused"}, {GameState::GameResumed, "GameResumed"},
+                                         {GameState::Lose, "Lose"},             {GameState::GameOver, "GameOver"},
+                                         {GameState::GameAborted, "GameAborted"}};
+
+    Callback<> Handler(const Entry& entry) {
+        return Callback<>::Bind(&entry, [this, &entry] { heard.emplace_back(entry.name); });
+    }
+    Callback<ZorvikCharacter*> RunnerHandler() {
+        return Callback<ZorvikCharacter*>::Bind(this, [this](ZorvikCharacter*) { heard.emplace_back("CharacterInstanceChanged"); });
+    }
+    Callback<ReviveType> ReviveHandler() {
+        return Callback<ReviveType>::Bind(this, [this](ReviveType) { heard.emplace_back("Revive"); });
+    }
+};
+
+// A world with every type the game scenes name, a temporary save folder, a returning player
+// (tutorial done) and the analytics sender and listener with the recording service.
+class ModesEndToEnd : public ::testing::Test {
+protected:
+    ModesEndToEnd() {
+        engine::RegisterEngineTypes();
+        RegisterFoundationTypes();
+        RegisterGuiTypes();
+        RegisterEconomyTypes();
+        RegisterServicesTypes();
+        RegisterRunTypes();
+        RegisterTrackTypes();
+        RegisterTestingTypes();
+        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+    }
+    ~ModesEndToEnd() override {
+        engine::Time::SetTimeScale(1.0f);
+        analytics.WaitForWorkers();
+    }
+
+    // Loads the game scene after the saved configuration is written, as the menus leave it.
+    void Play(const char* scene, std::map<std::string, std::string> remote = {}) {
+        services.SetRemoteValues(std::move(remote));
+        Configuration::SaveValues();
+        engine::GameObject* analyticsObject = world.CreateGameObject("Analytics");
+        world.DontDestroyOnLoad(*analyticsObject);
+        analyticsObject->AddComponent<AnalyticsEventSender>();
+        analyticsObject->AddComponent<AnalyticsListener>();
+        world.LoadScene(scene);
+        Steps(2);
+        analytics.WaitForWorkers();
+        Steps(1);
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) world.Step(1.0 / 60.0);
+    }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) Steps(1);
+        return done();
+    }
+    ZorvikCharacter* Runner() const {
+        const GameRules* rules = GameRules::current();
+        return rules ? rules->character() : nullptr;
+    }
+    std::string SavedCoins() {
+        const auto* storage = world.FindObjectOfType<KxLib::Store::StoragePlayerPrefs>();
+        if (!storage) return "no storage";
+        const std::string key = storage->BuildCurrencyKey("virtualCoin", "Stock");
+        FilePlayerPrefs::ResetFilePrefs();
+        return FilePlayerPrefs::GetString(key, "none");
+    }
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> names;
+        for (const Record& record : analytics.events()) names.push_back(record.name);
+        return names;
+    }
+
+    engine::World world;
+    engine::World::Scope scope{world};
+    RunServices services{world};
+    platform::RecordingAnalyticsService analytics;
+    engine::ServiceRegistry::Scope<platform::AnalyticsService> analyticsScope =
+        world.services().Install<platform::AnalyticsService>(analytics);
+    RunJournal journal;
+};
+
+TEST_F(ModesEndToEnd, AnEndlessRunPlaysThroughPauseLossReviveAndGameOver) {
+    Play("Endless");
+    ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(rules->spawnerInstance(), nullptr);
+    Steps(120);
+    EXPECT_GT(rules->distanceValue(), 10.0f) << "the runner runs on the spawned streets";
+
+    // The pause button freezes the world; the pause screen's resume lets it go on.
+    engine::Time::SetTimeScale(0.0f);
+    Messenger::Broadcast<>(GameState::GamePaused);
+    const float pausedAt = rules->distanceValue();
+    Steps(30);
+    EXPECT_FLOAT_EQ(rules->distanceValue(), pausedAt);
+    engine::Time::SetTimeScale(1.0f);
+    Messenger::Broadcast<>(GameState::GameResumed);
+
+    // Running straight ahead ends in an obstacle of the generated track.
+    ASSERT_TRUE(StepUntil([&] { return runner->isDead(); }, 60 * 120));
+    Messenger::Broadcast<ReviveType>(GameState::Revive, ReviveType::Coins);
+    EXPECT_FALSE(runner->isDead());
+    ASSERT_TRUE(StepUntil([&] { return runner->isDead(); }, 60 * 120));
+    Messenger::Broadcast<>(GameState::GameOver);
+    const float distance = rules->distanceValue();
+    const float coins = rules->coinValue();
+    Steps(10);
+
+    EXPECT_EQ(journal.heard,
+              (std::vector<std::string>{"GameStart", "CharacterInstanceChanged", "InGame", "GamePaused", "GameResumed",
+                                        "InGame", "Lose", "Revive", "InGame", "Lose", "GameOver"}));
+    EXPECT_EQ(Configuration::playCount(), 1);
+    EXPECT_EQ(Configuration::playEndlessCount(), 1);
+    EXPECT_GT(Configuration::endlessSecondsCount(), 0);
+    EXPECT_EQ(rules->deadCounter(), 2);
+    EXPECT_EQ(rules->reviveCount(), 1);
+    EXPECT_FLOAT_EQ(runner->gameObject().GetComponent<ZK::Endless::HighscoreChecker>()->highScore(), distance);
+
+    // The save file after the next save (the app sent to the background), read back as a
+    // restarted app would: the banked coins, the counters and the high score.
+    world.SendApplicationPause(true);
+    EXPECT_EQ(SavedCoins(), std::to_string(static_cast<int>(coins)));
+    Configuration::LoadValues();
+    EXPECT_EQ(Configuration::playCount(), 1);
+    EXPECT_EQ(Configuration::playEndlessCount(), 1);
+    EXPECT_GT(Configuration::endlessSecondsCount(), 0);
+    EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("HighScore", 0.0f), distance);
+}
+
+TEST_F(ModesEndToEnd, AMissionRunEndsWhenItsLevelIsCompleted) {
+    Configuration::SetLastSelectedMissionLevelId("City1/Level1");
+    Play("Mission", {{"level_stars_A001", "10;20;30"}});
+    ZK::MissionGameRules* rules = ZK::MissionGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    ASSERT_NE(rules->currentLevel(), nullptr);
+    ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !journal.heard.empty() && journal.heard.back() == "GameOver"; }, 60 * 30));
+    Steps(10);
+
+    EXPECT_EQ(journal.heard, (std::vector<std::string>{"GameStart", "CharacterInstanceChanged", "InGame", "GameOver"}));
+    EXPECT_GE(rules->currentLevel()->progress(), 3.0f);
+    EXPECT_TRUE(runner->isDead());
+    EXPECT_EQ(Configuration::playLevelCount(), 1);
+    EXPECT_EQ(Configuration::playEndlessCount(), 0);
+    EXPECT_EQ(SavedCoins(), std::to_string(static_cast<int>(rules->coinValue())));
+    EXPECT_EQ(FilePlayerPrefs::GetFloat("LevelData_A001_Progress", 0.0f), 3.0f);
+}
+
+TEST_F(ModesEndToEnd, WithFirebaseAnalyticsOnAnEndlessRunReportsItsEndlessSequence) {
+    Play("Endless", {{"firebase_analytics_enabled", "1"}});
+    Steps(60);
+    for (const ReviveType kind : {ReviveType::Coins, ReviveType::RewardedAd}) {
+        Messenger::Broadcast<>(GameState::Lose);
+        Messenger::Broadcast<ReviveType>(GameState::Revive, kind);
+        Steps(30);
+    }
+    Messenger::Broadcast<>(GameState::Lose);
+    Messenger::Broadcast<>(GameState::GameOver);
+    Steps(12);
+
+    std::vector<Record> events = analytics.events();
+    std::erase_if(events, [](const Record& record) { return record.name == "App_started"; });
+    ASSERT_EQ(events.size(), 3u) << ::testing::PrintToString(AnalyticsEvents());
+    EXPECT_EQ(events[0].name, "endless");
+    EXPECT_EQ(events[0].parameters, (std::vector<platform::AnalyticsParameter>{{"action", std::string("initialized")}}));
+    EXPECT_EQ(events[1].name, "endless_initialized");
+    EXPECT_TRUE(events[1].parameters.empty());
+    EXPECT_EQ(events[2].name, "endless");
+    std::vector<std::string> names;
+    for (const platform::AnalyticsParameter& parameter : events[2].parameters) names.push_back(parameter.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"action", "score", "coins", "gems", "boads_used", "revive_virtualCurrency",
+                                               "revive_rewardedAd", "time_played"}));
+    EXPECT_EQ(events[2].parameters[0].value, platform::AnalyticsParameter::Value(std::string("finalized")));
+    EXPECT_EQ(events[2].parameters[5].value, platform::AnalyticsParameter::Value(std::int64_t{1}));
+    EXPECT_EQ(events[2].parameters[6].value, platform::AnalyticsParameter::Value(std::int64_t{1}));
+}
+
+TEST_F(ModesEndToEnd, WithTheDefaultSwitchesAnEndlessRunReportsNoEvent) {
+    Play("Endless");
+    Steps(30);
+    Messenger::Broadcast<>(GameState::Lose);
+    Messenger::Broadcast<>(GameState::GameOver);
+    Steps(12);
+    EXPECT_TRUE(analytics.events().empty()) << ::testing::PrintToString(AnalyticsEvents());
+}
+
+}  // namespace
+}  // namespace test
