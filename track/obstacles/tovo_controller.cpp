@@ -52,7 +52,6 @@ void TovoController::OnGameRevive(ReviveType /*reviveType*/) {
 }
 
 void TovoController::Init() {
-    m_playedAudio = false;
     if (engine::Rigidbody* body = m_rigidbody.Get()) body->SetIsKinematic(true);
     if (m_speed == 0.0f) return;
     if (!m_pivot) m_pivot = &gameObject();

@@ -49,7 +49,6 @@ private:
     engine::Ref<engine::Rigidbody> m_rigidbody;
     bool m_initialized = false;
     bool m_active = false;
-    bool m_playedAudio = false;
     float m_targetX = 0.0f;
     float m_targetY = 0.0f;
     float m_distance = 0.0f;

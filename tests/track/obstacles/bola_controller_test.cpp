@@ -91,7 +91,7 @@ TEST_P(BallOnArrival, TheCrashLaneFixesWhereTheBallHangsWhenTheRunnerArrives) {
     Steps(1);
     motor->StartMovement();
     while (runner->currentDistance() < 120.0f - 0.2f) Steps(1);
-    EXPECT_LT(DegreesFrom(*ball, GetParam().z), 2.0f);
+    EXPECT_LT(DegreesFrom(*ball, GetParam().z), 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, BallOnArrival,

@@ -76,8 +76,8 @@ TEST_F(SpecialJump, AJumpInTheMiddleLaneOnTheGroundBecomesACustomJump) {
         SCOPED_TRACE(c.name);
         CustomJumpObstacle* obstacle = Obstacle("Fence");
         runner->SetCurrentLane(c.lane);
-        rig->SetGroundState(c.groundState);
         Steps(1);
+        rig->SetGroundState(c.groundState);  // after the step, which writes the motor's state
         obstacle->OnTriggerEnter(RunnerCollider());
         EXPECT_TRUE(obstacle->listening());
         AttemptToJump();

@@ -60,7 +60,8 @@ TEST_F(PathVehicle, StartsWhenTheRunnerComesNearAndDrivesAtItsSpeed) {
     const float before = body->transform().position().z;
     Steps(5);
     EXPECT_NEAR(body->transform().position().z - before, 5 * 20.0f * 0.02f, 1e-3f);
-    EXPECT_NEAR(vehicle->travelDistance(), body->transform().position().z - 50.0f, 1e-3f);
+    // Measured before the physics step moves the body on: one step behind.
+    EXPECT_NEAR(body->transform().position().z - 50.0f - vehicle->travelDistance(), 20.0f * 0.02f, 1e-3f);
 }
 
 TEST_F(PathVehicle, TiltsLeftWhileChangingLanesAndStraightensOncePastTheTargetsX) {

@@ -42,9 +42,11 @@ protected:
         EXPECT_TRUE(body->isKinematic());
         EXPECT_FLOAT_EQ(vehicle.distance(), 200.0f);
         motor->StartMovement();
+        // The vehicle starts one step after the runner, when the runner's velocity is set.
+        const float lag = 10.0f * 0.02f;
         for (int second = 1; second <= 5; ++second) {
             Steps(50);
-            EXPECT_NEAR(vehicle.distance(), Expected(10.0f, 20.0f), 0.05f) << second << " s";
+            EXPECT_NEAR(vehicle.distance(), Expected(10.0f, 20.0f) + lag, 0.01f) << second << " s";
         }
         EXPECT_NEAR(runner->currentDistance(), 100.0f, 0.5f);
         EXPECT_NEAR(vehicle.distance(), 150.0f, 0.25f) << "at its module position after 5 s";
