@@ -99,7 +99,11 @@ void TovoController::FixedUpdate() {
     if (runnerSpeed > 0.0f && runner->velocity() != engine::Vec3::zero) {
         m_distance -= engine::Time::fixedDeltaTime() * m_speed * (runnerSpeed / m_charInitialSpeed);
     }
+    // The body keeps its rotation while the path runs straight.
     const engine::Vector3 direction = path->GetDirection(m_distance);
-    if (direction != engine::Vec3::zero) body->MoveRotation(engine::Quat::LookRotation(-direction, engine::Vec3::up));
+    if (direction != engine::Vec3::zero && direction != m_facing) {
+        m_facing = direction;
+        body->MoveRotation(engine::Quat::LookRotation(-direction, engine::Vec3::up));
+    }
     body->MovePosition(path->GetPosition(m_distance, m_targetX, true, false) + engine::Vec3::up * m_targetY);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
+#include "engine/math/vector.h"
 #include "run/rules/revive_type.h"
 
 namespace engine {
@@ -56,4 +57,5 @@ private:
     float m_tovoGlobalDistance = 0.0f;
     float m_pivotGlobalDistance = 0.0f;
     engine::Ref<ZorvikCharacter> m_character;
+    engine::Vector3 m_facing{0.0f};  // the path direction the body was last turned against
 };
