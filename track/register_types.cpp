@@ -13,13 +13,20 @@
 #include "track/coins/coin_spawner_flat_boomerang.h"
 #include "track/coins/coin_spawner_jetpack.h"
 #include "track/coins/coin_spawner_manager.h"
+#include "track/obstacles/bola_controller.h"
 #include "track/obstacles/carnivorous_plant_controller.h"
 #include "track/obstacles/coco_controller.h"
+#include "track/obstacles/cruiser_vehicle_controller.h"
+#include "track/obstacles/custom_jump_obstacle.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
 #include "track/obstacles/runtime_object_replacer.h"
+#include "track/obstacles/skate_ramp_jump.h"
+#include "track/obstacles/stone_fall_controller.h"
 #include "track/obstacles/tovo_controller.h"
+#include "track/obstacles/tovo_controller_path.h"
+#include "track/obstacles/tovo_spawn_obstacle_path.h"
 #include "track/path/path_controller.h"
 #include "track/registry/prefab_manager.h"
 #include "track/spawn/last_street_type_condition.h"
@@ -54,6 +61,13 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<TovoController>();
     engine::RegisterComponent<CocoController>();
     engine::RegisterComponent<CarnivorousPlantController>();
+    engine::RegisterComponent<CruiserVehicleController>();
+    engine::RegisterComponent<TovoControllerPath>();
+    engine::RegisterComponent<TovoSpawnObstaclePath>();
+    engine::RegisterComponent<BolaController>();
+    engine::RegisterComponent<CustomJumpObstacle>();
+    engine::RegisterComponent<SkateRampJump>();
+    engine::RegisterComponent<StoneFallController>();
     engine::RegisterComponent<ABonusRules>();
     engine::RegisterComponent<ABonusSetting>();
     engine::RegisterComponent<SpawnScript>();

@@ -47,5 +47,20 @@ inline constexpr std::string_view kNoGravity = "Spawner: no gravity on the runne
 inline constexpr std::string_view kPlantImpactTrigger = "impact";
 inline constexpr std::string_view kPlantEatTrigger = "eat";
 inline constexpr std::string_view kCocoEatState = "impacto";
+inline constexpr std::string_view kPlantNotEatenTrigger = "notEaten";
+
+// The moving vehicles.
+inline constexpr std::string_view kTovoNoFloor = "Couldn't initialize TovoController for {0}, can't find floor!";
+inline constexpr std::string_view kTovoIncomplete =
+    "TovoController '{0}': no runner in the current rules or no ObstacleController; it stays parked";
+inline constexpr std::string_view kTovoRunnerStill =
+    "TovoController '{0}': the runner stands still at set-up; the vehicle stays parked";
+inline constexpr std::string_view kInstantiateObstacleRandom = "InstantiateObstacleRandom";
+inline constexpr std::string_view kNoObstacleTemplates = "TovoSpawnObstaclePath '{0}': no obstacle templates to drop";
+
+// The acting obstacles.
+inline constexpr std::string_view kCustomJumpState = "Jump 1";
+inline constexpr std::string_view kStoneIdleState = "notAnim";
+inline constexpr std::string_view kStoneNoFallStates = "StoneFallController '{0}': no fall animations; the stone does not fall";
 
 }  // namespace TrackTexts

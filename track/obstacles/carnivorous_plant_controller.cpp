@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "track/track_texts.h"
 
 void CarnivorousPlantController::Describe(engine::TypeBuilder<CarnivorousPlantController>& type) {
@@ -23,4 +24,9 @@ void CarnivorousPlantController::PlayAnimation(const CollisionTypes collisionTyp
     if (!animator) return;
     if (collisionType == CollisionTypes::FrontCollision) animator->SetTrigger(TrackTexts::kPlantImpactTrigger);
     if (collisionType == CollisionTypes::Eat) animator->SetTrigger(TrackTexts::kPlantEatTrigger);
+}
+
+void CarnivorousPlantController::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag(TrackTexts::kPlayerTag)) return;
+    if (engine::Animator* animator = m_animator.Get()) animator->SetTrigger(TrackTexts::kPlantNotEatenTrigger);
 }

@@ -12,7 +12,7 @@ class Animator;
 }
 
 // The plant obstacle that stops the runner in front of it or eats a runner reaching it from
-// farther away.
+// farther away; a runner getting past through its trigger fires "notEaten".
 class CarnivorousPlantController : public engine::Component {
     ENGINE_COMPONENT(CarnivorousPlantController)
 public:
@@ -28,6 +28,8 @@ public:
     CollisionTypes GetCollisionType(const engine::Vector3& characteWorldPosition) const;
     // The animator trigger "impact" for FrontCollision, "eat" for Eat, nothing otherwise.
     void PlayAnimation(CollisionTypes collisionType) const;
+
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     engine::Ref<engine::Animator> m_animator;
