@@ -28,7 +28,7 @@ bool SetPartPrize::ContainSetPartPrize() const {
 ZK::Store::TovoCharacterCustomizationPartProduct* SetPartPrize::product() {
     if (!ContainSetPartPrize()) return nullptr;
     ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
-    if (m_product && m_productOwner.Get() == inventory) return m_product;
+    if (m_product && inventory && m_productOwner.Get() == inventory) return m_product;
     m_product = nullptr;
     m_productOwner = inventory;
     const std::string_view letter = PartLetter(customizationPart);

@@ -169,4 +169,7 @@ void TovoStation::Awake() {
     if (unlocked()) Activate();
 }
 
-void TovoStation::OnDestroy() { SaveData(); }
+void TovoStation::OnDestroy() {
+    // A station whose state was never read has nothing to save.
+    if (m_tovoStationData) SaveData();
+}
