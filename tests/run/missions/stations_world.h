@@ -26,8 +26,8 @@ struct StationPrize {
 };
 
 // A headless world with a fresh save folder, a data folder of station templates written by the
-// test and a small inventory: two currencies, a character and a board owned at most once, a
-// consumable and two parts of one outfit set.
+// test and a small inventory: two currencies, two boards owned at most once, a consumable and
+// two parts of one outfit set.
 class StationsWorld : public InventoryWorld {
 protected:
     using Prize = StationPrize;
@@ -76,8 +76,7 @@ protected:
         SetField(inventory, "m_currency",
                  std::vector<ZK::Store::CurrencyDefinition>{{CurrencyType::virtualCoin, "virtualCoin", 0.0f, "coins"},
                                                             {CurrencyType::premiumCoin, "premiumCoin", 0.0f, "gems"}});
-        SetField(inventory, "m_characters", Definitions{Once("charDaruru", 2)});
-        SetField(inventory, "m_boards", Definitions{Once("boardTiki", 1)});
+        SetField(inventory, "m_boards", Definitions{Once("boardTiki", 1), Once("boardSoda", 3)});
         SetField(inventory, "m_consumables", Definitions{Product("csmStartBoost", 0)});
         SetField(inventory, "m_charactersCustomizationHead", Definitions{SetPart("H017")});
         SetField(inventory, "m_charactersCustomizationBoots", Definitions{SetPart("B017")});

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-const std::vector<Prize> kFour = {{"virtualCoin", 500, 0.0f}, {"csmStartBoost", 3, 0.0f}, {"charDaruru", 1, 1.0f},
+const std::vector<Prize> kFour = {{"virtualCoin", 500, 0.0f}, {"csmStartBoost", 3, 0.0f}, {"boardSoda", 1, 1.0f},
                                   {"boardTiki", 1, 0.0f}};
 
 TEST_F(TovoStationTest, TheFirstOpeningDrawsByWeightAndSavesTheIndexThatLaterOpeningsKeep) {
@@ -47,18 +47,18 @@ TEST_F(TovoStationTest, TheFirstOpeningDrawsByWeightAndSavesTheIndexThatLaterOpe
     ASSERT_NE(station, nullptr);
     EXPECT_EQ(station->prizeIndex(), -1);
     ASSERT_NE(station->prize(), nullptr);
-    EXPECT_EQ(station->prize()->storeId(), "charDaruru");
+    EXPECT_EQ(station->prize()->storeId(), "boardSoda");
     EXPECT_EQ(station->prizeIndex(), 2);
     EXPECT_EQ(Saved(Key("PrizeIndex", "S1")), -99) << "the draw is written with the next save";
     station->SaveData();
     EXPECT_EQ(Saved(Key("PrizeIndex", "S1")), 2);
 
     // The weights no longer lead there, and the process starts again: the saved draw stays.
-    WriteStation("S1", {{"virtualCoin", 500, 1.0f}, {"csmStartBoost", 3, 0.0f}, {"charDaruru", 1, 0.0f},
+    WriteStation("S1", {{"virtualCoin", 500, 1.0f}, {"csmStartBoost", 3, 0.0f}, {"boardSoda", 1, 0.0f},
                         {"boardTiki", 1, 0.0f}});
     Restart();
     StartInventory();
-    EXPECT_EQ(Shown("S1"), "charDaruru");
+    EXPECT_EQ(Shown("S1"), "boardSoda");
     EXPECT_EQ(Saved(Key("PrizeIndex", "S1")), 2);
 }
 
@@ -67,7 +67,7 @@ TEST_F(TovoStationTest, AnInstanceKeepsTheFirstPrizeItChoseEvenWhenItIsOwnedMean
     TovoStation* const station = TovoStation::Insantiate("S1");
     ASSERT_NE(station, nullptr);
     const TovoPrize* const first = station->prize();
-    Own("charDaruru");
+    Own("boardSoda");
     EXPECT_EQ(station->prize(), first);
     EXPECT_EQ(station->prizeIndex(), 2);
 }
@@ -81,14 +81,14 @@ TEST_F(TovoStationTest, APrizeThatCanNoLongerBeGivenIsReplacedByTheNextInListOrd
         std::string shown;
         int indexAfter;
     } cases[] = {
-        {"the saved prize can be given", kFour, {}, 2, "charDaruru", 2},
-        {"an owned character gives way to the next prize", kFour, {"charDaruru"}, 2, "boardTiki", 3},
-        {"the search wraps to the coins at the start", kFour, {"charDaruru", "boardTiki"}, 2, "virtualCoin", 0},
+        {"the saved prize can be given", kFour, {}, 2, "boardSoda", 2},
+        {"an owned board gives way to the next prize", kFour, {"boardSoda"}, 2, "boardTiki", 3},
+        {"the search wraps to the coins at the start", kFour, {"boardSoda", "boardTiki"}, 2, "virtualCoin", 0},
         {"a consumable below its maximum stock stays", kFour, {"csmStartBoost"}, 1, "csmStartBoost", 1},
         {"an id naming nothing is passed over", {{"nothing"}, {"premiumCoin", 5}}, {}, 0, "premiumCoin", 1},
         {"an index past a shorter list wraps into it", kFour, {}, 7, "boardTiki", 3},
-        {"with nothing left to give the saved prize stays", {{"charDaruru"}, {"boardTiki"}},
-         {"charDaruru", "boardTiki"}, 1, "boardTiki", 1},
+        {"with nothing left to give the saved prize stays", {{"boardSoda"}, {"boardTiki"}},
+         {"boardSoda", "boardTiki"}, 1, "boardTiki", 1},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -112,22 +112,22 @@ TEST_F(TovoStationTest, AFailedDrawOrAnEmptyListNeverReadsOutsideTheList) {
     EXPECT_FALSE(empty->claimed());
 
     // A global chance of 0 makes every draw fail: the search starts at the first prize.
-    WriteStation("Never", {{"charDaruru"}, {"virtualCoin", 10}}, 0.0f);
+    WriteStation("Never", {{"boardSoda"}, {"virtualCoin", 10}}, 0.0f);
     TovoStation* const never = TovoStation::Insantiate("Never");
     ASSERT_NE(never, nullptr);
     ASSERT_NE(never->prize(), nullptr);
-    EXPECT_EQ(never->prize()->storeId(), "charDaruru");
+    EXPECT_EQ(never->prize()->storeId(), "boardSoda");
     EXPECT_EQ(never->prizeIndex(), 0);
 }
 
 TEST_F(TovoStationTest, CheckPrizeAcceptsProductsBelowTheirMaximumStockAndCurrencies) {
     Own("csmStartBoost", 98.0f);
-    Own("charDaruru");
+    Own("boardSoda");
     const struct {
         const char* id;
         bool givable;
     } cases[] = {{"virtualCoin", true}, {"premiumCoin", true},  {"csmStartBoost", true},
-                 {"boardTiki", true},   {"charDaruru", false}, {"nothing", false},
+                 {"boardTiki", true},   {"boardSoda", false}, {"nothing", false},
                  {"", false}};
     for (const auto& c : cases) EXPECT_EQ(TovoStation::CheckPrize(c.id), c.givable) << c.id;
     Own("csmStartBoost", 99.0f);
@@ -159,16 +159,16 @@ TEST_F(TovoStationTest, ClaimingAProductGivesItsQuantityAndMarksTheStationClaime
 }
 
 TEST_F(TovoStationTest, AProductThatCannotBeGivenStillMarksTheStationClaimedAndIsLogged) {
-    WriteStation("Owned", {{"charDaruru"}});
-    Own("charDaruru");
+    WriteStation("Owned", {{"boardSoda"}});
+    Own("boardSoda");
     TovoStation* const station = TovoStation::Insantiate("Owned");
     ASSERT_NE(station, nullptr);
     const test::LogCapture log;
     EXPECT_TRUE(station->Claim());
-    EXPECT_EQ(inventory().FindProduct("charDaruru")->stock(), 1.0f) << "a character is owned once";
+    EXPECT_EQ(inventory().FindProduct("boardSoda")->stock(), 1.0f) << "a board is owned once";
     EXPECT_TRUE(station->claimed());
     EXPECT_EQ(Saved(Key("Claimed", "Owned")), 1);
-    EXPECT_TRUE(log.Contains("TovoStation Owned: the prize charDaruru could not be given"));
+    EXPECT_TRUE(log.Contains("TovoStation Owned: the prize boardSoda could not be given"));
 }
 
 TEST_F(TovoStationTest, APrizeNamingNothingIsNotClaimed) {
@@ -178,7 +178,7 @@ TEST_F(TovoStationTest, APrizeNamingNothingIsNotClaimed) {
     ASSERT_NE(station->prize(), nullptr);
     EXPECT_FALSE(station->Claim());
     EXPECT_FALSE(station->claimed());
-    EXPECT_EQ(Saved(Key("Claimed", "Nothing")), 0) << "written as its default when the station was made";
+    EXPECT_EQ(Saved(Key("Claimed", "Nothing")), -99) << "a refused claim writes nothing";
 }
 
 TEST_F(TovoStationTest, AClaimMadeThroughAnotherInstanceShowsWithoutLosingAPendingDraw) {
