@@ -14,6 +14,7 @@
 #include "run/kinematics/enemy_follower_ai.h"
 #include "run/kinematics/kinematics_manager.h"
 #include "run/kinematics/monkey_controller.h"
+#include "run/missions/register_station_types.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/bonus_state_spring.h"
 #include "run/pickups/boots.h"
@@ -148,6 +149,7 @@ void RegisterRunTypes() {
     engine::RegisterComponent<CoinMagnetBoots>();
     engine::RegisterComponent<JetpackHandler>();
     RegisterMissionTypes();
+    RegisterStationTypes();
     engine::RegisterComponent<Jetpack>();
     engine::RegisterComponent<DestroyOnJetpackEnds>();
     engine::RegisterComponent<Board>();

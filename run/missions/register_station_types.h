@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the mission-map stations' and prizes' components.
+void RegisterStationTypes();
