@@ -18,6 +18,7 @@
 #include "screens/missions/gui_missions.h"
 #include "screens/missions/objective_container.h"
 #include "screens/share/prefabs_list_share.h"
+#include "store_screens/register_types.h"
 
 void RegisterScreensTypes() {
     engine::RegisterComponent<PrefabsListShare>();
@@ -37,4 +38,5 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<GUIMissions>();
     engine::RegisterComponent<ObjectiveContainer>();
     engine::RegisterComponent<CurrentLevelIndicator>();
+    RegisterStoreScreensTypes();
 }
