@@ -145,11 +145,13 @@ TEST_F(StoreTest, FocusChildEasesTheContentToThePanelOverOneSecondWithoutASnap) 
     manager->ShowPopup(kStore, {"focusChild", std::string("Coinspack1PremiumPanel")});
     engine::Transform* const content = Content(*world);
     ASSERT_NE(content, nullptr);
+    // The frame the store starts in waits, the next reads the panel (laid out by then) and
+    // writes the start, then the eased frames follow.
+    Step(2);
     const float childY = Panel("Coinspack1PremiumPanel")->transform().localPosition().y;
     const float start = content->localPosition().y;
     const float target = GUIIAPStore::FocusTargetY(childY);
-    // The frame the store starts in waits, the next writes the start, then the eased frames.
-    Step(2);
+    ASSERT_NE(start, target);
     std::vector<float> written;
     for (int frame = 1; frame <= 70; ++frame) {
         Step();
