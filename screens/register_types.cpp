@@ -23,6 +23,7 @@
 #include "screens/sets/gui_show_gui_to_equip.h"
 #include "screens/sets/gui_try_set.h"
 #include "screens/share/prefabs_list_share.h"
+#include "store_screens/register_types.h"
 
 void RegisterScreensTypes() {
     engine::RegisterComponent<PrefabsListShare>();
@@ -47,4 +48,5 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIBuyTuskoSet>();
     engine::RegisterComponent<ZK::UI::GUIShowGUIToEquip>();
     engine::RegisterComponent<ZK::UI::GUITrySet>();
+    RegisterStoreScreensTypes();
 }

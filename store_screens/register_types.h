@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the store screens' component types once.
+void RegisterStoreScreensTypes();
