@@ -24,6 +24,7 @@ protected:
         if (startRun) {
             Messenger::Broadcast<>(TovoEvent::GameStateEvents::GameStart);
             Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
+            AdoptRunner(made->character());
         }
         return *made;
     }

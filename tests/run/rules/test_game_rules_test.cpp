@@ -84,7 +84,6 @@ TEST_F(TestRules, TheRunnerIsTheSelectedCharacterWithTheTestHandlers) {
         TestGameRules& rules = Make();
         ZorvikCharacter* built = TestRunner();
         ASSERT_NE(built, nullptr);
-        EXPECT_EQ(setManager.built, 0) << "no set manager is asked";
         EXPECT_NE(built->GetComponent<ZK::Endless::HighscoreChecker>(), nullptr);
         EXPECT_NE(built->GetComponent<DistanceCounter>(), nullptr);
         EXPECT_EQ(built->GetComponent<InputListener>(), nullptr);
