@@ -8,8 +8,8 @@ namespace engine {
 // The classes an object of one most-derived class can be used as: itself and every base it
 // reaches through public inheritance. Built once per class from its run-time type information,
 // so a component lookup tests a class by comparing addresses instead of walking the type
-// information (and comparing type names) as dynamic_cast does. Every library is linked
-// statically, so each class has exactly one type_info object.
+// information (and comparing type names) as dynamic_cast does. The game's classes all live in
+// this program's statically linked libraries, so each has exactly one type_info object.
 class TypeLineage {
 public:
     explicit TypeLineage(const std::type_info& type);
