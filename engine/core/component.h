@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_lineage.h"
 
 namespace engine {
 
@@ -60,6 +61,9 @@ public:                                                                         
             decltype(&Type::OnDebugGui)>();                                                           \
         return typeid(*this) == typeid(Type) ? hooks : ::engine::kAllFrameHooks;                      \
     }                                                                                                 \
+    const ::engine::TypeLineage* DeclaredLineage() const override {                                   \
+        return typeid(*this) == typeid(Type) ? &::engine::LineageOf<Type>() : nullptr;                \
+    }                                                                                                 \
                                                                                                       \
 private:
 #define ENGINE_COMPONENT(Type) ENGINE_COMPONENT_NAMED(Type, #Type)
@@ -76,6 +80,11 @@ public:
     virtual std::string_view TypeName() const = 0;
     // The kHook... bits of the hooks its type overrides; declared by ENGINE_COMPONENT.
     virtual std::uint8_t FrameHooks() const = 0;
+    // The lineage of its class when that class declares itself with ENGINE_COMPONENT; none for
+    // a class derived without its own declaration. Declared by ENGINE_COMPONENT.
+    virtual const TypeLineage* DeclaredLineage() const = 0;
+    // DeclaredLineage(), kept from when it is attached; none before.
+    const TypeLineage* lineage() const { return m_lineage; }
 
     GameObject& gameObject() const { return *m_gameObject; }
     // The registered description of its type, kept once looked up (when it is attached); none
@@ -126,6 +135,7 @@ private:
 
     GameObject* m_gameObject = nullptr;
     mutable const TypeInfo* m_typeInfo = nullptr;
+    const TypeLineage* m_lineage = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
@@ -140,6 +150,16 @@ private:
 #include "engine/core/game_object.h"
 
 namespace engine {
+template <class T>
+T* ComponentAs(Component& component) {
+    if (const TypeLineage* const lineage = component.lineage()) {
+        if (!lineage->Contains(typeid(T))) return nullptr;
+        // A component class reached without a virtual base needs no run-time cast.
+        if constexpr (requires(Component* base) { static_cast<T*>(base); }) return static_cast<T*>(&component);
+    }
+    return dynamic_cast<T*>(&component);
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return m_gameObject->GetComponent<T>();

@@ -36,6 +36,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.typeInfo();
+    attached.m_lineage = attached.DeclaredLineage();
     m_components.push_back(std::move(component));
     return m_world->OnComponentAttached(*this, attached);
 }

@@ -17,6 +17,11 @@ class Scene;
 class World;
 struct TypeInfo;
 
+// The component as a T, or none: what dynamic_cast<T*> answers, found from the component's
+// lineage where it has one (see component.h).
+template <class T>
+T* ComponentAs(Component& component);
+
 // A named node of the scene tree carrying components. Owned by its world; game code holds
 // Ref<GameObject> or plain pointers that it does not keep across frames.
 class GameObject : public Object {
@@ -54,14 +59,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : m_components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (T* typed = ComponentAs<T>(*component)) return typed;
         }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : m_components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+            if (T* typed = ComponentAs<T>(*component)) out.push_back(typed);
         }
     }
     // Depth first from this object; inactive subtrees are skipped unless asked.

@@ -25,7 +25,14 @@ void Physics::SetGravity(const Vector3& gravity) {
     m_gravity = gravity;
 }
 
+void Physics::SetQueriesHitTriggers(bool hit) {
+    if (hit != m_queriesHitTriggers) ++m_settingChanges;
+    m_queriesHitTriggers = hit;
+}
+
 void Physics::SyncTransforms() { m_impl->Sync(); }
+
+std::uint64_t Physics::LayersVersion(int layerMask) const { return m_impl->LayersVersion(layerMask) + m_settingChanges; }
 
 void Physics::SyncForQuery() {
     if (m_autoSyncTransforms) m_impl->SyncMarked();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,12 +51,16 @@ public:
     void SetGravity(const Vector3& gravity);
     // What QueryTriggerInteraction::UseGlobal means (default: triggers are hit).
     bool queriesHitTriggers() const { return m_queriesHitTriggers; }
-    void SetQueriesHitTriggers(bool hit) { m_queriesHitTriggers = hit; }
+    void SetQueriesHitTriggers(bool hit);
     // When on (the default), every query first brings moved objects up to date; when off,
     // only the physics step and SyncTransforms do.
     bool autoSyncTransforms() const { return m_autoSyncTransforms; }
     void SetAutoSyncTransforms(bool sync) { m_autoSyncTransforms = sync; }
     void SyncTransforms();
+    // A number that changes whenever a query on the mask's layers may answer differently than
+    // before: a collider there was added, removed, moved, reshaped or re-flagged (counted when
+    // the change is made, before any sync), or the trigger setting changed.
+    std::uint64_t LayersVersion(int layerMask) const;
 
     // The layer collision matrix; every pair of layers collides until told otherwise.
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -107,6 +112,7 @@ private:
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};
     bool m_queriesHitTriggers = true;
     bool m_autoSyncTransforms = true;
+    std::uint64_t m_settingChanges = 0;
     std::unique_ptr<physics_detail::PhysicsWorld> m_impl;
     std::vector<RaycastHit> m_hits;  // reused by the single-hit queries
 };

@@ -83,6 +83,14 @@ const std::vector<ColliderProxy*>& PhysicsWorld::Gather(const Vector3& origin, c
     return m_candidates;
 }
 
+std::uint64_t PhysicsWorld::LayersVersion(int layerMask) const {
+    std::uint64_t version = m_layerVersions[Layers::kCount];
+    for (auto bits = static_cast<std::uint32_t>(layerMask); bits != 0; bits &= bits - 1) {
+        version += m_layerVersions[static_cast<std::size_t>(std::countr_zero(bits))];
+    }
+    return version;
+}
+
 std::size_t PhysicsWorld::CountOnLayers(int layerMask) const {
     std::size_t count = m_byLayer[Layers::kCount].size();
     for (auto bits = static_cast<std::uint32_t>(layerMask); bits != 0; bits &= bits - 1) {

@@ -81,6 +81,8 @@ void PhysicsWorld::SyncMarked() {
 }
 
 void PhysicsWorld::MarkDirty(ColliderProxy& proxy) {
+    // Counted at once: the change is what the next query will see.
+    Touch(proxy);
     if (proxy.dirty) return;
     proxy.dirty = true;
     m_dirty.push_back(&proxy);
@@ -128,6 +130,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
     }
     proxy.badPoseLogged = false;
     proxy.placed = Place(authored, scale, center, rotation);
+    Touch(proxy);
     // Moved: perhaps under another rigid body, or out from under its own.
     if (changed || scale != proxy.scale || FindBody(collider) != proxy.body) {
         if (!clean) Log::Warning("Physics: " + Named(collider) + " has bad sizes; they were clamped to a small positive size");

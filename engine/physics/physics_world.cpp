@@ -167,6 +167,7 @@ void PhysicsWorld::File(ColliderProxy& proxy) {
     std::vector<ColliderProxy*>& list = m_byLayer[proxy.layerList];
     proxy.layerSlot = list.size();
     list.push_back(&proxy);
+    Touch(proxy);
 }
 
 void PhysicsWorld::Unfile(const ColliderProxy& proxy) {
@@ -174,6 +175,7 @@ void PhysicsWorld::Unfile(const ColliderProxy& proxy) {
     list[proxy.layerSlot] = list.back();
     list[proxy.layerSlot]->layerSlot = proxy.layerSlot;
     list.pop_back();
+    Touch(proxy);
 }
 
 void PhysicsWorld::Refile(const GameObject& object) {

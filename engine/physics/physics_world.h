@@ -125,11 +125,15 @@ public:
     std::vector<std::pair<int, Collider*>>& keyedScratch() { return m_keyed; }
     btDispatcher& dispatcher() const { return *m_dispatcher; }
     bool empty() const { return m_colliders.empty(); }
+    // Grows whenever a collider on one of the mask's layers is added, removed, refiled, marked
+    // for a sync or placed anew: equal numbers mean the same colliders there, placed the same.
+    std::uint64_t LayersVersion(int layerMask) const;
 
 private:
     static bool CompoundChildPair(const btCollisionShape* a, const btCollisionShape* b);
 
     void File(ColliderProxy& proxy);
+    void Touch(const ColliderProxy& proxy) { ++m_layerVersions[proxy.layerList]; }
     void Unfile(const ColliderProxy& proxy);
     std::size_t CountOnLayers(int layerMask) const;
     void Attach(ColliderProxy& proxy);
@@ -157,6 +161,7 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> m_bodies;
     // The colliders by object layer, the last list for numbers outside 0..31 (seen by every mask).
     std::array<std::vector<ColliderProxy*>, Layers::kCount + 1> m_byLayer;
+    std::array<std::uint64_t, Layers::kCount + 1> m_layerVersions{};  // changes per list of m_byLayer
     std::array<std::uint32_t, 32> m_layerIgnores{};  // bit j of row i: layers i and j never touch
     std::unordered_set<std::uint64_t> m_ignoredPairs;  // instance ids of both colliders
     std::vector<ColliderProxy*> m_candidates;  // reused by the queries

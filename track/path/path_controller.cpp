@@ -61,6 +61,41 @@ struct engine::ServiceDefault<FloorProbeHits> {
     using type = FloorProbeHits;
 };
 
+namespace {
+
+// The probe's colliders from a new cast; false when the ray met more than it keeps.
+bool Refill(engine::Physics& physics, const Vector3& point, bool trySphere, int floor, StreetProbe& probe) {
+    probe.physics = nullptr;
+    probe.count = 0;
+    const Vector3 origin(point.x, kProbeHeight, point.z);
+    std::vector<engine::RaycastHit>& hits = engine::Services().Get<FloorProbeHits>().hits;
+    if (physics.RaycastAll(origin, Vec3::down, hits, engine::Physics::kInfinity, floor) > 0) {
+        if (hits.size() > probe.hits.size()) return false;
+        for (const engine::RaycastHit& hit : hits) probe.hits[probe.count++] = hit.collider;
+    } else if (trySphere) {
+        engine::RaycastHit hit;
+        if (physics.SphereCast(origin, kProbeSphereRadius, Vec3::down, hit, engine::Physics::kInfinity, floor)) {
+            probe.hits[probe.count++] = hit.collider;
+        }
+    }
+    probe.physics = &physics;
+    probe.mask = floor;
+    probe.x = point.x;
+    probe.z = point.z;
+    probe.trySphere = trySphere;
+    return true;
+}
+
+// The street GetStreetAt reads from the colliders the probe met.
+StreetController* FirstStreet(const StreetProbe& probe) {
+    for (std::size_t i = 0; i < probe.count; ++i) {
+        if (StreetController* street = StreetOf(*probe.hits[i])) return street;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 PathController* PathController::Instance() { return engine::SceneService<PathController>::Current(); }
 
 void PathController::SetInstance(PathController& path) { engine::SceneService<PathController>::Register(path); }
@@ -297,6 +332,19 @@ StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphe
     return StreetOf(*hit.collider);
 }
 
+StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphere, StreetProbe& probe) {
+    engine::Physics& physics = engine::Physics::Current();
+    const int floor = engine::Layers::GetMask("Floor");
+    const bool holds = probe.physics == &physics && probe.version == physics.LayersVersion(floor) && probe.mask == floor &&
+                       probe.x == point.x && probe.z == point.z && probe.trySphere == trySphere;
+    if (!holds) {
+        if (!Refill(physics, point, trySphere, floor, probe)) return GetStreetAt(point, trySphere);
+        // Read after the casts: the moves they synced are counted in it.
+        probe.version = physics.LayersVersion(floor);
+    }
+    return FirstStreet(probe);
+}
+
 float PathController::DistanceOn(const StreetController& street, const Vector3& point, float start) const {
     const engine::BezierSplineComponent* curve = street.pathCurve();
     const float t = curve ? curve->GetClosestParam(point) : 0.0f;
@@ -310,7 +358,14 @@ float PathController::GetDistance(const Vector3& point) const {
 }
 
 bool PathController::IsDistanceBelow(const Vector3& point, float distance) const {
-    const StreetController* street = GetStreetAt(point, true);
+    return IsDistanceBelowOn(GetStreetAt(point, true), point, distance);
+}
+
+bool PathController::IsDistanceBelow(const Vector3& point, float distance, StreetProbe& probe) const {
+    return IsDistanceBelowOn(GetStreetAt(point, true, probe), point, distance);
+}
+
+bool PathController::IsDistanceBelowOn(const StreetController* street, const Vector3& point, float distance) const {
     const std::optional<float> start = StartOf(street);
     if (!start) return 0.0f < distance;
     // The curve parameter lies in 0..1 and rounding is monotonic, so the distance on this

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/vector.h"
+#include "track/path/street_probe.h"
 
 class StreetController;
 
@@ -41,6 +42,9 @@ public:
     // The active street under a world point, by a downward ray from height 1000 on the layer
     // "Floor" (and, failing that and when asked, a sphere of radius 100 along it).
     static StreetController* GetStreetAt(const engine::Vector3& point, bool trySphere);
+    // The same, kept in the probe: no cast while it holds the look-up of the same x and z and
+    // no floor collider has changed since.
+    static StreetController* GetStreetAt(const engine::Vector3& point, bool trySphere, StreetProbe& probe);
     int GetStreetIndex(const StreetController* street) const;
     bool IsLastStreet(const StreetController* street) const;
 
@@ -53,6 +57,8 @@ public:
     // GetDistance(point) < distance, exactly; the closest-point search is skipped when the
     // street under the point lies wholly on one side of the distance.
     bool IsDistanceBelow(const engine::Vector3& point, float distance) const;
+    // The same with the street under the point kept in the probe.
+    bool IsDistanceBelow(const engine::Vector3& point, float distance, StreetProbe& probe) const;
     // The closest curve parameter on the street under the point; -1 when there is none.
     static float GetLocalTimeAt(const engine::Vector3& point);
     // The closest centre-line point of the street under the point; the point itself when none.
@@ -98,6 +104,7 @@ private:
     // street that is not on the path.
     std::optional<float> StartOf(const StreetController* street) const;
     float DistanceOn(const StreetController& street, const engine::Vector3& point, float start) const;
+    bool IsDistanceBelowOn(const StreetController* street, const engine::Vector3& point, float distance) const;
     Base BasePoint(float distance, bool allowOverflow) const;
     bool Empty(const char* operation) const;
     void DestroyStreetObject(std::size_t index);

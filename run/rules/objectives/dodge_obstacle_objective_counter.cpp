@@ -40,12 +40,13 @@ void DodgeObstacleObjectiveCounter::LateUpdate() {
 void DodgeObstacleObjectiveCounter::CountPassed(const float runnerDistance) {
     const PathController* const path = PathController::Instance();
     for (std::size_t i = m_obstacles.size(); i-- > 0;) {
-        const ObstacleController* const obstacle = m_obstacles[i].Get();
+        Watched& watched = m_obstacles[i];
+        const ObstacleController* const obstacle = watched.obstacle.Get();
         if (!obstacle) {
             m_obstacles.erase(m_obstacles.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!path || !path->IsDistanceBelow(obstacle->transform().position(), runnerDistance)) continue;
+        if (!path || !path->IsDistanceBelow(obstacle->transform().position(), runnerDistance, watched.street)) continue;
         m_obstacles.erase(m_obstacles.begin() + static_cast<std::ptrdiff_t>(i));
         AddOne();
     }
@@ -64,12 +65,12 @@ void DodgeObstacleObjectiveCounter::WatchAhead(const ZorvikCharacter& runner) {
     }
     const TovoController* const vehicle = object.GetComponent<TovoController>();
     if (!vehicle || vehicle->speed() <= 0.0f) return;
-    m_obstacles.emplace_back(obstacle);
+    m_obstacles.push_back({obstacle, {}});
 }
 
 bool DodgeObstacleObjectiveCounter::IsWatched(const ObstacleController& obstacle) const {
-    for (const engine::Ref<ObstacleController>& watched : m_obstacles) {
-        if (watched.Get() == &obstacle) return true;
+    for (const Watched& watched : m_obstacles) {
+        if (watched.obstacle.Get() == &obstacle) return true;
     }
     return false;
 }

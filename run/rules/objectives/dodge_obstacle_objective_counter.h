@@ -7,6 +7,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "run/rules/objectives/objective_check.h"
 #include "run/rules/objectives/objective_counter.h"
+#include "track/path/street_probe.h"
 
 class ObstacleController;
 class ZorvikCharacter;
@@ -34,6 +35,12 @@ public:
     void LateUpdate() override;
 
 private:
+    // A vehicle picked up by the ray, with the look-up of the street it stands on.
+    struct Watched {
+        engine::Ref<ObstacleController> obstacle;
+        StreetProbe street;
+    };
+
     // Counts the watched obstacles now behind the runner; drops destroyed ones.
     void CountPassed(float runnerDistance);
     // Adds the vehicle the ray ahead of the runner hits, when it is a new one that passes.
@@ -44,7 +51,7 @@ private:
     std::string m_checkString;
     int m_checkLayers = 0;
     float m_checkDistance = 0.0f;
-    std::vector<engine::Ref<ObstacleController>> m_obstacles;
+    std::vector<Watched> m_obstacles;
     engine::RaycastHit m_hit;
     engine::Ref<ZorvikCharacter> m_character;
 };

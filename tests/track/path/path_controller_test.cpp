@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -142,6 +143,50 @@ TEST_F(Path, InactiveOrDisabledStreetsAreNotFoundUnderAPoint) {
     EXPECT_EQ(PathController::GetStreetAt({1, 0, 60}, false), above) << "the topmost floor comes first";
     above->gameObject().SetActive(false);
     EXPECT_EQ(PathController::GetStreetAt({1, 0, 60}, false), second);
+}
+
+// A look-up kept in a probe across frames must answer as a fresh one through every change of
+// the floors, the streets and the point, one after another on the same probe.
+TEST_F(Path, AKeptStreetLookUpAnswersAsAFreshOneThroughEveryChange) {
+    StreetController* above = Street(20, "overpass");
+    above->transform().SetPosition({0, 5, 55});
+    engine::GameObject* overpassFloor = &above->transform().children().front()->gameObject();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector3 point;
+        const char* street;  // none: whatever the fresh look-up finds
+    };
+    const Step steps[] = {
+        {"the first look-up", [] {}, {1, 0, 60}, "overpass"},
+        {"the same again", [] {}, {1, 0, 60}, "overpass"},
+        {"the overpass moves away", [&] { above->transform().SetPosition({40, 5, 55}); }, {1, 0, 60}, "second"},
+        {"it comes back above", [&] { above->transform().SetPosition({0, 5, 55}); }, {1, 0, 60}, "overpass"},
+        {"its street is disabled", [&] { above->SetEnabled(false); }, {1, 0, 60}, "second"},
+        {"and enabled again", [&] { above->SetEnabled(true); }, {1, 0, 60}, "overpass"},
+        {"its floor goes over to the first street where it is",
+         [&] { overpassFloor->transform().SetParent(&first->transform(), true); }, {1, 0, 60}, "first"},
+        {"the point moves", [] {}, {1, 0, 10}, "first"},
+        {"the point moves a little", [] {}, {1.5f, 0, 10}, "first"},
+        {"the point leaves every floor", [] {}, {20, 0, 10}, nullptr},
+        {"a floor appears under it", [&] { Street(10, "patch")->transform().SetPosition({20, 0, 5}); }, {20, 0, 10}, "patch"},
+        {"more floors are stacked over it than a probe keeps",
+         [&] {
+             for (int i = 1; i <= 4; ++i) Street(10, "deck")->transform().SetPosition({20, static_cast<float>(i), 5});
+         },
+         {20, 0, 10}, "deck"},
+        {"the second street is deactivated", [&] { second->gameObject().SetActive(false); }, {1, 0, 100}, nullptr},
+    };
+    StreetProbe probe;
+    for (const Step& step : steps) {
+        step.change();
+        const StreetController* kept = PathController::GetStreetAt(step.point, true, probe);
+        EXPECT_EQ(kept, PathController::GetStreetAt(step.point, true)) << step.what;
+        if (step.street) {
+            ASSERT_NE(kept, nullptr) << step.what;
+            EXPECT_EQ(kept->gameObject().name(), step.street) << step.what;
+        }
+    }
 }
 
 // IsDistanceBelow must answer GetDistance(point) < distance for every point and distance,
