@@ -48,13 +48,7 @@ bool IsCoinsMultiplierBought() {
 
 // Adds (or, with subscribe false, removes) the rules' handlers, in the order the game expects.
 void Subscribe(GameRules& rules, const bool subscribe) {
-    const auto apply = [subscribe](const ID id, const auto& handler) {
-        if (subscribe) {
-            Messenger::AddListener(id, handler);
-        } else {
-            Messenger::RemoveListener(id, handler);
-        }
-    };
+    const auto apply = [subscribe](const ID id, const auto& handler) { Messenger::SetListening(subscribe, id, handler); };
     using Plain = Callback<>;
     apply(GameState::MainInitializing, Plain::Bind<&GameRules::OnGameInitializing>(&rules));
     apply(GameState::MainInitialized, Plain::Bind<&GameRules::OnGameInitialized>(&rules));

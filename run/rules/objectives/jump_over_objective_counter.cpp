@@ -49,15 +49,9 @@ void JumpOverObjectiveCounter::Subscribe(const bool add) {
     const auto jumpOver = Callback<engine::GameObject*>::Bind<&JumpOverObjectiveCounter::OnJumpOver>(this);
     const auto jumped = Callback<>::Bind<&JumpOverObjectiveCounter::OnJumped>(this);
     const auto grounded = Callback<engine::GameObject*>::Bind<&JumpOverObjectiveCounter::OnGrounded>(this);
-    if (add) {
-        Messenger::AddListener(CharacterEvents::JumpOver, jumpOver);
-        Messenger::AddListener(CharacterEvents::Jumped, jumped);
-        Messenger::AddListener(CharacterEvents::Grounded, grounded);
-    } else {
-        Messenger::RemoveListener(CharacterEvents::JumpOver, jumpOver);
-        Messenger::RemoveListener(CharacterEvents::Jumped, jumped);
-        Messenger::RemoveListener(CharacterEvents::Grounded, grounded);
-    }
+    Messenger::SetListening(add, CharacterEvents::JumpOver, jumpOver);
+    Messenger::SetListening(add, CharacterEvents::Jumped, jumped);
+    Messenger::SetListening(add, CharacterEvents::Grounded, grounded);
 }
 
 engine::GameObject* JumpOverObjectiveCounter::CountedObject(engine::GameObject& jumped) const {

@@ -16,13 +16,8 @@ void ObjectiveCounter::SubscribeBonus(const bool add) {
     // Bound to the virtual operations, so the most derived override runs.
     const auto enter = Callback<>::Bind<&ObjectiveCounter::OnEnterBonus>(this);
     const auto exit = Callback<>::Bind<&ObjectiveCounter::OnExitBonus>(this);
-    if (add) {
-        Messenger::AddListener(TovoEvent::BonusEvents::EnterBonus, enter);
-        Messenger::AddListener(TovoEvent::BonusEvents::ExitBonus, exit);
-    } else {
-        Messenger::RemoveListener(TovoEvent::BonusEvents::EnterBonus, enter);
-        Messenger::RemoveListener(TovoEvent::BonusEvents::ExitBonus, exit);
-    }
+    Messenger::SetListening(add, TovoEvent::BonusEvents::EnterBonus, enter);
+    Messenger::SetListening(add, TovoEvent::BonusEvents::ExitBonus, exit);
 }
 
 void ObjectiveCounter::QuantityChanged() const {
