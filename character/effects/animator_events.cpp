@@ -26,7 +26,11 @@ void AnimatorEvents::PlayEffect(const std::string& id) {
     ZorvikCharacter* const runner = character();
     if (!runner) return;
     const SetCustomization* const sets = runner->setCustomization();
-    if (const SetController* const worn = sets ? sets->currentSetObj() : nullptr) m_effects = worn->effects();
+    SetController* const worn = sets ? sets->currentSetObj() : nullptr;
+    if (worn && worn != m_effectsSource.Get()) {
+        m_effects = worn->effects();
+        m_effectsSource = worn;
+    }
     const auto named = std::ranges::find(m_effects, id, &FX::id);
     if (named == m_effects.end()) return;
     if (Effect* const effect = named->effect.Get()) effect->Execute(*runner);

@@ -13,6 +13,10 @@
 class ZorvikCharacter;
 
 namespace ZK {
+class SetController;
+}
+
+namespace ZK {
 
 // On the runner's animator object: clip events call PlayEffect with an effect name, looked up
 // in the worn set's effects (remembered for when no set is worn).
@@ -33,6 +37,8 @@ private:
     ZorvikCharacter* character();
 
     std::vector<FX> m_effects;
+    // The set instance m_effects was last copied from: the copy is taken once per worn set.
+    engine::Ref<SetController> m_effectsSource;
     engine::Ref<ZorvikCharacter> m_character;
     engine::Ref<engine::Animator> m_animator;
 };
