@@ -22,6 +22,11 @@ void GUIManager::Describe(engine::TypeBuilder<GUIManager>& type) {
 
 GUIManager* GUIManager::instance() { return engine::SceneService<GUIManager>::Current(); }
 
+bool GUIManager::LoadingActive() {
+    const GUIManager* const manager = instance();
+    return manager != nullptr && manager->m_loadingActive;
+}
+
 void GUIManager::Awake() {
     // First wins within a world; a later manager of the same world destroys itself.
     if (!engine::SceneService<GUIManager>::Claim(*this)) gameObject().world().Destroy(&gameObject());

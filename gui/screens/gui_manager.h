@@ -48,6 +48,10 @@ public:
     const std::vector<int>& guiStack() const { return m_guiStack; }
     // The back lock (read-only).
     bool lockBack() const { return m_lockBack; }
+    // True from the creation of a loading screen until its destruction, in the live manager's
+    // world; false without a manager.
+    static bool LoadingActive();
+    void SetLoadingActive(bool active) { m_loadingActive = active; }
 
     // Hides and destroys every stacked screen, then shows uiId.
     void ReplaceUI(int uiId, bool lockbackNewUI, float delayShowNewUI, Action callbackHide, Action callbackShow,
@@ -147,6 +151,7 @@ private:
     engine::Coroutine m_runningHide;
     engine::Ref<GUIBase> m_hiding;
     bool m_lockBack = false;
+    bool m_loadingActive = false;
 };
 
 }  // namespace UI
