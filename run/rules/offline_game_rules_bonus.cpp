@@ -171,7 +171,7 @@ void OfflineGameRules::PositionCharacterLastStreet() {
 
 void OfflineGameRules::OnExitBonus() {
     if (ZorvikCharacter* runner = m_character.Get()) {
-        AddCommonBoard(*runner, m_boardTime + m_boardTimePerLevel * UpgradeLevel(PowerUpUpgradeType::BoardTime));
+        AddCommonBoard(*runner, UpgradedBoardTime());
     }
 }
 

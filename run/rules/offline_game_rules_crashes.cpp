@@ -1,11 +1,10 @@
-// The crashes, the side-scrape window, the revive and the board hand-over of the single-player
+// The crashes, the revive and the board hand-over of the single-player
 // rules.
 #include <glm/geometric.hpp>
 
 #include "character/effects/smoke_curtain.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -35,30 +34,10 @@ constexpr float kClearingRay = 35.0f;
 // Below this squared length the revive position counts as unset (the vector equality tolerance).
 constexpr float kUnsetSqrLength = 9.99999944e-11f;
 
-const ObstacleController* ObstacleOf(const engine::GameObject* object) {
-    return object ? object->GetComponentInParent<ObstacleController>() : nullptr;
-}
-
-const ObstacleController* ObstacleOf(const engine::Collision& collision) {
-    const engine::Collider* collider = collision.collider.Get();
-    return ObstacleOf(collider ? &collider->gameObject() : collision.gameObject.Get());
-}
-
 }  // namespace
-
-void OfflineGameRules::Lose() const { Messenger::Broadcast<>(TovoEvent::GameStateEvents::Lose); }
-
-void OfflineGameRules::NoteRevivePosition(const ObstacleController& obstacle) {
-    const ZorvikCharacter* runner = m_character.Get();
-    if (obstacle.indestructible() && runner) m_revivePosition = obstacle.GetRespawnPosition(runner->transform().position());
-}
 
 void OfflineGameRules::PlaceRunner(const engine::Vector3& position) const {
     if (ZorvikCharacter* runner = m_character.Get()) runner->transform().SetPosition(position);
-}
-
-float OfflineGameRules::SideImpact(const engine::Collision& collision) const {
-    return collision.relativeVelocity.x >= 0.0f ? 1.0f : -1.0f;
 }
 
 void OfflineGameRules::ChaseRunner() const {
@@ -104,19 +83,6 @@ void OfflineGameRules::OnCharacterSideCollision(const engine::Collision& collisi
     runner->Crash(0.0f, SideImpact(collision));
     runner->MoveToLastLane();
     if (obstacle) ChaseRunner();
-}
-
-void OfflineGameRules::OnCharacterSideCollisionTutorial(const engine::Collision& collision) {
-    ZorvikCharacter* runner = m_character.Get();
-    if (!runner) return;
-    runner->Crash(0.0f, SideImpact(collision));
-    runner->MoveToLastLane();
-}
-
-void OfflineGameRules::Update() {
-    if (!(m_timeUntilCrashReset > 0.0f)) return;
-    m_timeUntilCrashReset -= engine::Time::deltaTime();
-    if (m_timeUntilCrashReset <= 0.0f) m_sideCrashCount = 0;
 }
 
 void OfflineGameRules::OnCharacterGrounded(engine::GameObject* floor) {
@@ -175,7 +141,7 @@ void OfflineGameRules::OnBoardEquipped() {
     m_grounded.Remove();
 }
 
-void OfflineGameRules::OnBoardOver() { SetCollisionHandlers(true); }
+void OfflineGameRules::OnBoardOver() { SetCollisionAndGroundedHandlers(true); }
 
 void OfflineGameRules::OnBalanceStart() {
     if (ZorvikCharacter* runner = m_character.Get()) runner->AddSpeedGetter(m_balanceSpeed);

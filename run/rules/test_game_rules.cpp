@@ -1,15 +1,11 @@
 #include "run/rules/test_game_rules.h"
 
-#include <climits>
 #include <string>
 
 #include <glm/geometric.hpp>
 
-#include "character/armature/character_armature.h"
 #include "character/effects/smoke_curtain.h"
 #include "economy/inventory/tovo_inventory.h"
-#include "economy/products/tovo_upgrade_product.h"
-#include "engine/core/animation_curve_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,12 +14,7 @@
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "run/boards/common_board_handler.h"
-#include "run/pickups/boots_handler.h"
 #include "run/pickups/coin_handler.h"
-#include "run/pickups/coin_multiplier_handler.h"
-#include "run/pickups/jetpack_handler.h"
-#include "run/pickups/magnet_handler.h"
-#include "run/pickups/spring_handler.h"
 #include "run/rules/highscore_checker.h"
 #include "run/rules/modes_texts.h"
 #include "run/runner/distance_counter.h"
@@ -49,50 +40,11 @@ constexpr float kTallObstacleImpact = -0.5f;
 // Below this squared length the revive position counts as unset.
 constexpr float kUnsetSqrLength = 9.99999944e-11f;
 
-const ObstacleController* ObstacleOf(const engine::Collision& collision) {
-    const engine::Collider* collider = collision.collider.Get();
-    const engine::GameObject* object = collider ? &collider->gameObject() : collision.gameObject.Get();
-    return object ? object->GetComponentInParent<ObstacleController>() : nullptr;
-}
-
-float SideImpact(const engine::Collision& collision) { return collision.relativeVelocity.x >= 0.0f ? 1.0f : -1.0f; }
-
 void Log(const std::string_view line) { engine::Log::Info(line); }
 
 }  // namespace
 
-void TestGameRules::Describe(engine::TypeBuilder<TestGameRules>& type) {
-    type.Base<GameRules>()
-        .Field("m_jetpackUpSpeed", &TestGameRules::m_jetpackUpSpeed)
-        .Field("m_jetpackBaseTime", &TestGameRules::m_jetpackBaseTime)
-        .Field("m_jetpackTimePerLevel", &TestGameRules::m_jetpackTimePerLevel)
-        .Field("m_jetpackVelocityMultiplier", &TestGameRules::m_jetpackVelocityMultiplier)
-        .Field("m_jetpackHeight", &TestGameRules::m_jetpackHeight)
-        .Field("m_magnetDuration", &TestGameRules::m_magnetDuration)
-        .Field("m_magnetTimePerLevel", &TestGameRules::m_magnetTimePerLevel)
-        .Field("m_magnetRadius", &TestGameRules::m_magnetRadius)
-        .Field("m_coinMultiplierTime", &TestGameRules::m_coinMultiplierTime)
-        .Field("m_coinMultiplierTimePerLevel", &TestGameRules::m_coinMultiplierTimePerLevel)
-        .Field("m_bootsDuration", &TestGameRules::m_bootsDuration)
-        .Field("m_bootsTimePerLevel", &TestGameRules::m_bootsTimePerLevel)
-        .Field("m_bootsJumpForce", &TestGameRules::m_bootsJumpForce)
-        .Field("m_characterSpeedCurve", &TestGameRules::m_characterSpeedCurve)
-        .Field("m_accelerationPerUnit", &TestGameRules::m_accelerationPerUnit)
-        .Field("m_springJumpForce", &TestGameRules::m_springJumpForce)
-        .Field("m_boardTime", &TestGameRules::m_boardTime)
-        .Field("m_boardTimePerLevel", &TestGameRules::m_boardTimePerLevel)
-        .Field("m_boardDestroyRadius", &TestGameRules::m_boardDestroyRadius)
-        .Field("m_sideCrashResetTime", &TestGameRules::m_sideCrashResetTime);
-}
-
-bool TestGameRules::TutorialPending() const {
-    return Configuration::lastCompletedBasicTutorialPhase() < static_cast<int>(TutorialPhase::MovementTutorial);
-}
-
-int TestGameRules::UpgradeLevel(const PowerUpUpgradeType type) const {
-    const Store::TovoUpgradeProduct* product = m_inventory ? m_inventory->GetUpgradeProduct(type) : nullptr;
-    return product ? product->currentLevel() : 0;
-}
+void TestGameRules::Describe(engine::TypeBuilder<TestGameRules>& type) { type.Base<RunnerGameRules>(); }
 
 void TestGameRules::Initialize() {
     GameRules::Initialize();
@@ -109,7 +61,7 @@ void TestGameRules::Initialize() {
 
 void TestGameRules::Stop() {
     GameRules::Stop();
-    RemoveCollisionHandlers();
+    RemoveBothCollisionVariants();
     m_boardEquipped.Remove();
     m_boardOver.Remove();
     m_characterChanged.Remove();
@@ -122,19 +74,6 @@ void TestGameRules::Stop() {
 void TestGameRules::OnDestroy() {
     GameRules::OnDestroy();
     Stop();
-}
-
-void TestGameRules::SetCollisionHandlers(const bool add) {
-    const bool pending = TutorialPending();
-    (pending ? m_frontTutorial : m_front).Set(add);
-    (pending ? m_sideTutorial : m_side).Set(add);
-}
-
-void TestGameRules::RemoveCollisionHandlers() {
-    m_front.Remove();
-    m_frontTutorial.Remove();
-    m_side.Remove();
-    m_sideTutorial.Remove();
 }
 
 void TestGameRules::OnGameInitialized() { Log(ModesTexts::kTestGameInitializedLog); }
@@ -167,45 +106,11 @@ void TestGameRules::InitializeCharacter() {
     object.AddComponent<CoinHandler>()->Initialize();
     object.AddComponent<Endless::HighscoreChecker>();
     object.AddComponent<DistanceSpeedMultiplier>()->Initialize(m_characterSpeedCurve);
-    object.AddComponent<JetpackHandler>()->Initialize(
-        m_jetpackUpSpeed, m_jetpackBaseTime + m_jetpackTimePerLevel * UpgradeLevel(PowerUpUpgradeType::JetpackTime),
-        m_jetpackVelocityMultiplier, m_jetpackHeight);
-    object.AddComponent<BootsHandler>()->Initialize(
-        m_bootsDuration + m_bootsTimePerLevel * UpgradeLevel(PowerUpUpgradeType::BootsTime), m_bootsJumpForce);
-    object.AddComponent<MagnetHandler>()->Initialize(
-        m_magnetDuration + m_magnetTimePerLevel * UpgradeLevel(PowerUpUpgradeType::MagnetTime), m_magnetRadius);
-    object.AddComponent<CoinMultiplierHandler>()->Initialize(
-        m_coinMultiplierTime + m_coinMultiplierTimePerLevel * UpgradeLevel(PowerUpUpgradeType::MultiplierTime));
-    object.AddComponent<SpringHandler>();
-    if (!TutorialPending()) {
-        object.AddComponent<CommonBoardHandler>()->Initialize(
-            m_boardTime + m_boardTimePerLevel * UpgradeLevel(PowerUpUpgradeType::BoardTime), m_boardDestroyRadius,
-            prefabList());
-    }
+    AddUpgradedPowerUpHandlers(object);
+    if (!TutorialPending()) AddCommonBoard(*runner, UpgradedBoardTime());
     runner->transform().SetPosition(engine::Vec3::zero);
     ResetCharacterState();
     Messenger::Broadcast<ZorvikCharacter*>(GameState::CharacterInstanceChanged, runner);
-}
-
-void TestGameRules::ResetCharacterState() {
-    if (ZorvikCharacter* runner = m_character.Get()) {
-        runner->Reset();
-        runner->SetJumpSpeed(baseJumpSpeed());
-        runner->ResetCrashState();
-    }
-    m_sideCrashCount = 0;
-}
-
-void TestGameRules::ResetRules() {
-    ResetCharacterPosition();
-    ResetCharacterState();
-}
-
-void TestGameRules::ResetCharacterPosition() {
-    ZorvikCharacter* runner = m_character.Get();
-    if (!runner) return;
-    runner->StopMovement();
-    runner->transform().SetPosition(engine::Vec3::zero);
 }
 
 void TestGameRules::OnIngame() {
@@ -224,14 +129,6 @@ void TestGameRules::OnGameResumed() {
     engine::Time::SetTimeScale(1.0f);
     const ZorvikCharacter* runner = m_character.Get();
     if (runner && !runner->isDead()) Messenger::Broadcast<>(GameState::InGame);
-}
-
-void TestGameRules::StopDeadRunner() const {
-    ZorvikCharacter* runner = m_character.Get();
-    if (!runner) return;
-    runner->SetIsDead(true);
-    if (KinematicRigidbodyCharacterMotor* motor = runner->motor()) motor->SetCollisionsEnabled(false);
-    runner->StopMovement();
 }
 
 void TestGameRules::OnLose() {
@@ -272,13 +169,6 @@ void TestGameRules::OnRevive(ReviveType /*reviveType*/) {
     Messenger::Broadcast<>(GameState::InGame);
 }
 
-void TestGameRules::Lose() const { Messenger::Broadcast<>(GameState::Lose); }
-
-void TestGameRules::NoteRevivePosition(const ObstacleController& obstacle) {
-    const ZorvikCharacter* runner = m_character.Get();
-    if (obstacle.indestructible() && runner) m_revivePosition = obstacle.GetRespawnPosition(runner->transform().position());
-}
-
 void TestGameRules::OnCharacterFrontCollision(const engine::Collision& collision) {
     const ObstacleController* obstacle = ObstacleOf(collision);
     ZorvikCharacter* runner = m_character.Get();
@@ -317,72 +207,18 @@ void TestGameRules::OnCharacterSideCollision(const engine::Collision& collision)
 
 void TestGameRules::OnCharacterSideCollisionTutorial(const engine::Collision& collision) {
     Log(ModesTexts::kTestSideCrashTutorialLog);
-    ZorvikCharacter* runner = m_character.Get();
-    if (!runner) return;
-    runner->Crash(0.0f, SideImpact(collision));
-    runner->MoveToLastLane();
-}
-
-void TestGameRules::Update() {
-    if (!(m_timeUntilCrashReset > 0.0f)) return;
-    m_timeUntilCrashReset -= engine::Time::deltaTime();
-    if (m_timeUntilCrashReset <= 0.0f) m_sideCrashCount = 0;
-}
-
-void TestGameRules::OnTutorialPhaseStart(const TutorialPhase phase) {
-    m_sideCrashCount = INT_MIN;
-    ZorvikCharacter* runner = m_character.Get();
-    if (phase != TutorialPhase::Board || !runner) return;
-    if (!runner->GetComponent<CommonBoardHandler>()) {
-        runner->gameObject().AddComponent<CommonBoardHandler>()->Initialize(m_boardTime, m_boardDestroyRadius, prefabList());
-    }
+    RunnerGameRules::OnCharacterSideCollisionTutorial(collision);
 }
 
 void TestGameRules::OnTutorialPhaseEnd(const TutorialPhase phase) {
-    if (phase == TutorialPhase::MovementTutorial) {
-        m_side.Replace(m_sideTutorial);
-        m_front.Replace(m_frontTutorial);
-        m_sideCrashCount = 0;
-    }
+    if (phase == TutorialPhase::MovementTutorial) LeaveTutorialCollisions();
     Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(phase));
 }
 
-void TestGameRules::OnCharacterChanged(const CharacterType selectedCharType) {
-    const PrefabManager* registry = prefabList();
-    const ZorvikCharacter* source = registry ? registry->GetCharacter(selectedCharType) : nullptr;
-    if (!source) {
-        engine::Log::Warning("TestGameRules.OnCharacterChanged: no runner template of character " +
-                             std::to_string(static_cast<int>(selectedCharType)) + ", keeping the runner");
-        return;
-    }
-    const engine::Ref<ZorvikCharacter> oldRunner = m_character;
-    m_character = gameObject().world().Instantiate(source->gameObject())->GetComponent<ZorvikCharacter>();
-    ResetCharacterPosition();
-    ResetCharacterState();
-    gameObject().world().StartRoutine(*this, SwapRunner(oldRunner, m_character));
-}
-
-engine::Routine TestGameRules::SwapRunner(const engine::Ref<ZorvikCharacter> oldRunner,
-                                          const engine::Ref<ZorvikCharacter> newRunner) {
-    co_await engine::WaitForNextFrame();
-    co_await engine::WaitForNextFrame();
-    ZorvikCharacter* runner = newRunner.Get();
-    if (!runner) co_return;
-    if (ZorvikCharacter* old = oldRunner.Get()) {
-        if (old->armature() && runner->armature()) runner->armature()->CopyFromAnimationState(*old->armature());
-        gameObject().world().Destroy(&old->gameObject());
-    }
-    engine::GameObject& object = runner->gameObject();
-    object.AddComponent<JetpackHandler>()->Initialize(m_jetpackUpSpeed, m_jetpackBaseTime, m_jetpackVelocityMultiplier,
-                                                      m_jetpackHeight);
-    object.AddComponent<BootsHandler>()->Initialize(m_bootsDuration, m_bootsJumpForce);
-    object.AddComponent<MagnetHandler>()->Initialize(m_magnetDuration, m_magnetRadius);
-    object.AddComponent<CommonBoardHandler>()->Initialize(m_boardTime, m_boardDestroyRadius, prefabList());
-    object.AddComponent<SpringHandler>();
-    object.AddComponent<CoinHandler>()->Initialize();
-    object.AddComponent<DistanceCounter>();
-    object.AddComponent<DistanceSpeedMultiplier>()->Initialize(m_characterSpeedCurve);
-    Messenger::Broadcast<ZorvikCharacter*>(GameState::CharacterInstanceChanged, runner);
+// The swapped runner also gets its speed curve.
+void TestGameRules::AddBaseTimeHandlers(ZorvikCharacter& runner) const {
+    RunnerGameRules::AddBaseTimeHandlers(runner);
+    runner.gameObject().AddComponent<DistanceSpeedMultiplier>()->Initialize(m_characterSpeedCurve);
 }
 
 }  // namespace ZK
