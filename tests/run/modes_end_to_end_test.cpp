@@ -246,6 +246,44 @@ TEST_F(ModesEndToEnd, WithFirebaseAnalyticsOnAnEndlessRunReportsItsEndlessSequen
     EXPECT_EQ(events[2].parameters[6].value, platform::AnalyticsParameter::Value(std::int64_t{1}));
 }
 
+// A mission run that ends before its three stars reports "level_passed" with at least one star
+// and "level_lost" without one, after its "level_initialized".
+struct EarlyMissionEnd {
+    float starsBeforeTheEnd;
+    float starsBelow;
+    const char* result;
+};
+
+class MissionEndedEarly : public ModesEndToEnd, public ::testing::WithParamInterface<EarlyMissionEnd> {};
+
+TEST_P(MissionEndedEarly, WithFirebaseAnalyticsOnReportsPassedOrLostByItsStars) {
+    const EarlyMissionEnd& c = GetParam();
+    Configuration::SetLastSelectedMissionLevelId("City1/Level1");
+    Play("Mission", {{"firebase_analytics_enabled", "1"}, {"level_stars_A001", "10;20;30"}});
+    const ZK::MissionGameRules* rules = ZK::MissionGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    const Level* level = rules->currentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return level->progress() >= c.starsBeforeTheEnd; }, 60 * 30));
+    ASSERT_LT(level->progress(), c.starsBelow);
+    Messenger::Broadcast<>(GameState::Lose);
+    Messenger::Broadcast<>(GameState::GameOver);
+    Steps(12);
+
+    std::vector<Record> events = analytics.events();
+    std::erase_if(events, [](const Record& record) { return record.name == "App_started"; });
+    ASSERT_EQ(events.size(), 2u) << ::testing::PrintToString(AnalyticsEvents());
+    EXPECT_EQ(events[0].name, "level_initialized");
+    EXPECT_EQ(events[1].name, c.result);
+    ASSERT_FALSE(events[1].parameters.empty());
+    EXPECT_EQ(events[1].parameters.front().name, "level_number");
+    EXPECT_EQ(events[1].parameters.back().name, "time_played");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, MissionEndedEarly,
+                         ::testing::Values(EarlyMissionEnd{1.0f, 3.0f, "level_passed"},
+                                           EarlyMissionEnd{0.0f, 1.0f, "level_lost"}));
+
 TEST_F(ModesEndToEnd, WithTheDefaultSwitchesAnEndlessRunReportsNoEvent) {
     Play("Endless");
     Steps(30);
