@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "economy/register_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "engine/register_engine_types.h"
@@ -48,6 +49,8 @@ public:
         Configuration::Reset();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
         Configuration::SaveValues();
+        // The game's audio output keeps no record of what it plays; the headless one is for tests.
+        world.audio().recorder().SetCapacity(0);
         world.LoadScene("Endless");
         for (int i = 0; i < 5; ++i) world.Step(kFrame);
     }

@@ -99,15 +99,15 @@ bool AudioMixer::SetFloat(std::string_view name, float value) {
     AudioMixerParameter* parameter = FindNamed(m_parameters, name);
     if (!parameter) return false;
     parameter->value = value;
-    AudioEvent event;
-    event.kind = AudioEventKind::MixerFloat;
+    AudioSystem& audio = AudioSystem::Current();
+    AudioEvent& event = audio.NextEvent(AudioEventKind::MixerFloat);
     event.emitterId = GetInstanceID();
-    event.emitter = this->name();
-    event.parameter = parameter->name;
-    event.groupPath = GroupPath(parameter->group);
+    event.emitter.assign(this->name());
+    event.parameter.assign(parameter->name);
+    WriteGroupPath(parameter->group, event.groupPath);
     event.parameterKind = parameter->kind;
     event.value = value;
-    AudioSystem::Current().Submit(std::move(event));
+    audio.SubmitNextEvent();
     return true;
 }
 
@@ -122,11 +122,22 @@ const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const { retu
 
 std::string AudioMixer::GroupPath(std::string_view group) const {
     std::string path;
-    // Parents are listed before their children, so the walk up ends.
-    for (const AudioMixerGroup* at = FindGroup(group); at; at = at->parent.empty() ? nullptr : FindGroup(at->parent)) {
-        path.insert(0, "/" + at->name);
+    WriteGroupPath(group, path);
+    return path;
+}
+
+void AudioMixer::WriteGroupPath(std::string_view group, std::string& path) const {
+    path.clear();
+    const AudioMixerGroup* found = FindGroup(group);
+    if (!found) return;
+    path.assign(name());
+    const std::size_t rootAt = path.size();
+    // Parents are listed before their children, so the walk up ends. Each group's name goes in
+    // front of its child's, in place.
+    for (const AudioMixerGroup* at = found; at; at = at->parent.empty() ? nullptr : FindGroup(at->parent)) {
+        path.insert(rootAt, at->name);
+        path.insert(rootAt, 1, '/');
     }
-    return path.empty() ? path : name() + path;
 }
 
 std::unique_ptr<AudioMixer> AudioMixer::FromText(const std::string& path, std::string text) {

@@ -42,6 +42,8 @@ public:
     const AudioMixerGroup* FindGroup(std::string_view name) const;
     // "<mixer name>/<root>/.../<group>"; empty for a group the mixer does not have.
     std::string GroupPath(std::string_view group) const;
+    // The same path written into `path`, reusing its buffer.
+    void WriteGroupPath(std::string_view group, std::string& path) const;
 
     // Null (logged with the path) unless group names are unique and non-empty, each parent is
     // a group listed before its child, and every parameter has a unique name, a known group

@@ -153,21 +153,21 @@ void AudioSource::Advance(double seconds, long long frame) {
 }
 
 void AudioSource::Emit(AudioEventKind kind, const AudioClip* clip, float value) const {
-    AudioEvent event;
-    event.kind = kind;
+    AudioSystem& audio = gameObject().world().audio();
+    AudioEvent& event = audio.NextEvent(kind);
     event.emitterId = GetInstanceID();
-    event.emitter = gameObject().name();
+    event.emitter.assign(gameObject().name());
     if (clip) {
-        event.clip = clip->name();
-        event.clipPath = clip->resourcePath();
-        if (const AudioMixer* mixer = m_mixer.Get()) event.groupPath = mixer->GroupPath(m_outputGroup);
+        event.clip.assign(clip->name());
+        event.clipPath.assign(clip->resourcePath());
+        if (const AudioMixer* mixer = m_mixer.Get()) mixer->WriteGroupPath(m_outputGroup, event.groupPath);
     }
     event.value = value;
     event.volume = m_volume;
     event.pitch = m_pitch;
     event.mute = m_mute;
     event.loop = m_loop;
-    gameObject().world().audio().Submit(std::move(event));
+    audio.SubmitNextEvent();
 }
 
 }  // namespace engine

@@ -1,12 +1,20 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+
+constexpr std::string AudioEvent::*kEventTexts[] = {&AudioEvent::emitter, &AudioEvent::clip, &AudioEvent::clipPath,
+                                                    &AudioEvent::parameter, &AudioEvent::groupPath};
+
+}  // namespace
 
 AudioSystem::AudioSystem(World& world) : m_world(world) {}
 
@@ -21,10 +29,22 @@ void AudioSystem::Add(AudioSource& source) {
 
 void AudioSystem::Remove(const AudioSource& source) { std::erase(m_sources, &source); }
 
-void AudioSystem::Submit(AudioEvent event) {
-    event.time = m_world.time().realtimeSinceStartup;
-    event.frame = m_world.time().frameCount;
-    m_backend->Submit(event);
+AudioEvent& AudioSystem::NextEvent(const AudioEventKind kind) {
+    // A default event that takes over the texts' buffers, emptied.
+    AudioEvent fresh;
+    fresh.kind = kind;
+    for (std::string AudioEvent::*const text : kEventTexts) {
+        (m_next.*text).clear();
+        fresh.*text = std::move(m_next.*text);
+    }
+    m_next = std::move(fresh);
+    return m_next;
+}
+
+void AudioSystem::SubmitNextEvent() {
+    m_next.time = m_world.time().realtimeSinceStartup;
+    m_next.frame = m_world.time().frameCount;
+    m_backend->Submit(m_next);
 }
 
 void AudioSystem::SetBackend(AudioBackend* backend) { m_backend = backend ? backend : &m_recorder; }

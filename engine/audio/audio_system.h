@@ -28,7 +28,12 @@ public:
     void Add(AudioSource& source);
     void Remove(const AudioSource& source);
 
-    void Submit(AudioEvent event);
+    // The event to fill and then submit with SubmitNextEvent: of that kind, every other field
+    // empty. It keeps its text buffers from one event to the next, so steady playback builds
+    // its events without allocating.
+    AudioEvent& NextEvent(AudioEventKind kind);
+    // Stamps the next event with the world's time and frame and hands it to the backend.
+    void SubmitNextEvent();
     // Null restores the recorder.
     void SetBackend(AudioBackend* backend);
     AudioRecorder& recorder() { return m_recorder; }
@@ -40,6 +45,7 @@ private:
     std::vector<AudioSource*> m_sources;  // enabled
     AudioRecorder m_recorder;
     AudioBackend* m_backend = &m_recorder;
+    AudioEvent m_next;
 };
 
 }  // namespace engine

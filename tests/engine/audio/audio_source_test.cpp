@@ -145,6 +145,31 @@ TEST_F(AudioSourceTest, PlayEventsCarryTheSettingsADeviceNeedsAndPitchWritesAreR
     EXPECT_EQ(pitches[0].value, 3.0f);
 }
 
+// Events are built in one reused record: nothing of a clip's play carries over into the next
+// event without a clip, nor a group of one source into another source's event.
+TEST_F(AudioSourceTest, AnEventCarriesNothingOfTheEventBeforeIt) {
+    const auto mixer = engine::AudioMixer::FromText(
+        "Audio/Mix", R"({"groups": [{"name": "Master"}, {"name": "SFX", "parent": "Master"}]})");
+    source->SetOutputAudioMixerGroup(mixer.get(), "SFX");
+    source->SetClip(oneSecond.get());
+    source->SetLoop(true);
+    source->Play();
+    source->Stop();
+    engine::AudioSource* plain = world.CreateGameObject("Plain")->AddComponent<engine::AudioSource>();
+    plain->PlayOneShot(blip.get(), 1.0f);
+
+    const auto stops = recorder().Find(AudioEventKind::Stop, "Speaker");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].clip, "");
+    EXPECT_EQ(stops[0].clipPath, "");
+    EXPECT_EQ(stops[0].groupPath, "");
+    const auto shots = recorder().Find(AudioEventKind::PlayOneShot, "Plain");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].clip, "Blip");
+    EXPECT_EQ(shots[0].groupPath, "");
+    EXPECT_FALSE(shots[0].loop);
+}
+
 TEST_F(AudioSourceTest, AnotherClipStopsTheSourcesOwnClipButNotItsOneShots) {
     source->SetClip(oneSecond.get());
     source->Play();
