@@ -108,12 +108,17 @@ TEST_F(GUILoadingIngameTest, TheTimeScaleIsOneWhileItShows) {
 }
 
 TEST_F(GUILoadingIngameTest, ASecondFocusLogsAndLoadsNothingMore) {
+    int loads = 0;
+    world.AddSceneLoadedHandler([&loads](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() == "Plain") ++loads;
+    });
     Open({"sceneName", std::string("Plain"), "gui", UI::ConstGUI::ingameEndless});
-    ASSERT_TRUE(StepUntil([this] { return Loading() && Loading()->inputActive(); }, 60));
+    ASSERT_NE(Loading(), nullptr);
     Loading()->Focus();
     EXPECT_TRUE(log.Contains("ERROR: LoadGame called multiple times!"));
     ASSERT_TRUE(StepUntil([this] { return Top() == UI::ConstGUI::ingameEndless; }, 120));
-    EXPECT_EQ(world.sceneCount(), 1);
+    Steps(60);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(GUILoadingIngameTest, WithoutATemplateRegistryOnlyTheMonkeyRunsAndTheCharacterIsLoggedAsLeftOut) {

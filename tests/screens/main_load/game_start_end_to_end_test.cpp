@@ -119,3 +119,15 @@ TEST_F(GameStartEndToEnd, BeforeTheBasicTutorialTheEndlessButtonPlaysTheTutorial
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameStartEndToEnd, WithoutTheExitPopupTheMenusBackKeyLeavesTheApp) {
+    ASSERT_TRUE(MainToMenu(20.0));
+    Steps(30);
+    ASSERT_NE(Menu(), nullptr);
+    Menu()->OnCancel();
+    EXPECT_TRUE(StepUntil([this] { return m_world.quitting(); }, 2.0));
+}
+
+}  // namespace

@@ -28,7 +28,7 @@
 namespace test {
 
 // A headless world with every game type, a copy of the game's data with stand-in screens (plain
-// screens for 3, 4, 6, 7, 21, 31, 44) and two small scenes ("Plain", and "WithRegistry" holding
+// screens for 3, 4, 5, 6, 7, 21, 44 and a multi-page one for 31) and two small scenes ("Plain", and "WithRegistry" holding
 // the track registry), the persistent screen manager over the game's screen table, the built-in
 // remote defaults and an empty save in a temporary folder.
 class ScreensWorld : public ::testing::Test {
@@ -82,8 +82,19 @@ private:
             text << in.rdbuf();
             m_data.Write(std::filesystem::relative(entry.path(), m_realData).string(), text.str());
         }
-        std::string entries;
-        for (const int id : {3, 4, 6, 7, 21, 31, 44}) {
+        // The push popup is a multi-page stand-in: its pages keep the extras put on them.
+        std::string pages;
+        std::string pageRefs;
+        for (int page = 0; page < 8; ++page) {
+            const std::string name = "Page" + std::to_string(page);
+            pages += std::string(page ? "," : "") + R"({"name": ")" + name +
+                     R"(", "components": [{"type": "RectTransform"}, {"type": "UI.GUIBase"}]})";
+            pageRefs += std::string(page ? "," : "") + R"({"ref": ")" + name + R"("})";
+        }
+        m_data.Write("Screens/StandIn31.json", R"({"name": "StandIn31", "components": [{"type": "RectTransform"},
+            {"type": "UI.GUISubGUIBase", "fields": {"m_subGuis": [)" + pageRefs + R"(]}}], "children": [)" + pages + "]}");
+        std::string entries = R"({"id": 31, "m_ui": "Screens/StandIn31"},)";
+        for (const int id : {3, 4, 5, 6, 7, 21, 44}) {
             const std::string name = "StandIn" + std::to_string(id);
             m_data.Write("Screens/" + name + ".json",
                          R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "UI.GUIBase"}]})");
