@@ -97,15 +97,19 @@ void AddMonkey(engine::World& world, engine::Transform& pivot, const engine::Gam
                engine::Material* const flat) {
     engine::GameObject* const made = world.Instantiate(monkey, &pivot);
     ResetLocal(made->transform());
-    if (auto* const controller = made->GetComponent<MonkeyController>()) {
+    auto* const controller = made->GetComponent<MonkeyController>();
+    if (controller) {
         // Chasing is the run's business: the silhouette only runs on the spot.
         controller->SetEnabled(false);
         if (KinematicRigidbodyCharacterMotor* const motor = controller->motor()) {
             motor->SetEnabled(false);
             if (engine::Rigidbody* const body = motor->rigidbody()) body->SetIsKinematic(true);
         }
-        if (engine::Animator* const animator = controller->animator()) animator->SetBool(T::kMonkeyRun, true);
     }
+    // The run keeps its monkey hidden until the chase; the silhouette shows at once.
+    made->SetActive(true);
+    engine::Animator* const animator = controller ? controller->animator() : nullptr;
+    if (animator) animator->SetBool(T::kMonkeyRun, true);
     ExtensionMethods::SetLayerRecursive(*made, T::kLayer);
     Flatten(*made, flat);
 }

@@ -113,7 +113,8 @@ TEST_F(GUILoadingIngameTest, ASecondFocusLogsAndLoadsNothingMore) {
         if (scene.name() == "Plain") ++loads;
     });
     Open({"sceneName", std::string("Plain"), "gui", UI::ConstGUI::ingameEndless});
-    ASSERT_NE(Loading(), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return Loading() && Loading()->inputActive(); }, 60));
+    ASSERT_FALSE(log.Contains("ERROR: LoadGame called multiple times!"));
     Loading()->Focus();
     EXPECT_TRUE(log.Contains("ERROR: LoadGame called multiple times!"));
     ASSERT_TRUE(StepUntil([this] { return Top() == UI::ConstGUI::ingameEndless; }, 120));

@@ -26,8 +26,8 @@ class GUIMainLoadTest : public test::GameStartWorld {
 protected:
     ZK::UI::GUIMainLoad* Loader() const { return m_world.FindObjectOfType<ZK::UI::GUIMainLoad>(); }
     engine::ui::Slider* Bar() const {
-        engine::GameObject* const bar = m_world.Find("Loader/GUIMainLoad/ProgressBar");
-        return bar ? bar->GetComponent<engine::ui::Slider>() : nullptr;
+        const engine::Transform* const bar = Loader() ? Loader()->transform().Find("ProgressBar") : nullptr;
+        return bar ? bar->gameObject().GetComponent<engine::ui::Slider>() : nullptr;
     }
     bool LoadCompleted() const { return Loader() && Loader()->isLoadCompleted(); }
     void WithSplash() {
@@ -47,6 +47,7 @@ TEST_F(GUIMainLoadTest, ALoadOfTwoSecondsHoldsTheBarWhereTheProgressLeftItUntilT
     m_world.SetSceneLoadFrames(120);
     const double main = StartToMain();
     ASSERT_TRUE(StepUntil([this] { return m_world.GetSceneByName("Home") != nullptr; }, 5.0));
+    ASSERT_NE(Loader(), nullptr);
     ASSERT_NE(Bar(), nullptr);
     EXPECT_EQ(Bar()->minValue(), 0.0f);
     EXPECT_EQ(Bar()->maxValue(), 2.0f);
@@ -86,7 +87,7 @@ TEST_F(GUIMainLoadTest, WithTheContinueButtonOnTheLoaderWaitsForContinue) {
     ASSERT_TRUE(StepUntil([this] { return LoadCompleted(); }, 8.0));
     EXPECT_TRUE(m_promotion.continueButton->activeSelf());
     EXPECT_FALSE(UntilMenu(5.0));
-    EXPECT_FALSE(m_world.Find("Loader/GUIMainLoad/ProgressBar"));
+    EXPECT_FALSE(Bar()->gameObject().activeSelf());
     m_promotion.splash->ContinueOnClick();
     EXPECT_TRUE(UntilMenu(1.0));
 }
@@ -143,6 +144,7 @@ TEST_F(GUIMainLoadTest, TheFirstSessionEventsAreRaisedOnlyWhileTheCounterIsOne) 
     Configuration::SaveValues();
     ASSERT_TRUE(StartToMain() > 0.0);
     ASSERT_TRUE(UntilMenu(8.0));
+    Steps(30);
     EXPECT_EQ(Configuration::sessionCounter(), 2);
     for (const char* const event : {"GDPR_shown", "GDPR_not_shown", "Load_started", "Load_finished", "Load_callback",
                                     "First_main_menu"}) {

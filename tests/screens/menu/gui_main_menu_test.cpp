@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -57,6 +58,8 @@ protected:
     GUIMainMenuTest() {
         platform::FilePlatformPrefs::Default().SetPath(m_platformPrefs.path() / "platform_prefs.json");
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        // The game manager of "Home" reloads the saved configuration.
+        Configuration::SaveValues();
         world.Instantiate(*world.resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
         engine::GameObject* const analytics = world.CreateGameObject("Analytics");
         world.DontDestroyOnLoad(*analytics);
@@ -98,6 +101,11 @@ protected:
         }
         return "<none>";
     }
+    // The lock applies (until level 2) and is open: level 1 has a star.
+    void UnlockedMultiplayer() {
+        SetRemote({{"multiplayer_lock_condition", "true;2"}});
+        FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
+    }
     bool LoadingOpened() const { return ZK::UI::GUILoadingIngame::LoadingActive(); }
 
     FakeOffers offers;
@@ -127,10 +135,15 @@ TEST_P(MenuButtons, EachButtonOpensItsScreenAsAPopupOrInPlaceOfTheMenu) {
     (menu->*c.press)();
     ASSERT_TRUE(StepUntil([this, &c] { return Top() == c.screen; }, 120)) << Top();
     Steps(40);
+    // A popup may open popups of its own (the store its starter pack) above it.
+    const std::vector<int>& stack = manager->guiStack();
     const std::vector<int> expected =
         c.replaces ? std::vector<int>{c.screen} : std::vector<int>{ConstGUI::mainMenu, c.screen};
-    EXPECT_EQ(manager->guiStack(), expected);
-    EXPECT_EQ(TopPage(), c.page);
+    ASSERT_GE(stack.size(), expected.size());
+    EXPECT_EQ(std::vector<int>(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    if (c.replaces) {
+        EXPECT_EQ(TopPage(), c.page);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,6 +175,7 @@ class MenuTutorial : public GUIMainMenuTest, public ::testing::WithParamInterfac
 
 TEST_P(MenuTutorial, BeforeTheMovementTutorialEveryModeButtonStartsTheEndlessTutorialRun) {
     Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::Board));
+    Configuration::SaveValues();
     (OpenMenu()->*GetParam().press)();
     EXPECT_TRUE(LoadingOpened());
     EXPECT_EQ(Configuration::tutorialGameMode, GetParam().tutorialMode);
@@ -228,7 +242,7 @@ TEST_F(GUIMainMenuTest, AFreePremiumPackThatGrantsNothingIsNotPushed) {
 TEST_F(GUIMainMenuTest, TheSubscriptionPushCarriesIsPushedAndLeavesTheMenuUnpushed) {
     offers.subscription = true;
     const auto scope = world.services().Install<MainMenuOffers>(offers);
-    SetRemote({{"multiplayer_lock_condition", "true;1"}});
+    UnlockedMultiplayer();
     GUIMainMenu* const menu = OpenMenu();
     EXPECT_EQ(Top(), ConstGUI::push);
     EXPECT_EQ(TopPage(), ConstGUI::Push::Subscription);
@@ -245,7 +259,7 @@ TEST_F(GUIMainMenuTest, TheSubscriptionPushCarriesIsPushedAndLeavesTheMenuUnpush
 TEST_F(GUIMainMenuTest, AfterAPushedPackTheMultiplayerUnlockedPopupFollowsOnceWhenThePopupCloses) {
     offers.freePremiumPack = offers.grantsPremiumPack = true;
     const auto scope = world.services().Install<MainMenuOffers>(offers);
-    SetRemote({{"multiplayer_lock_condition", "true;1"}});
+    UnlockedMultiplayer();
     OpenMenu();
     ASSERT_EQ(Top(), ConstGUI::push);
     manager->BackUI();

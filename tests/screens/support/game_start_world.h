@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -44,11 +46,17 @@ protected:
         RegisterTrackTypes();
         RegisterScreensTypes();
         CopyData();
+        SetRemote({});
     }
     ~GameStartWorld() override { m_analytics.WaitForWorkers(); }
 
-    // The launcher's fetch activates these remote values.
-    void SetRemote(std::map<std::string, std::string> values) { m_service.SetServerValues(std::move(values)); }
+    // The fetched remote values from now on; analytics events are always switched on.
+    void SetRemote(std::map<std::string, std::string> values) {
+        values.emplace("firebase_analytics_enabled", "1");
+        m_service.SetServerValues(std::move(values));
+        m_service.FetchAsync(std::chrono::seconds(0), {});
+        m_service.ActivateFetched();
+    }
 
     void Steps(const int frames) {
         for (int i = 0; i < frames; ++i) m_world.Step(kFrame);

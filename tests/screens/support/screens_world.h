@@ -47,6 +47,7 @@ protected:
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
         WriteData();
+        SetRemote({});
         engine::GameObject* const made = world.Instantiate(*world.resources().LoadTemplate("Managers/GUIManager"));
         made->SetName("GUI Manager");
         manager = made->GetComponent<UI::GUIManager>();
@@ -122,7 +123,11 @@ private:
     ScopedRemoteValues m_remote{world};
 
 protected:
-    void SetRemote(std::map<std::string, std::string> values) { m_remote.Set(std::move(values)); }
+    // The fetched remote values from now on; analytics events are always switched on.
+    void SetRemote(std::map<std::string, std::string> values) {
+        values.emplace("firebase_analytics_enabled", "1");
+        m_remote.Set(std::move(values));
+    }
 };
 
 }  // namespace test
