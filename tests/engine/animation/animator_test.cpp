@@ -140,3 +140,25 @@ TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
 }
 
 }  // namespace
+
+namespace {
+
+// An animator on an object that was never active has not woken: its parameters are left alone
+// (the game sets them on copies of templates kept inactive) instead of writing out of bounds.
+TEST(AnimatorAsleep, ParameterWritesOnAnAnimatorThatNeverWokeAreIgnored) {
+    engine::RegisterAnimationTypes();
+    engine::World world;
+    const std::unique_ptr<AnimatorController> controller = AnimatorController::FromText("Animators/Graph", kGraph);
+    engine::GameObject* const object = world.CreateGameObject("Hidden");
+    object->SetActive(false);
+    Animator* const animator = object->AddComponent<Animator>();
+    animator->SetController(controller.get());
+    animator->SetBool("Open", true);
+    animator->SetFloat("Speed", 5.0f);
+    EXPECT_FALSE(animator->GetBool("Open"));
+    object->SetActive(true);
+    animator->SetBool("Open", true);
+    EXPECT_TRUE(animator->GetBool("Open"));
+}
+
+}  // namespace
