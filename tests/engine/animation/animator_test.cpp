@@ -4,6 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/register_animation_types.h"
 #include "engine/core/world.h"
+#include "support/component_fields.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -152,7 +153,8 @@ TEST(AnimatorAsleep, ParameterWritesOnAnAnimatorThatNeverWokeAreIgnored) {
     engine::GameObject* const object = world.CreateGameObject("Hidden");
     object->SetActive(false);
     Animator* const animator = object->AddComponent<Animator>();
-    animator->SetController(controller.get());
+    // As a template's field sets it: the animator loads it when it wakes.
+    test::SetField(*animator, "controller", engine::Ref<AnimatorController>(controller.get()));
     animator->SetBool("Open", true);
     animator->SetFloat("Speed", 5.0f);
     EXPECT_FALSE(animator->GetBool("Open"));
