@@ -10,7 +10,10 @@
 #include "screens/counters/gui_premium_counter.h"
 #include "screens/counters/gui_quantity_coins_text.h"
 #include "screens/counters/panel_currency_animated.h"
+#include "screens/loading/gui_loading_ingame.h"
+#include "screens/main_load/gui_main_load.h"
 #include "screens/menu/feedback_sets.h"
+#include "screens/menu/gui_main_menu.h"
 #include "screens/menu/gui_random_position_buttons.h"
 #include "screens/menu/mode_game_multiplayer_test.h"
 #include "screens/menu/multiplayer_button_lock.h"
@@ -48,5 +51,8 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIBuyTuskoSet>();
     engine::RegisterComponent<ZK::UI::GUIShowGUIToEquip>();
     engine::RegisterComponent<ZK::UI::GUITrySet>();
+    engine::RegisterComponent<ZK::UI::GUIMainLoad>();
+    engine::RegisterComponent<ZK::UI::GUIMainMenu>();
+    engine::RegisterComponent<ZK::UI::GUILoadingIngame>();
     RegisterStoreScreensTypes();
 }

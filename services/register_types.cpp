@@ -7,6 +7,7 @@
 #include "services/analytics/kx_analytics.h"
 #include "services/analytics/kx_server_standalone.h"
 #include "services/consent/gui_ccpa.h"
+#include "services/crosspromotion/double_view.h"
 #include "services/consent/gui_gdpr.h"
 #include "services/consent/privacy_manager.h"
 #include "services/firebase/firebase_cloud_messaging_manager.h"
@@ -46,4 +47,5 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<PushManager>();
     engine::RegisterComponent<PushUtils>();
     engine::RegisterComponent<OneTimeOfferPackManager>();
+    engine::RegisterComponent<DoubleView>();
 }

@@ -2,12 +2,9 @@
 
 #include "engine/core/type_registry.h"
 #include "testing/character/recording_character_armature.h"
-#include "testing/demo/demo_components.h"
 #include "testing/demo/track_run_starter.h"
 
 void RegisterTestingTypes() {
     engine::RegisterComponent<RecordingCharacterArmature>();
-    engine::RegisterComponent<demo::Mover>();
-    engine::RegisterComponent<demo::DemoSpawner>();
     engine::RegisterComponent<demo::TrackRunStarter>();
 }

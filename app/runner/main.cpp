@@ -21,10 +21,6 @@
 
 namespace {
 
-// The scene after start-up when no mode is asked for: the track in a window; headless, the demo
-// whose checksum pins the engine's determinism.
-constexpr const char* kWindowStartScene = "TrackRun";
-constexpr const char* kHeadlessStartScene = "Demo";
 constexpr int kHeadlessFrames = 600;
 
 }  // namespace
@@ -45,11 +41,11 @@ int main(int argc, char** argv) {
         app.add_option("--frames", frames, "Frames to run (headless: 600 by default; in a window: until closed)")
             ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the world's random stream");
-    app.add_option("--mode", mode, "Game mode (without one: the demo headless, the track in a window)")
+    app.add_option("--mode", mode, "Game mode (without one: the main menu)")
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(kGameModes), std::end(kGameModes))));
     app.add_option("--data", dataDir, "Folder of the authored content")->check(CLI::ExistingDirectory);
     app.add_option("--save-dir", saveDir, "Folder for saved progress");
-    app.add_option("--scene", scene, "Start scene when no mode is given");
+    app.add_option("--scene", scene, "Start scene instead of the main menu when no mode is given");
     app.add_option("--width", window.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     app.add_option("--height", window.height, "Window height in pixels")->check(CLI::Range(64, 16384));
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
@@ -61,30 +57,28 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::WindowBackend> windowBackend = headless ? nullptr : engine::WindowBackend::TryCreate(window, seed);
     const std::optional<std::string> startScene =
-        !mode.empty() ? GameSceneOf(mode)
-                      : std::optional<std::string>(!scene.empty() ? scene
-                                                                  : (windowBackend ? kWindowStartScene : kHeadlessStartScene));
-    if (!startScene) {
+        !mode.empty() ? GameSceneOf(mode) : (!scene.empty() ? std::optional<std::string>(scene) : std::nullopt);
+    if (!mode.empty() && !startScene) {
         std::fprintf(stderr, "Mode '%s' is not built yet\n", mode.c_str());
         return EXIT_FAILURE;
     }
-    // A headless run of a mode starts from an empty save unless told otherwise, so one seed
-    // always plays the same run.
+    // A headless run starts from an empty save unless told otherwise, so one seed always plays
+    // the same run.
     const std::unique_ptr<TemporaryFolder> freshSave =
-        (!windowBackend && !mode.empty() && saveDir.empty()) ? std::make_unique<TemporaryFolder>() : nullptr;
+        (!windowBackend && saveDir.empty()) ? std::make_unique<TemporaryFolder>() : nullptr;
     if (freshSave) saveDir = freshSave->path().string();
     if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
     std::function<void()> prepare;
     if (!mode.empty()) prepare = [mode, fresh = freshSave != nullptr] { PrepareMode(mode, fresh); };
     if (windowBackend) {
         windowBackend->SetScreenshotPath(screenshot);
-        StartInFirstScene(windowBackend->world(), *startScene, prepare);
+        StartInFirstScene(windowBackend->world(), startScene, prepare);
         return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
     }
     if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
     engine::HeadlessBackend backend(seed);
     const ModeRunRecorder recorder;
-    StartInFirstScene(backend.world(), *startScene, prepare);
+    StartInFirstScene(backend.world(), startScene, prepare);
     const int exitCode = backend.Run(frames);
     const std::string summary = mode.empty() ? RunSummary(backend.world(), seed) : recorder.Summary(backend.world(), mode, seed);
     std::printf("%s\n", summary.c_str());

@@ -287,11 +287,14 @@ int Animator::Parameter(const int id, const AnimatorParameterType type) const {
     return -1;
 }
 
+// An animator that has not woken yet (its object never active) has no values to write or read.
 void Animator::Write(const int index, const float value) {
-    if (index >= 0) m_values[static_cast<std::size_t>(index)] = value;
+    if (index >= 0 && static_cast<std::size_t>(index) < m_values.size()) m_values[static_cast<std::size_t>(index)] = value;
 }
 
-float Animator::Read(const int index) const { return index >= 0 ? m_values[static_cast<std::size_t>(index)] : 0.0f; }
+float Animator::Read(const int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < m_values.size() ? m_values[static_cast<std::size_t>(index)] : 0.0f;
+}
 
 void Animator::SetTrigger(std::string_view name) { Write(Parameter(name, AnimatorParameterType::Trigger), 1.0f); }
 void Animator::ResetTrigger(std::string_view name) { Write(Parameter(name, AnimatorParameterType::Trigger), 0.0f); }

@@ -75,8 +75,8 @@ inline constexpr int kTransaction = 11;
 inline constexpr int kPush = 31;
 inline constexpr int kPopupGeneric = 32;
 
-// The game's catalogue, store template and popups over a data folder of their own with stand-in
-// screens 1, 9, 11 and 31 and the prices held back until Announce.
+// The game's catalogue, main menu, store template and popups over a data folder of their own with
+// stand-in screens 9, 11 and 31 and the prices held back until Announce.
 class StoreTest : public test::InventoryWorld {
 protected:
     StoreTest() {
@@ -156,12 +156,11 @@ protected:
             return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"},
                 {"type": "Test.StandInScreen", "fields": {"startsOffer": ")" + offer + R"("}}]})";
         };
-        data.Write("Screens/MainMenu.json", screen("MainMenu", ""));
         data.Write("Screens/NoCoins.json", screen("NoCoins", ""));
         data.Write("Screens/TransactionInfo.json", screen("TransactionInfo", ""));
         data.Write("Screens/Push.json", screen("Push", "starterpack1"));
         data.Write("DAO/UIDataBase.json", R"({"m_data": [
-            {"id": 1, "m_ui": "Screens/MainMenu"}, {"id": 2, "m_ui": "Prefabs/GUI/GUI_IAPStore"},
+            {"id": 1, "m_ui": "Prefabs/GUI/GUI_MainMenu"}, {"id": 2, "m_ui": "Prefabs/GUI/GUI_IAPStore"},
             {"id": 9, "m_ui": "Screens/NoCoins"}, {"id": 11, "m_ui": "Screens/TransactionInfo"},
             {"id": 31, "m_ui": "Screens/Push"}, {"id": 32, "m_ui": "Prefabs/GUI/GUI_PopupsGeneric"}]})");
         data.Write("Managers/GUIManager.json", R"({"name": "GUI Manager", "components": [{"type": "UI.GUIManager",

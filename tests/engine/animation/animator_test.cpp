@@ -4,6 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/register_animation_types.h"
 #include "engine/core/world.h"
+#include "support/component_fields.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -137,6 +138,29 @@ TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
         EXPECT_FALSE(AnimatorController::FromText("Animators/Bad", text)) << text;
     }
     EXPECT_TRUE(log.Contains("AnimatorController Animators/Bad"));
+}
+
+}  // namespace
+
+namespace {
+
+// An animator on an object that was never active has not woken: its parameters are left alone
+// (the game sets them on copies of templates kept inactive) instead of writing out of bounds.
+TEST(AnimatorAsleep, ParameterWritesOnAnAnimatorThatNeverWokeAreIgnored) {
+    engine::RegisterAnimationTypes();
+    engine::World world;
+    const std::unique_ptr<AnimatorController> controller = AnimatorController::FromText("Animators/Graph", kGraph);
+    engine::GameObject* const object = world.CreateGameObject("Hidden");
+    object->SetActive(false);
+    Animator* const animator = object->AddComponent<Animator>();
+    // As a template's field sets it: the animator loads it when it wakes.
+    test::SetField(*animator, "controller", engine::Ref<AnimatorController>(controller.get()));
+    animator->SetBool("Open", true);
+    animator->SetFloat("Speed", 5.0f);
+    EXPECT_FALSE(animator->GetBool("Open"));
+    object->SetActive(true);
+    animator->SetBool("Open", true);
+    EXPECT_TRUE(animator->GetBool("Open"));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "engine/core/application.h"
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+ThreadPriority Application::backgroundLoadingPriority() {
+    return Services().Get<ApplicationSettings>().backgroundLoadingPriority;
+}
+
+void Application::SetBackgroundLoadingPriority(const ThreadPriority priority) {
+    Services().Get<ApplicationSettings>().backgroundLoadingPriority = priority;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include <optional>
+#include <string>
+
+#include "economy/register_types.h"
+#include "engine/core/game_object.h"
+#include "engine/io/paths.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/ui_data_base.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "foundation/register_types.h"
+#include "gui/language/language_settings.h"
+#include "gui/register_types.h"
+#include "gui/screens/const_gui.h"
+#include "gui/screens/gui_manager.h"
+#include "platform/prefs/file_platform_prefs.h"
+#include "screens/loading/gui_loading_ingame.h"
+#include "screens/register_types.h"
+#include "services/register_types.h"
+#include "support/component_fields.h"
+#include "support/remote_values_fixture.h"
+#include "support/temp_folder.h"
+#include "window_fixture.h"
+
+namespace {
+
+using UI::ConstGUI;
+using windowtest::WindowTest;
+
+// Scene "Home" behind the game's screen manager: the main menu, and the loading screen with its
+// two running silhouettes while a long load runs.
+class MenuScreensWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterFoundationTypes();
+        RegisterGuiTypes();
+        RegisterEconomyTypes();
+        RegisterServicesTypes();
+        RegisterScreensTypes();
+        FilePlayerPrefs::ResetFilePrefs();
+        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
+        Language::LanguageSettings::Shutdown();
+        Language::LanguageSettings::InitLanguage();
+        m_remote.emplace(*world);
+        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
+        manager = MakeManager();
+        world->LoadScene("Home");
+        Frames(3);
+    }
+    void TearDown() override {
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().SetPath({});
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+
+    // The persistent screen root of scene "Main", over the game's screen table.
+    UI::GUIManager* MakeManager() const {
+        engine::GameObject* const root = world->CreateGameObject("GUI Manager");
+        root->AddComponent<engine::ui::RectTransform>();
+        root->AddComponent<engine::ui::Canvas>();
+        root->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
+        engine::GameObject* const content = world->CreateGameObject("Content");
+        content->transform().SetParent(&root->transform(), false);
+        auto* const contentRect = content->AddComponent<engine::ui::RectTransform>();
+        contentRect->SetAnchorMin({0.0f, 0.0f});
+        contentRect->SetAnchorMax({1.0f, 1.0f});
+        contentRect->SetSizeDelta({0.0f, 0.0f});
+        world->DontDestroyOnLoad(*root);
+        auto* const made = root->AddComponent<UI::GUIManager>();
+        test::SetField(*made, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
+        test::SetField(*made, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
+                                                   world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
+        return made;
+    }
+    static int Near(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 colour, int tolerance) {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const glm::ivec3 d = Pixel(image, {x, y}) - colour;
+                if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) <= tolerance) ++count;
+            }
+        }
+        return count;
+    }
+
+    test::TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
+    std::optional<test::ScopedRemoteValues> m_remote;
+    UI::GUIManager* manager = nullptr;
+};
+
+TEST_F(MenuScreensWindow, TheMainMenuShowsItsModeAndStoreButtonsOverTheHomeStreet) {
+    manager->ReplaceUI(ConstGUI::mainMenu);
+    Frames(40);
+    ASSERT_EQ(manager->currentGUIId(), ConstGUI::mainMenu);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("main_menu")));
+    // The orange play button in the middle, the yellow store buttons along the bottom.
+    EXPECT_GT(Near(frame, {560, 280}, {720, 360}, {250, 140, 31}, 40), 4000);
+    EXPECT_GT(Near(frame, {100, 640}, {1180, 700}, {255, 204, 38}, 40), 8000);
+}
+
+TEST_F(MenuScreensWindow, TheLoadingScreenShowsTheRunnerAndTheMonkeyAsFlatSilhouettes) {
+    world->SetSceneLoadFrames(600);
+    manager->ShowGUIIndependent(ConstGUI::loadingIngame, nullptr,
+                                UI::MakeExtras(UI::ExtraPairs{"sceneName", std::string("Home")}));
+    Frames(30);
+    ASSERT_TRUE(ZK::UI::GUILoadingIngame::LoadingActive());
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("loading_screen")));
+    // The rig camera's backdrop fills the screen; the two figures are dark against it.
+    EXPECT_GT(Near(frame, {0, 0}, {1280, 560}, {41, 77, 140}, 30), 200000);
+    EXPECT_GT(Near(frame, {0, 0}, {1280, 580}, {10, 13, 31}, 60), 3000);
+}
+
+}  // namespace
