@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "screens/counters/coins_counter.h"
+#include "screens/countdown/gui_counter_down.h"
 #include "screens/counters/consumable_counter.h"
 #include "screens/counters/currency_booster.h"
 #include "screens/counters/currency_counter.h"
@@ -10,6 +11,11 @@
 #include "screens/counters/gui_premium_counter.h"
 #include "screens/counters/gui_quantity_coins_text.h"
 #include "screens/counters/panel_currency_animated.h"
+#include "screens/ingame/gui_balance_indicator.h"
+#include "screens/ingame/gui_in_game_endless.h"
+#include "screens/ingame/gui_in_game_missions.h"
+#include "screens/ingame/power_up_timer_counter.h"
+#include "screens/ingame/progress_mission.h"
 #include "screens/menu/feedback_sets.h"
 #include "screens/menu/gui_random_position_buttons.h"
 #include "screens/menu/mode_game_multiplayer_test.h"
@@ -17,6 +23,9 @@
 #include "screens/missions/current_level_indicator.h"
 #include "screens/missions/gui_missions.h"
 #include "screens/missions/objective_container.h"
+#include "screens/revive/gui_revive.h"
+#include "screens/revive/gui_revive_endless.h"
+#include "screens/revive/gui_revive_missions.h"
 #include "screens/sets/gui_buy_custom_set.h"
 #include "screens/sets/gui_buy_tusko_set.h"
 #include "screens/sets/gui_equip_custom_set.h"
@@ -48,5 +57,14 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIBuyTuskoSet>();
     engine::RegisterComponent<ZK::UI::GUIShowGUIToEquip>();
     engine::RegisterComponent<ZK::UI::GUITrySet>();
+    engine::RegisterComponent<GUIInGameEndless>();
+    engine::RegisterComponent<GUIInGameMissions>();
+    engine::RegisterComponent<GUIBalanceIndicator>();
+    engine::RegisterComponent<ZK::GUI::PowerUpTimerCounter>();
+    engine::RegisterComponent<ZK::GUI::ProgressMission>();
+    engine::RegisterComponent<GUIRevive>();
+    engine::RegisterComponent<GUIReviveEndless>();
+    engine::RegisterComponent<GUIReviveMissions>();
+    engine::RegisterComponent<GUICounterDown>();
     RegisterStoreScreensTypes();
 }
