@@ -22,6 +22,7 @@
 #include "foundation/prefs/file_player_prefs.h"
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
+#include "platform/analytics/recording_analytics_service.h"
 #include "run/register_types.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/revive_type.h"
@@ -34,6 +35,7 @@
 #include "screens/ingame/gui_in_game_endless.h"
 #include "screens/register_types.h"
 #include "screens/revive/gui_revive_endless.h"
+#include "services/analytics/analytics_event_sender.h"
 #include "services/register_types.h"
 #include "track/register_types.h"
 
@@ -76,14 +78,24 @@ protected:
     EndlessReviveEndToEnd() {
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
     }
-    ~EndlessReviveEndToEnd() override { engine::Time::SetTimeScale(1.0f); }
+    ~EndlessReviveEndToEnd() override {
+        engine::Time::SetTimeScale(1.0f);
+        analytics.WaitForWorkers();
+    }
 
     // The endless scene, then its in-run screen as the loading screen opens it.
     void Play() {
         Configuration::SetCurrentGameMode(GameMode::Endless);
         Configuration::SaveValues();
+        services.SetRemoteValues({{"firebase_analytics_enabled", "1"}});
+        engine::GameObject* const sender = world.CreateGameObject("Analytics");
+        world.DontDestroyOnLoad(*sender);
+        sender->AddComponent<AnalyticsEventSender>();
         world.LoadScene("Endless");
-        Steps(3);
+        // The analytics sender is ready once its service has answered.
+        Steps(2);
+        analytics.WaitForWorkers();
+        Steps(1);
         screens.manager().ReplaceUI(UI::ConstGUI::ingameEndless);
         Steps(3);
     }
@@ -149,6 +161,17 @@ protected:
     test::RunServices services{world};
     test::RunScreens screens{world};
     Heard heard{screens.manager()};
+    platform::RecordingAnalyticsService analytics;
+    engine::ServiceRegistry::Scope<platform::AnalyticsService> analyticsScope =
+        world.services().Install<platform::AnalyticsService>(analytics);
+
+    // How often the run reported the analytics event.
+    int Reported(const std::string& name) {
+        analytics.WaitForWorkers();
+        int count = 0;
+        for (const auto& record : analytics.events()) count += record.name == name ? 1 : 0;
+        return count;
+    }
 };
 
 TEST_F(EndlessReviveEndToEnd, ARunRevivesWithCoinsThenByVideoAndEndsOnTheThirdLoss) {
@@ -182,6 +205,8 @@ TEST_F(EndlessReviveEndToEnd, ARunRevivesWithCoinsThenByVideoAndEndsOnTheThirdLo
     ASSERT_TRUE(StepUntil([&] { return screens.top() == UI::ConstGUI::gameoverEndless; }, 60 * 4));
     EXPECT_EQ(heard.resultsOpenAtGameOver, std::vector<bool>{false}) << "GameOver before the results start";
     EXPECT_EQ(GameRules::current()->reviveCount(), 2);
+    EXPECT_EQ(Reported("revive_by_gems"), 1);
+    EXPECT_EQ(Reported("revive_by_ad"), 1);
     EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("HighScore", 0.0f), 1.0e6f);
 }
 
