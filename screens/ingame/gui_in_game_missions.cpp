@@ -90,9 +90,6 @@ void GUIInGameMissions::Subscribe(const bool add) {
     Messenger::SetListening(add, Bonus::PrepareExit, Callback<>::Bind<&GUIInGameMissions::ShowStarBar>(this));
 }
 
-void GUIInGameMissions::StartListeners() { GUIInGameOffline::StartListeners(); }
-void GUIInGameMissions::RemoveListeners() { GUIInGameOffline::RemoveListeners(); }
-
 void GUIInGameMissions::Focus() {
     GUIInGameOffline::Focus();
     StartReminder();

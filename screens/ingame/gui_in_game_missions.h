@@ -29,8 +29,6 @@ public:
     void Focus() override;
     void LostFocus() override;
 
-    void StartListeners() override;
-    void RemoveListeners() override;
     void InitTutotial() override;
     void PauseButtonOnClick() override;
     void OnGameLose() override;

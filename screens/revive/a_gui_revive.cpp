@@ -30,7 +30,6 @@
 #include "run/rules/offline_game_rules.h"
 #include "run/rules/revive_type.h"
 #include "run/runner/distance_counter.h"
-#include "run/runner/zorvik_character.h"
 #include "screens/revive/revive_condition.h"
 #include "services/ads/kx_ads.h"
 #include "services/analytics/analytics_event_sender.h"
