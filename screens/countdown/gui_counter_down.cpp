@@ -12,6 +12,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
+#include "gui/screens/screens_texts.h"
 #include "run/rules/highscore_checker.h"
 #include "services/ads/kx_ads.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr float kFrozenScale = 0.00015f;
 constexpr std::string_view kExtraTime = "time";
 constexpr std::string_view kExtraTimeScale = "timeScale";
-constexpr std::string_view kExtraIndex = "index";
 
 bool MissionMode() { return Configuration::currentGameMode() == GameMode::Mission; }
 
@@ -110,7 +110,7 @@ void GUICounterDown::OnGameLose() {
     const bool video = ads && ads->IsRewardedAdAvailableToShow();
     if (premium > static_cast<float>(Configuration::numberCoinsToRevive()) || video) {
         const int page = MissionMode() ? UI::ConstGUI::Revive::Missions : UI::ConstGUI::Revive::Endless;
-        if (manager) manager->ReplaceUI(UI::ConstGUI::revive, UI::ExtraPairs{std::string(kExtraIndex), page});
+        if (manager) manager->ReplaceUI(UI::ConstGUI::revive, UI::ExtraPairs{std::string(ScreensTexts::kIndexKey), page});
         return;
     }
     Messenger::Broadcast<>(TovoEvent::GameStateEvents::GameOver);

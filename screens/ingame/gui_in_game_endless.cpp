@@ -7,6 +7,7 @@
 #include "gui/language/language_utils.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
+#include "run/rules/modes_texts.h"
 #include "screens/ingame/ingame_texts.h"
 
 void GUIInGameEndless::Describe(engine::TypeBuilder<GUIInGameEndless>& type) {
@@ -19,7 +20,7 @@ void GUIInGameEndless::Describe(engine::TypeBuilder<GUIInGameEndless>& type) {
 void GUIInGameEndless::Start() {
     GUIInGameOffline::Start();
     if (engine::ui::Text* const label = m_lastHighScoreText.Get()) {
-        const int highScore = static_cast<int>(FilePlayerPrefs::GetFloat(std::string(IngameTexts::kHighScoreKey), 0.0f));
+        const int highScore = static_cast<int>(FilePlayerPrefs::GetFloat(ModesTexts::kHighScoreKey, 0.0f));
         label->text = Language::LanguageUtils::ConvertNumberToCurrency(highScore, Language::LanguageSettings::currentLanguage());
     }
 }

@@ -2,16 +2,17 @@
 
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/products/tovo_consumable_product.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
+#include "gui/screens/screens_texts.h"
 #include "run/pickups/collectable.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/tutorial_phase.h"
@@ -119,7 +120,7 @@ void GUIInGameOffline::OpenRevive(float delay, const int page) {
         delay = IngameTexts::kFrontCrashDelay;
     }
     if (UI::GUIManager* const manager = UI::GUIManager::instance()) {
-        manager->ReplaceUI(UI::ConstGUI::revive, delay, {std::string(IngameTexts::kExtraIndex), page});
+        manager->ReplaceUI(UI::ConstGUI::revive, delay, {std::string(ScreensTexts::kIndexKey), page});
     }
 }
 

@@ -5,7 +5,6 @@
 // Clip names, log lines and timings of the in-run screens and their widgets.
 namespace IngameTexts {
 
-inline constexpr std::string_view kHighScoreKey = "HighScore";
 inline constexpr std::string_view kForwardCrashParameter = "forwardCrash";
 inline constexpr std::string_view kObjectiveInClip = "IngameMissionObjectiveIn";
 inline constexpr std::string_view kObjectiveOutClip = "IngameMissionObjectiveOut";
@@ -13,7 +12,6 @@ inline constexpr std::string_view kShowPowerUpClip = "ShowPowerUp";
 inline constexpr std::string_view kHidePowerUpClip = "HidePowerUp";
 inline constexpr std::string_view kLevelCompletedLog = "OnLevelCompleted";
 inline constexpr std::string_view kRateScreenName = "GameOver";
-inline constexpr std::string_view kExtraIndex = "index";
 
 // A crash below this "forwardCrash" value is a front crash.
 inline constexpr float kFrontCrashBelow = -3.0f;

@@ -22,11 +22,13 @@
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "gui/screens/screens_texts.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/highscore_checker.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/mission_game_rules.h"
+#include "run/rules/modes_texts.h"
 #include "run/rules/offline_game_rules.h"
 #include "run/rules/revive_type.h"
 #include "run/runner/distance_counter.h"
@@ -75,7 +77,7 @@ UI::Action BroadcastRevive(const ReviveType kind) {
 ReviveProgress RunProgress(const engine::World& world) {
     ReviveProgress progress;
     progress.mode = Configuration::currentGameMode();
-    progress.highScore = FilePlayerPrefs::GetFloat(ReviveTexts::kHighScoreKey, 0.0f);
+    progress.highScore = FilePlayerPrefs::GetFloat(ModesTexts::kHighScoreKey, 0.0f);
     if (const DistanceCounter* const counter = world.FindObjectOfType<DistanceCounter>()) {
         progress.distance = counter->distanceSum();
     }
@@ -231,7 +233,7 @@ void AGUIRevive::ContinueCoinsButtonOnClick() {
 void AGUIRevive::ShowNotEnoughCoins() {
     UI::GUIManager* const manager = Manager();
     if (!manager) return;
-    const std::string index(ReviveTexts::kExtraIndex);
+    const std::string index(ScreensTexts::kIndexKey);
     if (Remote::GetValueBool(ReviveTexts::kBuyPremiumDirectInGame)) {
         manager->ShowPopup(UI::ConstGUI::noCoins, UI::ExtraPairs{index, UI::ConstGUI::NoCoins::noPremiumAvailable});
         const GameRules* const rules = GameRules::current();
@@ -288,7 +290,7 @@ engine::Routine AGUIRevive::ReviveByVideoNextFrame() {
 void AGUIRevive::ShowCancelledVideo() {
     if (UI::GUIManager* const manager = Manager()) {
         manager->ShowPopup(UI::ConstGUI::popupGeneric,
-                           UI::ExtraPairs{std::string(ReviveTexts::kExtraIndex), UI::ConstGUI::PopupGeneric::acceptWithTitle});
+                           UI::ExtraPairs{std::string(ScreensTexts::kIndexKey), UI::ConstGUI::PopupGeneric::acceptWithTitle});
         const engine::Ref<AGUIRevive> self(this);
         const UI::Action acknowledged = [self] {
             if (AGUIRevive* const page = self.Get()) page->SetResetCounter();

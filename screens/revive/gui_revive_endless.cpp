@@ -11,6 +11,7 @@
 #include "gui/language/language_utils.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/highscore_checker.h"
+#include "run/rules/modes_texts.h"
 #include "screens/revive/revive_texts.h"
 
 void GUIReviveEndless::Describe(engine::TypeBuilder<GUIReviveEndless>& type) {
@@ -32,7 +33,7 @@ void GUIReviveEndless::Start() {
     StringTMSettings* const label = m_descriptionMetersText.Get();
     if (!label || !label->gameObject().activeInHierarchy()) return;
     const ZK::EndlessGameRules* const rules = ZK::EndlessGameRules::current();
-    const int stored = static_cast<int>(FilePlayerPrefs::GetFloat(ReviveTexts::kHighScoreKey, 0.0f));
+    const int stored = static_cast<int>(FilePlayerPrefs::GetFloat(ModesTexts::kHighScoreKey, 0.0f));
     const int missing = stored - static_cast<int>(rules ? rules->distanceValue() : 0.0f);
     const std::string metres =
         Language::LanguageUtils::ConvertNumberToCurrency(missing, Language::LanguageSettings::currentLanguage());

@@ -9,7 +9,6 @@ inline constexpr std::string_view kReviveTime = "revive_time";
 inline constexpr std::string_view kReviveConditionData = "revive_condition_data";
 inline constexpr std::string_view kRewardedContinueAvailable = "rewarded_ad_continue_available";
 inline constexpr std::string_view kBuyPremiumDirectInGame = "buy_premium_coin_direct_in_game";
-inline constexpr std::string_view kHighScoreKey = "HighScore";
 
 inline constexpr std::string_view kReviveByGems = "revive_by_gems";
 inline constexpr std::string_view kReviveByAd = "revive_by_ad";
@@ -20,7 +19,6 @@ inline constexpr std::string_view kCancelWatchAdsDescription = "cancelwatchads_d
 inline constexpr std::string_view kEndlessDescriptionId = "guireviveendless_descriptionnohighscore_lbl_2";
 inline constexpr std::string_view kMissionsDescriptionPrefix = "guirevivemissions_";
 
-inline constexpr std::string_view kExtraIndex = "index";
 inline constexpr std::string_view kExtraProductCurrency = "productCurrency";
 inline constexpr std::string_view kExtraPremiumButtonAvailable = "is_premium_coins_button_available";
 inline constexpr std::string_view kExtraCoinsPremiumRequired = "coins_premium_required";
