@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "screens/counters/coins_counter.h"
+#include "screens/countdown/gui_counter_down.h"
 #include "screens/counters/consumable_counter.h"
 #include "screens/counters/currency_booster.h"
 #include "screens/counters/currency_counter.h"
@@ -12,6 +13,11 @@
 #include "screens/counters/panel_currency_animated.h"
 #include "screens/loading/gui_loading_ingame.h"
 #include "screens/main_load/gui_main_load.h"
+#include "screens/ingame/gui_balance_indicator.h"
+#include "screens/ingame/gui_in_game_endless.h"
+#include "screens/ingame/gui_in_game_missions.h"
+#include "screens/ingame/power_up_timer_counter.h"
+#include "screens/ingame/progress_mission.h"
 #include "screens/menu/feedback_sets.h"
 #include "screens/menu/gui_main_menu.h"
 #include "screens/menu/gui_random_position_buttons.h"
@@ -20,6 +26,9 @@
 #include "screens/missions/current_level_indicator.h"
 #include "screens/missions/gui_missions.h"
 #include "screens/missions/objective_container.h"
+#include "screens/revive/gui_revive.h"
+#include "screens/revive/gui_revive_endless.h"
+#include "screens/revive/gui_revive_missions.h"
 #include "screens/sets/gui_buy_custom_set.h"
 #include "screens/sets/gui_buy_tusko_set.h"
 #include "screens/sets/gui_equip_custom_set.h"
@@ -54,5 +63,14 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIMainLoad>();
     engine::RegisterComponent<ZK::UI::GUIMainMenu>();
     engine::RegisterComponent<ZK::UI::GUILoadingIngame>();
+    engine::RegisterComponent<GUIInGameEndless>();
+    engine::RegisterComponent<GUIInGameMissions>();
+    engine::RegisterComponent<GUIBalanceIndicator>();
+    engine::RegisterComponent<ZK::GUI::PowerUpTimerCounter>();
+    engine::RegisterComponent<ZK::GUI::ProgressMission>();
+    engine::RegisterComponent<GUIRevive>();
+    engine::RegisterComponent<GUIReviveEndless>();
+    engine::RegisterComponent<GUIReviveMissions>();
+    engine::RegisterComponent<GUICounterDown>();
     RegisterStoreScreensTypes();
 }
