@@ -10,6 +10,9 @@
 #include "screens/counters/gui_premium_counter.h"
 #include "screens/counters/gui_quantity_coins_text.h"
 #include "screens/counters/panel_currency_animated.h"
+#include "screens/daily_gift/daily_gift_object_prize.h"
+#include "screens/daily_gift/daily_gift_prize.h"
+#include "screens/daily_gift/gui_daily_gift.h"
 #include "screens/menu/feedback_sets.h"
 #include "screens/menu/gui_random_position_buttons.h"
 #include "screens/menu/mode_game_multiplayer_test.h"
@@ -48,5 +51,8 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIBuyTuskoSet>();
     engine::RegisterComponent<ZK::UI::GUIShowGUIToEquip>();
     engine::RegisterComponent<ZK::UI::GUITrySet>();
+    engine::RegisterComponent<ZK::UI::DailyGiftPrize>();
+    engine::RegisterComponent<ZK::UI::DailyGiftObjectPrize>();
+    engine::RegisterComponent<ZK::UI::GUIDailyGift>();
     RegisterStoreScreensTypes();
 }
