@@ -109,6 +109,7 @@ TEST_F(GUIDailyGiftTest, AStoredClaimTimeThatIsNoNumberCountsAsNeverClaimedAndIs
 TEST_F(GUIDailyGiftTest, TheFirstScreenShowsDayOneWithSevenHundredFiftyCoinsThroughARenderTexture) {
     const GUIDailyGift* const screen = Open();
     ASSERT_NE(screen, nullptr);
+    for (const test::LogCapture::Line& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     for (int day = 0; day < 5; ++day) {
         EXPECT_EQ(Label("Panel/Days/Day" + std::to_string(day + 1) + "/Label"), "Day " + std::to_string(day + 1));
         EXPECT_FALSE(Ticked(day));
@@ -149,6 +150,15 @@ TEST_F(GUIDailyGiftTest, TheThirdDayTicksThePastDaysAndShowsItsThreePrizesOnRigs
         EXPECT_EQ(screen->instancesCamerasDailyGift()[i]->transform().position(),
                   glm::vec3(200.0f * static_cast<float>(i), 500.0f, 0.0f));
         EXPECT_NE(SlotImage(static_cast<int>(i))->renderTexture.Get(), nullptr);
+    }
+    world->StepFrames(60);
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        const engine::Transform& shown = Part("Panel/Prizes/Prize" + std::to_string(slot));
+        EXPECT_NEAR(shown.localScale().x, slot < 3 ? 1.0f : 0.0f, 1e-4f) << "the filled slots grow in, the others stay hidden";
+        if (slot < 3) {
+            EXPECT_NEAR(shown.localPosition().x, 200.0f * static_cast<float>(slot - 1), 1e-3f) << "centred";
+        }
     }
     const engine::Animator* const tile = Part("Panel/Days/Day3").gameObject().GetComponent<engine::Animator>();
     EXPECT_EQ(tile->GetCurrentAnimatorStateInfo(0).name, "ShowCurrentDay");
