@@ -1,8 +1,8 @@
 #include "screens/register_types.h"
 
 #include "engine/core/type_registry.h"
-#include "screens/counters/coins_counter.h"
 #include "screens/countdown/gui_counter_down.h"
+#include "screens/counters/coins_counter.h"
 #include "screens/counters/consumable_counter.h"
 #include "screens/counters/currency_booster.h"
 #include "screens/counters/currency_counter.h"
@@ -11,13 +11,16 @@
 #include "screens/counters/gui_premium_counter.h"
 #include "screens/counters/gui_quantity_coins_text.h"
 #include "screens/counters/panel_currency_animated.h"
-#include "screens/loading/gui_loading_ingame.h"
-#include "screens/main_load/gui_main_load.h"
+#include "screens/daily_gift/daily_gift_object_prize.h"
+#include "screens/daily_gift/daily_gift_prize.h"
+#include "screens/daily_gift/gui_daily_gift.h"
 #include "screens/ingame/gui_balance_indicator.h"
 #include "screens/ingame/gui_in_game_endless.h"
 #include "screens/ingame/gui_in_game_missions.h"
 #include "screens/ingame/power_up_timer_counter.h"
 #include "screens/ingame/progress_mission.h"
+#include "screens/loading/gui_loading_ingame.h"
+#include "screens/main_load/gui_main_load.h"
 #include "screens/menu/feedback_sets.h"
 #include "screens/menu/gui_main_menu.h"
 #include "screens/menu/gui_random_position_buttons.h"
@@ -72,5 +75,8 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<GUIReviveEndless>();
     engine::RegisterComponent<GUIReviveMissions>();
     engine::RegisterComponent<GUICounterDown>();
+    engine::RegisterComponent<ZK::UI::DailyGiftPrize>();
+    engine::RegisterComponent<ZK::UI::DailyGiftObjectPrize>();
+    engine::RegisterComponent<ZK::UI::GUIDailyGift>();
     RegisterStoreScreensTypes();
 }

@@ -146,8 +146,9 @@ void Animator::StepLayer(const int index, const float deltaTime) {
     }
     const int stateBefore = m_layers[slot].state;
     const float from = m_layers[slot].time;
-    m_layers[slot].time += deltaTime * layer.states[static_cast<std::size_t>(stateBefore)].speed;
     const AnimatorState& state = layer.states[static_cast<std::size_t>(stateBefore)];
+    const float multiplier = state.speedParameterIndex >= 0 ? Read(state.speedParameterIndex) : 1.0f;
+    m_layers[slot].time += deltaTime * state.speed * multiplier;
     FireEvents(state, from, m_layers[slot].time);
     for (const int pass : {0, 1}) {
         const LayerRun& run = m_layers[slot];

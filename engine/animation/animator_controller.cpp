@@ -119,7 +119,8 @@ bool ReadBehaviours(Reader& reader, const Json& json, AnimatorState& out) {
 bool ReadState(Reader& reader, const Json& json, AnimatorState& out) {
     if (!json.is_object()) return reader.Fail("a state must be an object");
     if (!reader.Text(json, "name", out.name, true) || !reader.Number(json, "length", out.length) ||
-        !reader.Number(json, "speed", out.speed) || !reader.Text(json, "clip", out.clip, false) ||
+        !reader.Number(json, "speed", out.speed) || !reader.Text(json, "speedParameter", out.speedParameter, false) ||
+        !reader.Text(json, "clip", out.clip, false) ||
         !ReadFlag(reader, json, "loop", out.loop) || !ReadBehaviours(reader, json, out)) {
         return false;
     }
@@ -218,7 +219,16 @@ AnimatorController::AnimatorController(std::vector<AnimatorParameter> parameters
     // Controllers built in code give names only.
     for (AnimatorParameter& parameter : m_parameters) parameter.nameHash = AnimatorStringToHash(parameter.name);
     for (AnimatorLayer& layer : m_layers) {
-        for (AnimatorState& state : layer.states) state.nameHash = AnimatorStringToHash(state.name);
+        for (AnimatorState& state : layer.states) {
+            state.nameHash = AnimatorStringToHash(state.name);
+            const int speed = state.speedParameter.empty() ? -1 : FindParameter(AnimatorStringToHash(state.speedParameter));
+            const bool isFloat = speed >= 0 && m_parameters[static_cast<std::size_t>(speed)].type == AnimatorParameterType::Float;
+            state.speedParameterIndex = isFloat ? speed : -1;
+            if (!state.speedParameter.empty() && !isFloat) {
+                Log::Warning("Animator state '" + state.name + "': speed parameter '" + state.speedParameter +
+                             "' is no float parameter; ignored");
+            }
+        }
     }
 }
 

@@ -42,6 +42,8 @@ struct AnimatorState {
     std::string name;
     float length = 0.0f;  // seconds of one pass through the state
     float speed = 1.0f;
+    std::string speedParameter;  // a float parameter multiplying `speed`, or empty
+    int speedParameterIndex = -1;  // that parameter's index when it is a float one, set by the controller
     bool loop = false;
     std::string clip;  // resource path of a clip whose pose the state shows, or empty
     int nameHash = 0;  // AnimatorStringToHash(name), set by the controller

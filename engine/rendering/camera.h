@@ -6,8 +6,10 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/color.h"
+#include "engine/rendering/render_texture.h"
 
 namespace engine {
 
@@ -27,7 +29,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 // A camera. While enabled it renders once per frame in the world's render phase, with the
 // render hooks of its object around it; headless it draws nothing. The window backend draws
-// the cameras by depth, each into its viewport rectangle (0..1 of the screen).
+// the cameras by depth, each into its viewport rectangle (0..1 of the screen, or of its target
+// texture when it has one; those cameras draw before the screen's).
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 public:
@@ -55,6 +58,8 @@ public:
     int cullingMask = -1;  // bit n draws layer n
     float depth = 0.0f;    // lower depths draw first
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height of the screen
+    // Renders into this texture instead of the screen while it lives.
+    Ref<RenderTexture> targetTexture;
 };
 
 }  // namespace engine

@@ -36,11 +36,14 @@ void SceneDrawList::Build(const World& world, const int screenWidth, const int s
     m_cameras.clear();
     for (const Camera* camera : world.rendering().cameras()) {
         if (camera->isActiveAndEnabled()) {
-            m_cameras.push_back({camera->depth, static_cast<int>(m_cameras.size()), camera});
+            const bool onScreen = camera->targetTexture.Get() == nullptr;
+            m_cameras.push_back({onScreen, camera->depth, static_cast<int>(m_cameras.size()), camera});
         }
     }
-    // By depth, equal depths in the order they were enabled (std::sort, unlike stable_sort, allocates nothing).
+    // Render targets first, so the screen's passes can show them; then by depth, equal depths
+    // in the order they were enabled (std::sort, unlike stable_sort, allocates nothing).
     std::sort(m_cameras.begin(), m_cameras.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.onScreen != b.onScreen) return !a.onScreen;
         return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
     });
     for (const Ordered& entry : m_cameras) BuildPass(*entry.camera, screenWidth, screenHeight);
@@ -90,11 +93,15 @@ void SceneDrawList::AddParticles(const Camera& camera, const glm::vec3& eye) {
 }
 
 void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const int screenHeight) {
+    const RenderTexture* const target = camera.targetTexture.Get();
+    const float width = static_cast<float>(target ? target->width() : screenWidth);
+    const float height = static_cast<float>(target ? target->height() : screenHeight);
     const glm::vec4& r = camera.rect;
-    const Rect viewport{r.x * static_cast<float>(screenWidth), r.y * static_cast<float>(screenHeight),
-                        r.z * static_cast<float>(screenWidth), r.w * static_cast<float>(screenHeight)};
+    const Rect viewport{r.x * width, r.y * height, r.z * width, r.w * height};
     CameraPass pass;
     pass.camera = &camera;
+    pass.target = target;
+    pass.targetTexture = target ? m_ids.TextureId(target->key()) : 0;
     pass.view = camera.worldToCameraMatrix();
     pass.projection = camera.ProjectionMatrix(viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f);
     pass.viewport = viewport;

@@ -12,6 +12,7 @@
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/render_asset_ids.h"
+#include "engine/rendering/render_texture.h"
 
 namespace engine {
 
@@ -34,9 +35,12 @@ struct DrawBatch {
     const Mesh* dynamicMesh = nullptr;
 };
 
-// What one camera draws, in pixels of the screen (origin at the bottom left).
+// What one camera draws, in pixels of the screen or of its target (origin at the bottom left).
 struct CameraPass {
     const Camera* camera = nullptr;
+    // The camera's live target texture and its texture id; null and 0 for the screen.
+    const RenderTexture* target = nullptr;
+    int targetTexture = 0;
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     Rect viewport;
@@ -47,7 +51,7 @@ struct CameraPass {
 };
 
 // The 3D part of a frame built from a world without touching the GPU: for every enabled camera
-// of the world, by depth, the mesh renderers its culling mask lets through, opaque ones
+// of the world, by depth (those with a target texture first), the mesh renderers its culling mask lets through, opaque ones
 // grouped by mesh and texture, transparent ones after them by render queue, then from far to
 // near; live particles are
 // transparent squares turned to face the camera. Buffers are kept
@@ -90,6 +94,7 @@ private:
         Color color;
     };
     struct Ordered {
+        bool onScreen;
         float depth;
         int sequence;
         const Camera* camera;

@@ -220,7 +220,8 @@ void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context)
         AddQuad(toWorld, rect, uv, color, image->sprite, context);
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
         const glm::vec4 uv{raw->uvRect.x, raw->uvRect.y, raw->uvRect.x + raw->uvRect.z, raw->uvRect.y + raw->uvRect.w};
-        AddQuad(toWorld, rect, uv, color, raw->texture, context);
+        const RenderTexture* const target = raw->renderTexture.Get();
+        AddQuad(toWorld, rect, uv, color, target ? std::string_view(target->key()) : std::string_view(raw->texture), context);
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&graphic)) {
         AddText(toWorld, glm::length(glm::vec3(toWorld[0])), rect, text->text, static_cast<float>(text->fontSize),
                 text->alignment, text->horizontalOverflow == ui::HorizontalWrapMode::Wrap, text->richText, color, context);

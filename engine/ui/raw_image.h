@@ -4,6 +4,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/object.h"
+#include "engine/rendering/render_texture.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
@@ -16,6 +18,8 @@ public:
 
     // The texture's resource path; empty for none.
     std::string texture;
+    // A render target shown instead of `texture` while it lives.
+    Ref<RenderTexture> renderTexture;
     // The part of the texture shown: x, y, width, height in 0..1.
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

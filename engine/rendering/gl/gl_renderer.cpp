@@ -102,18 +102,23 @@ void GlRenderer::Render(const World& world, const int width, const int height) {
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    if (m_sceneList.passes().empty()) {
+    m_targets.Prune();
+    const auto passes = m_sceneList.passes();
+    if (std::none_of(passes.begin(), passes.end(), [](const CameraPass& pass) { return pass.target == nullptr; })) {
         glViewport(0, 0, width, height);
         glScissor(0, 0, width, height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const CameraPass& pass : m_sceneList.passes()) {
+    for (const CameraPass& pass : passes) {
+        if (pass.target) m_targets.Bind(*pass.target, pass.targetTexture);
+        else glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         DrawPass(pass);
         CheckGlErrors("scene");
         DrawUi(pass.projection * pass.view, true);
         CheckGlErrors("world-space UI");
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, width, height);
     DrawUi(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f), false);
     glDisable(GL_SCISSOR_TEST);
@@ -137,6 +142,14 @@ void GlRenderer::EnsureTarget(const int width, const int height) {
     m_targetWidth = width;
     m_targetHeight = height;
     CheckGlErrors("frame target");
+}
+
+GLuint GlRenderer::TextureOf(const int id) {
+    const GLuint target = m_targets.Texture(id);
+    if (target != 0) return target;
+    // A render texture no camera has drawn into yet shows plain white, never a file.
+    const bool renderTexture = m_ids.TexturePath(id).starts_with(RenderTexture::kKeyPrefix);
+    return m_assets.Texture(renderTexture ? 0 : id);
 }
 
 void GlRenderer::Present(const int width, const int height) const {
@@ -276,7 +289,7 @@ void GlRenderer::DrawUi(const glm::mat4& matrix, const bool worldSpace) {
         }
         const bool text = batch.texture == UiBatch::kGlyphAtlas;
         glUniform1i(coverage, text ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, text ? m_fontTexture : m_assets.Texture(batch.texture));
+        glBindTexture(GL_TEXTURE_2D, text ? m_fontTexture : TextureOf(batch.texture));
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
         ++m_drawCalls;

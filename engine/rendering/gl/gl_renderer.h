@@ -9,6 +9,7 @@
 #include "engine/rendering/gl/font_atlas.h"
 #include "engine/rendering/gl/gl_assets.h"
 #include "engine/rendering/gl/gl_program.h"
+#include "engine/rendering/gl/gl_render_targets.h"
 #include "engine/rendering/mesh_data.h"
 #include "engine/rendering/render_asset_ids.h"
 #include "engine/rendering/scene_draw_list.h"
@@ -19,7 +20,8 @@ namespace engine {
 class World;
 
 // Draws a world into its own frame target: its cameras' passes (clear, opaque batches,
-// transparent batches, world-space canvases), then the screen-space canvases on top. The
+// transparent batches, world-space canvases; cameras with a target texture into that texture's
+// framebuffer, first), then the screen-space canvases on top. The
 // target stays readable after the frame is shown (screenshots). Needs a current GL 3.3 core
 // context for its whole life.
 class GlRenderer {
@@ -48,11 +50,14 @@ private:
     void DrawUi(const glm::mat4& matrix, bool worldSpace);
     void UploadUi();
     void EnsureTarget(int width, int height);
+    // A render target's colour texture, else the asset texture of that id.
+    GLuint TextureOf(int id);
 
     RenderAssetIds m_ids;
     SceneDrawList m_sceneList{m_ids};
     UiDrawList m_uiList{m_ids};
     GlAssets m_assets{m_ids};
+    GlRenderTargets m_targets;
     FontAtlas m_font{FontAtlas::kDefaultFont};
     GlProgram m_scene;
     GlProgram m_ui;

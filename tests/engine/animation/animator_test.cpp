@@ -121,6 +121,29 @@ TEST_F(AnimatorTest, PlayAtANormalizedTimeStartsTheStateThatFarIntoItsPass) {
     EXPECT_TRUE(log.Contains("state 'Nowhere' could not be found."));
 }
 
+TEST(AnimatorSpeedParameter, AFloatParameterMultipliesTheStatesSpeedAndAnotherIsLoggedAndIgnored) {
+    engine::RegisterAnimationTypes();
+    engine::World world;
+    test::LogCapture log;
+    const auto controller = AnimatorController::FromText("Animators/Speed", R"({
+      "parameters": [{"name": "speed", "type": "float", "default": 1}, {"name": "go", "type": "trigger"}],
+      "layers": [{"name": "Base", "defaultState": "Show", "states": [
+        {"name": "Show", "length": 1, "speed": 0.5, "speedParameter": "speed"},
+        {"name": "Other", "length": 1, "speedParameter": "go"}], "transitions": []}]})");
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(log.Contains("speed parameter 'go' is no float parameter"));
+    Animator* const animator = world.CreateGameObject("Screen")->AddComponent<Animator>();
+    animator->SetController(controller.get());
+    world.Step(0.2);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5);
+    animator->SetFloat("speed", 4.0f);
+    world.Step(0.2);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5);
+    animator->Play("Other");
+    world.Step(0.2);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5);
+}
+
 TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
     engine::World world;
     test::LogCapture log;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/particle_system.h"
+#include "engine/rendering/render_texture.h"
 
 namespace {
 
@@ -112,6 +114,39 @@ TEST_F(SceneDrawListTest, CamerasDrawByDepthIntoTheirViewportsWithTheirCullingMa
     EXPECT_EQ(second.clearFlags, engine::CameraClearFlags::Depth);
     ASSERT_EQ(second.batchCount, 1);
     EXPECT_EQ(list.batches()[static_cast<std::size_t>(second.firstBatch)].mesh, static_cast<int>(PrimitiveType::Sphere));
+}
+
+TEST_F(SceneDrawListTest, CamerasWithATargetTextureDrawFirstIntoTheTexturesPixels) {
+    AddCamera("Screen", -5.0f);
+    engine::Camera* prize = AddCamera("Prize", 10.0f);
+    prize->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    engine::RenderTexture texture(512, 256, 16, engine::RenderTextureFormat::ARGB32);
+    prize->targetTexture = &texture;
+    AddMesh({0, 0, 0});
+    list.Build(world, 1280, 720);
+    ASSERT_EQ(list.passes().size(), 2u);
+    const engine::CameraPass& first = list.passes()[0];
+    EXPECT_EQ(first.camera, prize) << "before the screen's camera, whatever the depths";
+    EXPECT_EQ(first.target, &texture);
+    EXPECT_EQ(first.targetTexture, ids.TextureId(texture.key()));
+    EXPECT_NE(first.targetTexture, 0);
+    EXPECT_EQ(first.viewport, (engine::Rect{0.0f, 0.0f, 256.0f, 256.0f}));
+    EXPECT_FLOAT_EQ(first.projection[1][1] / first.projection[0][0], 1.0f) << "the aspect of the target's viewport";
+    const engine::CameraPass& second = list.passes()[1];
+    EXPECT_EQ(second.target, nullptr);
+    EXPECT_EQ(second.targetTexture, 0);
+    EXPECT_EQ(second.viewport, (engine::Rect{0.0f, 0.0f, 1280.0f, 720.0f}));
+}
+
+TEST_F(SceneDrawListTest, ACameraWhoseTargetIsReleasedDrawsToTheScreenAgain) {
+    engine::Camera* camera = AddCamera("Prize", 0.0f);
+    auto texture = std::make_unique<engine::RenderTexture>(64, 64, 0);
+    camera->targetTexture = texture.get();
+    texture.reset();
+    list.Build(world, 800, 400);
+    ASSERT_EQ(list.passes().size(), 1u);
+    EXPECT_EQ(list.passes()[0].target, nullptr);
+    EXPECT_EQ(list.passes()[0].viewport, (engine::Rect{0.0f, 0.0f, 800.0f, 400.0f}));
 }
 
 TEST_F(SceneDrawListTest, SkipsDisabledInactiveUnfilteredAndOtherWorldsRenderers) {

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/rendering/render_texture.h"
 #include "engine/rendering/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -344,6 +347,25 @@ TEST_F(UiDrawListTest, ATextMeshIsWorldSpaceTextAtItsObjectScaledByItsCharacterS
     EXPECT_NEAR(lowerLeft.z, 7.0f, 1e-3f);
     EXPECT_NEAR(upperRight.x - lowerLeft.x, 1.0f, 1e-3f);
     EXPECT_NEAR(upperRight.y - lowerLeft.y, 2.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiDrawListTest, ARawImageShowsItsRenderTextureInsteadOfItsFileWhileTheTextureLives) {
+    engine::GameObject& canvas = MakeCanvas("Canvas", 0);
+    auto* raw = Element(canvas, {100, 100}, {50, 50}).AddComponent<engine::ui::RawImage>();
+    raw->texture = "Textures/Photo";
+    auto texture = std::make_unique<engine::RenderTexture>(512, 512, 16, engine::RenderTextureFormat::ARGB32);
+    raw->renderTexture = texture.get();
+    Build();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, ids.TextureId(texture->key()));
+    texture.reset();
+    Build();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, ids.TextureId("Textures/Photo"));
 }
 
 }  // namespace

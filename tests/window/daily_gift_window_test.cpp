@@ -1,0 +1,136 @@
+#include <optional>
+#include <string>
+
+#include "economy/inventory/tovo_inventory.h"
+#include "economy/register_types.h"
+#include "engine/core/game_object.h"
+#include "engine/io/paths.h"
+#include "engine/rendering/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/ui_data_base.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "foundation/register_types.h"
+#include "gui/language/language_settings.h"
+#include "gui/register_types.h"
+#include "gui/screens/const_gui.h"
+#include "gui/screens/gui_manager.h"
+#include "platform/prefs/file_platform_prefs.h"
+#include "screens/daily_gift/gui_daily_gift.h"
+#include "screens/register_types.h"
+#include "support/component_fields.h"
+#include "support/remote_values_fixture.h"
+#include "support/temp_folder.h"
+#include "window_fixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+
+// The game's daily gift popup over a dark screen with the game's inventory: the day tiles and
+// the current day's prizes, each drawn by its rig's camera into a render texture that the
+// prize slot shows.
+class DailyGiftWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterFoundationTypes();
+        RegisterEconomyTypes();
+        RegisterGuiTypes();
+        RegisterScreensTypes();
+        FilePlayerPrefs::ResetFilePrefs();
+        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
+        Language::LanguageSettings::Shutdown();
+        Language::LanguageSettings::InitLanguage();
+        m_remote.emplace(*world);
+        engine::GameObject* eye = world->CreateGameObject("Camera");
+        eye->SetTag(engine::Camera::kMainCameraTag);
+        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
+        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
+        manager = MakeManager();
+        Frames(2);
+        inventory = ZK::Store::TovoInventory::Instance();
+    }
+    void TearDown() override {
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().SetPath({});
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+
+    UI::GUIManager* MakeManager() {
+        engine::GameObject* source = world->CreateTemplateObject("GUI Manager");
+        source->AddComponent<engine::ui::RectTransform>();
+        source->AddComponent<engine::ui::Canvas>();
+        source->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
+        engine::GameObject* content = world->CreateTemplateObject("Content");
+        content->transform().SetParent(&source->transform(), false);
+        auto* contentRect = content->AddComponent<engine::ui::RectTransform>();
+        contentRect->SetAnchorMin({0.0f, 0.0f});
+        contentRect->SetAnchorMax({1.0f, 1.0f});
+        contentRect->SetSizeDelta({0.0f, 0.0f});
+        auto* guiManager = source->AddComponent<UI::GUIManager>();
+        test::SetField(*guiManager, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
+        test::SetField(*guiManager, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
+            world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
+        return world->Instantiate(*source)->GetComponent<UI::GUIManager>();
+    }
+    void OpenOnDay(int day) {
+        FilePlayerPrefs::SetInt("current_day_daily_gift", day);
+        manager->ShowPopup(UI::ConstGUI::dailyGift);
+        Frames(60);
+    }
+    // Pixels in the box (from the top left) for which `match` holds.
+    template <class Match>
+    static int Count(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, Match match) {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) count += match(Pixel(image, {x, y})) ? 1 : 0;
+        }
+        return count;
+    }
+    static bool Yellow(glm::ivec3 c) { return c.r > 110 && c.g > 80 && c.r > c.b + 70 && c.g > c.b + 50; }
+    static bool Cyan(glm::ivec3 c) { return c.b > 180 && c.g > 160 && c.r < 120; }
+    // The rig camera's background.
+    static bool RigBackground(glm::ivec3 c) {
+        return std::abs(c.r - 51) + std::abs(c.g - 66) + std::abs(c.b - 102) < 15;
+    }
+    static bool White(glm::ivec3 c) { return c.r > 245 && c.g > 245 && c.b > 245; }
+
+    test::TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
+    std::optional<test::ScopedRemoteValues> m_remote;
+    UI::GUIManager* manager = nullptr;
+    ZK::Store::TovoInventory* inventory = nullptr;
+};
+
+TEST_F(DailyGiftWindow, TheThirdDayShowsItsTilesAndThreePrizesRenderedThroughTheirTextures) {
+    OpenOnDay(2);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("daily_gift_third_day")));
+    // The slots sit at y 455 from the top, 200 apart around the centre.
+    for (const int x : {440, 640, 840}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(Count(frame, {x - 85, 375}, {x + 85, 420}, RigBackground), 1500) << "the rig camera's picture";
+        EXPECT_LT(Count(frame, {x - 85, 375}, {x + 85, 535}, White), 3000) << "no blank texture";
+    }
+    EXPECT_GT(Count(frame, {355, 375}, {525, 520}, Yellow), 1500) << "the coins in the first slot";
+    EXPECT_GT(Count(frame, {555, 375}, {725, 520}, Cyan), 1500) << "the hoverboard in the second slot";
+    EXPECT_LT(Count(frame, {355, 375}, {525, 520}, Cyan), 50) << "and only there";
+    const glm::ivec3 tile = Pixel(frame, {640 - 400, 215 - 80});
+    EXPECT_GT(tile.b, tile.r + 40) << "the first day's tile";
+}
+
+TEST_F(DailyGiftWindow, TheFifthDayShowsTheUnownedBoardOnItsRig) {
+    for (ZK::Store::TovoBoardProduct* board : inventory->GetBoards()) board->SetStock(board->id() == "boardSoda" ? 0.0f : 1.0f);
+    OpenOnDay(4);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("daily_gift_fifth_day")));
+    const auto red = [](glm::ivec3 c) { return c.r > 150 && c.g < 60 && c.b < 80; };
+    EXPECT_GT(Count(frame, {755, 375}, {925, 520}, red), 800) << "the red soda board in the third slot";
+    EXPECT_LT(Count(frame, {355, 375}, {525, 520}, red), 50);
+}
+
+}  // namespace
