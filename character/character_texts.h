@@ -16,6 +16,10 @@ inline constexpr std::string_view kArmatureChildPath = "Armature/{0}";
 inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kColorProperty = "_color";
 inline constexpr std::string_view kSmokeCurtain = "Effects/SmokeCurtain";
+inline constexpr std::string_view kSewerSplash = "Effects/SewerSplash";
+inline constexpr std::string_view kSewerSplashEmitter = "Effects/SewerSplash Emitter";
+// A floor whose name holds this is a sewer floor: landings there splash instead of raising dust.
+inline constexpr std::string_view kSewerFloorName = "Alcantarilla";
 
 // The messages an attachment sends to its own companions and to the others worn.
 inline constexpr std::string_view kAttachmentWillReplace = "OnCharacterAttachmentWillReplace";

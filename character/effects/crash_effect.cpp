@@ -2,7 +2,9 @@
 
 #include "engine/core/scene_service.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/bounds.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 
 void CrashEffect::Describe(engine::TypeBuilder<CrashEffect>& type) {
     type.Field("particlesList", &CrashEffect::particlesList);
@@ -10,8 +12,13 @@ void CrashEffect::Describe(engine::TypeBuilder<CrashEffect>& type) {
 
 CrashEffect* CrashEffect::instance() { return engine::SceneService<CrashEffect>::Find(); }
 
-void CrashEffect::Play(const engine::Collider& collider) {
-    const engine::Bounds bounds = collider.bounds();
+void CrashEffect::Play(const engine::Collider& collider) { Play(collider.bounds()); }
+
+void CrashEffect::Play(const engine::Collision& collision) {
+    if (const engine::Collider* const collider = collision.collider.Get()) Play(*collider);
+}
+
+void CrashEffect::Play(const engine::Bounds& bounds) {
     transform().SetPosition(bounds.center);
     transform().SetRotation(engine::Quat::Euler(m_rotation));
     const engine::Vector3 size = bounds.size();

@@ -10,6 +10,8 @@
 
 namespace engine {
 class Collider;
+struct Bounds;
+struct Collision;
 }
 
 // The scene's crash burst at a smashed obstacle: its particle systems burst together, spread
@@ -24,6 +26,11 @@ public:
 
     // A burst over the collider's world bounds.
     void Play(const engine::Collider& collider);
+    // A burst over the given world bounds: the effect moves to their centre, turns to
+    // m_rotation, and each system bursts the sum of the bounds' sizes, truncated.
+    void Play(const engine::Bounds& bounds);
+    // A burst over the world bounds of the collision's collider; nothing without one.
+    void Play(const engine::Collision& collision);
 
 private:
     std::vector<engine::Ref<engine::ParticleSystem>> particlesList;

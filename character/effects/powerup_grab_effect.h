@@ -6,10 +6,13 @@
 #include "engine/rendering/particle_system.h"
 
 // The particles a runner shows when it grabs a power-up: the first particle system on its
-// object or among its children.
+// object or among its children, stopped when the effect is made and played on each grab.
 class PowerupGrabEffect : public engine::Component {
     ENGINE_COMPONENT(PowerupGrabEffect)
 public:
+    void Awake() override {
+        if (engine::ParticleSystem* const particles = particleSystem()) particles->Stop();
+    }
     void Play() {
         if (engine::ParticleSystem* const particles = particleSystem()) particles->Play();
     }

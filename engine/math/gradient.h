@@ -9,11 +9,21 @@ namespace engine {
 struct GradientColorKey {
     Color color;  // its alpha is not used; alpha comes from the alpha keys
     float time = 0.0f;
+
+    template <class B>
+    static void DescribeRecord(B& record) {
+        record.Field("color", &GradientColorKey::color).Field("time", &GradientColorKey::time);
+    }
 };
 
 struct GradientAlphaKey {
     float alpha = 1.0f;
     float time = 0.0f;
+
+    template <class B>
+    static void DescribeRecord(B& record) {
+        record.Field("alpha", &GradientAlphaKey::alpha).Field("time", &GradientAlphaKey::time);
+    }
 };
 
 // Colour over 0..1 from colour keys and alpha keys, each blended linearly between

@@ -16,7 +16,9 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("cullingMask", &Camera::cullingMask)
         .Field("depth", &Camera::depth)
-        .Field("rect", &Camera::rect);
+        .Field("rect", &Camera::rect)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize);
 }
 
 Camera* Camera::main() {
@@ -45,13 +47,24 @@ void Camera::OnEnable() { gameObject().world().rendering().Add(*this); }
 void Camera::OnDisable() { gameObject().world().rendering().Remove(*this); }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
+    if (m_customView) return m_view;
     // The camera looks down +z while GL looks down -z: flip z after the inverse pose.
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
 }
 
+void Camera::SetWorldToCameraMatrix(const glm::mat4& view) {
+    m_view = view;
+    m_customView = true;
+}
+
 glm::mat4 Camera::ProjectionMatrix(const float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClipPlane, farClipPlane);
+    const float shape = aspect > 0.0f ? aspect : 1.0f;
+    if (orthographic) {
+        const float halfWidth = orthographicSize * shape;
+        return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+    }
+    return glm::perspective(glm::radians(fieldOfView), shape, nearClipPlane, farClipPlane);
 }
 
 }  // namespace engine

@@ -47,7 +47,12 @@ public:
     void OnDisable() override;
 
     // The view looks down the object's forward (+z) axis; the projection is right-handed GL clip space.
+    // A matrix set by SetWorldToCameraMatrix replaces the automatic one until it is reset.
     glm::mat4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const glm::mat4& view);
+    void ResetWorldToCameraMatrix() { m_customView = false; }
+    bool hasCustomWorldToCameraMatrix() const { return m_customView; }
+    // Perspective, or orthographic with orthographicSize as half the view's height.
     glm::mat4 ProjectionMatrix(float aspect) const;
 
     float fieldOfView = 60.0f;  // vertical, degrees
@@ -60,6 +65,12 @@ public:
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height of the screen
     // Renders into this texture instead of the screen while it lives.
     Ref<RenderTexture> targetTexture;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+
+private:
+    glm::mat4 m_view{1.0f};
+    bool m_customView = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,14 @@ void CameraRenderSystem::AddParticleSystem(ParticleSystem& system) {
 
 void CameraRenderSystem::RemoveParticleSystem(const ParticleSystem& system) { std::erase(m_particleSystems, &system); }
 
+void CameraRenderSystem::AddLineRenderer(LineRenderer& line) {
+    if (std::find(m_lineRenderers.begin(), m_lineRenderers.end(), &line) == m_lineRenderers.end()) {
+        m_lineRenderers.push_back(&line);
+    }
+}
+
+void CameraRenderSystem::RemoveLineRenderer(const LineRenderer& line) { std::erase(m_lineRenderers, &line); }
+
 Camera* CameraRenderSystem::FirstTagged(std::string_view tag) const {
     for (Camera* camera : m_cameras) {
         if (camera->gameObject().CompareTag(tag)) return camera;

@@ -5,10 +5,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world_system.h"
+#include "engine/rendering/shader_globals.h"
 
 namespace engine {
 
 class Camera;
+class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class World;
@@ -38,6 +40,14 @@ public:
     void RemoveParticleSystem(const ParticleSystem& system);
     const std::vector<ParticleSystem*>& particleSystems() const { return m_particleSystems; }
 
+    // Enabled line renderers, in the order they were enabled.
+    void AddLineRenderer(LineRenderer& line);
+    void RemoveLineRenderer(const LineRenderer& line);
+    const std::vector<LineRenderer*>& lineRenderers() const { return m_lineRenderers; }
+
+    ShaderGlobals& shaderGlobals() { return m_shaderGlobals; }
+    const ShaderGlobals& shaderGlobals() const { return m_shaderGlobals; }
+
     void Render() override;
 
 private:
@@ -45,6 +55,8 @@ private:
     std::vector<Camera*> m_cameras;      // enabled
     std::vector<MeshRenderer*> m_renderers;  // enabled
     std::vector<ParticleSystem*> m_particleSystems;  // enabled
+    std::vector<LineRenderer*> m_lineRenderers;      // enabled
+    ShaderGlobals m_shaderGlobals;
     std::vector<Ref<Camera>> m_frame;    // this frame's cameras; reused
 };
 

@@ -45,6 +45,14 @@ bool ReadMember(Material& material, const std::string& key, const Json& value, s
         material.renderQueue = value.get<int>();
         return true;
     }
+    if (key == "textures") {
+        if (!value.is_object()) return (reason = "\"textures\" must be an object"), false;
+        for (const auto& [name, entry] : value.items()) {
+            if (!entry.is_string()) return (reason = "texture \"" + name + "\" must be a path"), false;
+            material.SetTexture(name, entry.get<std::string>());
+        }
+        return true;
+    }
     if (key == "colors" || key == "floats") {
         if (!value.is_object()) return (reason = "\"" + key + "\" must be an object"), false;
         for (const auto& [name, entry] : value.items()) {
@@ -82,11 +90,12 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->renderQueue = renderQueue;
     copy->m_colors = m_colors;
     copy->m_floats = m_floats;
+    copy->m_textures = m_textures;
     return copy;
 }
 
 bool Material::HasProperty(const std::string_view name) const {
-    return FindIn(m_colors, name) != nullptr || FindIn(m_floats, name) != nullptr;
+    return FindIn(m_colors, name) != nullptr || FindIn(m_floats, name) != nullptr || FindIn(m_textures, name) != nullptr;
 }
 
 Color Material::GetColor(const std::string_view name) const {
@@ -113,6 +122,20 @@ void Material::SetFloat(const std::string_view name, const float value) {
         return;
     }
     m_floats.push_back({std::string(name), value});
+}
+
+const std::string& Material::GetTexture(const std::string_view name) const {
+    static const std::string kNone;
+    const auto* found = FindIn(m_textures, name);
+    return found ? found->value : kNone;
+}
+
+void Material::SetTexture(const std::string_view name, std::string path) {
+    if (auto* found = FindIn(m_textures, name)) {
+        found->value = std::move(path);
+        return;
+    }
+    m_textures.push_back({std::string(name), std::move(path)});
 }
 
 Color Material::drawnColor() const {

@@ -14,7 +14,8 @@ namespace engine {
 // "_TintColor" multiplies the drawn colour) and a render queue (kTransparentQueue and above
 // draw blended, after the opaque meshes, lower queues first). Loaded from "<path>.json":
 //   {"color": [r, g, b, a], "colors": {"_TintColor": [r, g, b, a]}, "floats": {"_X": 0.5},
-//    "renderQueue": 3000}
+//    "textures": {"_MainTex": "Textures/Sky"}, "renderQueue": 3000}
+// A texture property is the resource path of a PNG file (without extension).
 class Material : public Asset {
 public:
     static constexpr int kGeometryQueue = 2000;
@@ -34,6 +35,9 @@ public:
     void SetColor(std::string_view name, const Color& value);
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    // Unknown names read as the empty path.
+    const std::string& GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::string path);
 
     // The colour times the tint, when there is one.
     Color drawnColor() const;
@@ -50,6 +54,7 @@ private:
     };
     std::vector<Property<Color>> m_colors;
     std::vector<Property<float>> m_floats;
+    std::vector<Property<std::string>> m_textures;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/line_renderer.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/particle_stop_and_destroy.h"
@@ -14,6 +15,7 @@ namespace engine {
 void RegisterRenderingTypes() {
     RegisterComponent<Camera>();
     RegisterComponent<MeshFilter>();
+    RegisterComponent<LineRenderer>();
     RegisterComponent<MeshRenderer>();
     RegisterComponent<ParticleSystem>();
     RegisterComponent<ParticleStopAndDestroy>();

@@ -13,7 +13,7 @@ struct State {
     Color ambient{0.35f, 0.35f, 0.4f, 1.0f};
     glm::vec3 sunDirection{-0.3f, -1.0f, 0.4f};
     Color sunColor{0.8f, 0.8f, 0.75f, 1.0f};
-    glm::vec2 bend{0.0f};
+    Material* skybox = nullptr;
 };
 
 State& Settings() {
@@ -40,7 +40,7 @@ const glm::vec3& RenderSettings::sunDirection() { return Settings().sunDirection
 void RenderSettings::SetSunDirection(const glm::vec3& direction) { Settings().sunDirection = direction; }
 const Color& RenderSettings::sunColor() { return Settings().sunColor; }
 void RenderSettings::SetSunColor(const Color& color) { Settings().sunColor = color; }
-const glm::vec2& RenderSettings::worldBend() { return Settings().bend; }
-void RenderSettings::SetWorldBend(const glm::vec2& bend) { Settings().bend = bend; }
+Material* RenderSettings::skybox() { return Settings().skybox; }
+void RenderSettings::SetSkybox(Material* material) { Settings().skybox = material; }
 
 }  // namespace engine

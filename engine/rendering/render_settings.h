@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/math/color.h"
@@ -9,9 +8,10 @@ namespace engine {
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
+class Material;
+
 // Process-wide scene render settings: fog, ambient light, the one directional light and the
-// world bend the curved-world effect drives. Headless they are only state; the window backend
-// reads them when it draws.
+// skybox material. Headless they are only state; the window backend reads them when it draws.
 class RenderSettings {
 public:
     static bool fog();
@@ -35,9 +35,10 @@ public:
     static const Color& sunColor();
     static void SetSunColor(const Color& color);
 
-    // Vertex bend: x sideways, y downwards, per squared unit of view depth.
-    static const glm::vec2& worldBend();
-    static void SetWorldBend(const glm::vec2& bend);
+    // The scene's skybox material, not owned; null for none. Whoever sets it puts the previous
+    // one back before the material goes.
+    static Material* skybox();
+    static void SetSkybox(Material* material);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/rendering/camera_render_system.h"
+#include "engine/rendering/line_renderer.h"
 #include "engine/rendering/mesh_filter.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh_renderer.h"
@@ -32,6 +33,7 @@ void SceneDrawList::Build(const World& world, const int screenWidth, const int s
     m_passes.clear();
     m_batches.clear();
     m_instances.clear();
+    m_ribbonsUsed = 0;
     Gather(world);
     m_cameras.clear();
     for (const Camera* camera : world.rendering().cameras()) {
@@ -68,6 +70,10 @@ void SceneDrawList::Gather(const World& world) {
                               renderer->renderQueue(),
                               dynamic});
     }
+    m_lines.clear();
+    for (const LineRenderer* line : world.rendering().lineRenderers()) {
+        if (line->isActiveAndEnabled() && line->positionCount() >= 2) m_lines.push_back(line);
+    }
     m_particles.clear();
     for (const ParticleSystem* system : world.rendering().particleSystems()) {
         if (!system->isActiveAndEnabled()) continue;
@@ -89,6 +95,17 @@ void SceneDrawList::AddParticles(const Camera& camera, const glm::vec3& eye) {
     for (std::size_t i = 0; i < m_billboards.size(); ++i) {
         m_items.push_back({quad, 0, true, Material::kTransparentQueue, glm::distance(eye, m_particles[i].position),
                            &m_billboards[i], nullptr});
+    }
+}
+
+void SceneDrawList::AddLines(const Camera& camera, const glm::vec3& eye) {
+    for (const LineRenderer* line : m_lines) {
+        if ((camera.cullingMask & (1 << (line->gameObject().layer() & 31))) == 0) continue;
+        if (m_ribbonsUsed == m_ribbons.size()) m_ribbons.push_back(std::make_unique<Mesh>());
+        Mesh& ribbon = *m_ribbons[m_ribbonsUsed++];
+        m_ribbonBuilder.Build(*line, eye, ribbon);
+        const glm::vec3 middle = line->WorldPosition(line->positionCount() / 2);
+        m_items.push_back({0, 0, true, Material::kTransparentQueue, glm::distance(eye, middle), &m_ribbonInstance, &ribbon});
     }
 }
 
@@ -117,6 +134,7 @@ void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const
                            g.dynamicMesh});
     }
     AddParticles(camera, eye);
+    AddLines(camera, eye);
     // Opaque first, grouped by mesh and texture; transparent last, by queue, then far to near.
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;

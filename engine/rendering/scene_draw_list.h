@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/line_ribbon.h"
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/render_asset_ids.h"
@@ -54,7 +56,7 @@ struct CameraPass {
 // of the world, by depth (those with a target texture first), the mesh renderers its culling mask lets through, opaque ones
 // grouped by mesh and texture, transparent ones after them by render queue, then from far to
 // near; live particles are
-// transparent squares turned to face the camera. Buffers are kept
+// transparent squares turned to face the camera, lines blended ribbons facing it. Buffers are kept
 // between frames, so a steady scene builds without allocating.
 class SceneDrawList {
 public:
@@ -102,6 +104,8 @@ private:
     void Gather(const World& world);
     // Every live particle of the world's enabled particle systems, as transparent squares facing the camera.
     void AddParticles(const Camera& camera, const glm::vec3& eye);
+    // Every gathered line the camera's culling mask lets through, as a ribbon facing it.
+    void AddLines(const Camera& camera, const glm::vec3& eye);
     void BuildPass(const Camera& camera, int screenWidth, int screenHeight);
     void EmitBatches();
 
@@ -110,6 +114,12 @@ private:
     std::vector<Gathered> m_gathered;
     std::vector<Billboard> m_particles;
     std::vector<DrawInstance> m_billboards;  // this pass's particles
+    std::vector<const LineRenderer*> m_lines;
+    // Ribbons of this frame's passes, kept across frames; the first m_ribbonsUsed are live.
+    std::vector<std::unique_ptr<Mesh>> m_ribbons;
+    std::size_t m_ribbonsUsed = 0;
+    LineRibbonBuilder m_ribbonBuilder;
+    const DrawInstance m_ribbonInstance{glm::mat4(1.0f), Color::white()};
     std::vector<Item> m_items;
     std::vector<CameraPass> m_passes;
     std::vector<DrawBatch> m_batches;

@@ -6,12 +6,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/world.h"
+#include "engine/rendering/camera_render_system.h"
 #include "engine/rendering/gl/gl_shaders.h"
 #include "engine/rendering/render_settings.h"
+#include "engine/rendering/shader_globals.h"
 
 namespace engine {
 
 namespace {
+
+// The global shader vector the curved world sets: x bends sideways, y downwards.
+const std::int32_t kCurveAxisId = ShaderGlobals::PropertyToID("_curveAxis");
 
 void SetVec3(const GLint location, const Color& color) { glUniform3f(location, color.r, color.g, color.b); }
 
@@ -92,6 +98,7 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::Render(const World& world, const int width, const int height) {
     m_drawCalls = 0;
+    m_bend = glm::vec2(world.rendering().shaderGlobals().GetVector(kCurveAxisId));
     if (width <= 0 || height <= 0) return;  // minimised
     EnsureTarget(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
@@ -182,8 +189,7 @@ void GlRenderer::DrawPass(const CameraPass& pass) {
     glUseProgram(program);
     glUniformMatrix4fv(m_scene.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(pass.view));
     glUniformMatrix4fv(m_scene.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(pass.projection));
-    const glm::vec2 bend = RenderSettings::worldBend();
-    glUniform2f(m_scene.Uniform("uBend"), bend.x, bend.y);
+    glUniform2f(m_scene.Uniform("uBend"), m_bend.x, m_bend.y);
     const glm::vec3 sun = glm::normalize(RenderSettings::sunDirection());
     glUniform3f(m_scene.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
     SetVec3(m_scene.Uniform("uSunColor"), RenderSettings::sunColor());

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/rendering/gl/font_atlas.h"
 #include "engine/rendering/gl/gl_assets.h"
 #include "engine/rendering/gl/gl_program.h"
@@ -78,6 +80,7 @@ private:
     int m_targetWidth = 0;
     int m_targetHeight = 0;
     int m_drawCalls = 0;
+    glm::vec2 m_bend{0.0f};  // this frame's vertex bend
 };
 
 }  // namespace engine

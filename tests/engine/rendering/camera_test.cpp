@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/world.h"
 #include "support/hook_recorder.h"
 
@@ -120,6 +122,40 @@ TEST(CameraProjection, APointAheadProjectsToTheCentreAndOneToTheRightToTheRightH
     EXPECT_GT(ndc({1.0f, 3.0f, 5.0f}).y, 0.0f);
     // Behind the camera is outside the clip volume.
     EXPECT_LT((clip * glm::vec4(1.0f, 2.0f, -10.0f, 1.0f)).w, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraView, ASetViewReplacesTheAutomaticOneUntilReset) {
+    engine::World world;
+    engine::GameObject* object = world.CreateGameObject("Camera");
+    object->transform().SetPosition({1.0f, 2.0f, -5.0f});
+    auto* camera = object->AddComponent<engine::Camera>();
+    const glm::mat4 automatic = camera->worldToCameraMatrix();
+    EXPECT_FALSE(camera->hasCustomWorldToCameraMatrix());
+    const glm::mat4 custom = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0.0f, 0.0f)) * automatic;
+    camera->SetWorldToCameraMatrix(custom);
+    EXPECT_TRUE(camera->hasCustomWorldToCameraMatrix());
+    object->transform().SetPosition({9.0f, 9.0f, 9.0f});
+    EXPECT_EQ(camera->worldToCameraMatrix(), custom) << "the pose no longer counts";
+    camera->ResetWorldToCameraMatrix();
+    object->transform().SetPosition({1.0f, 2.0f, -5.0f});
+    EXPECT_EQ(camera->worldToCameraMatrix(), automatic);
+}
+
+TEST(CameraProjection, OrthographicSizeIsHalfTheViewHeightAtAnyDepth) {
+    engine::World world;
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 4.0f;
+    const glm::mat4 clip = camera->ProjectionMatrix(2.0f) * camera->worldToCameraMatrix();
+    for (const float depth : {1.0f, 50.0f}) {
+        const glm::vec4 corner = clip * glm::vec4(8.0f, 4.0f, depth, 1.0f);
+        EXPECT_NEAR(corner.x / corner.w, 1.0f, 1e-5f) << depth;
+        EXPECT_NEAR(corner.y / corner.w, 1.0f, 1e-5f) << depth;
+    }
 }
 
 }  // namespace

@@ -74,3 +74,22 @@ TEST(MeshRenderer, MaterialIsThisRenderersOwnCopyOfItsFirstSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Material, TexturePropertiesAreReadSetAndCopied) {
+    const std::unique_ptr<Material> material = Material::FromText("m", R"({"textures": {"_FrontTex": "Sky/Front"}})");
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE(material->HasProperty("_FrontTex"));
+    EXPECT_EQ(material->GetTexture("_FrontTex"), "Sky/Front");
+    EXPECT_EQ(material->GetTexture("_BackTex"), "") << "unknown textures read as no path";
+    const std::unique_ptr<Material> copy = material->Clone();
+    copy->SetTexture("_FrontTex", "Sky/Other");
+    EXPECT_EQ(material->GetTexture("_FrontTex"), "Sky/Front");
+    EXPECT_EQ(copy->GetTexture("_FrontTex"), "Sky/Other");
+    for (const char* text : {R"({"textures": ["a"]})", R"({"textures": {"_FrontTex": 3}})"}) {
+        EXPECT_EQ(Material::FromText("m", text), nullptr) << text;
+    }
+}
+
+}  // namespace
