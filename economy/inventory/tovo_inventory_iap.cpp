@@ -21,15 +21,6 @@ using KxLib::IAP::IAPProduct;
 using KxLib::IAP::IAPType;
 using Events = TovoEvent::InventoryEvents;
 
-// The enumeration's own names, as the grant log writes them.
-std::string_view CurrencyTypeName(const CurrencyType type) {
-    static constexpr std::array<std::string_view, 8> kNames = {"virtualCoin", "premiumCoin", "characterCoin",
-                                                              "boardCoin",   "hatCoin",     "shoesCoin",
-                                                              "shirtCoin",   "pantCoin"};
-    const auto index = static_cast<std::size_t>(type);
-    return index < kNames.size() ? kNames[index] : std::string_view();
-}
-
 void LogEntry(const std::string_view name, const float value) {
     engine::Log::Info(engine::FormatText(InventoryTexts::kStarterPackEntry,
                                          {name, KxLib::Store::EntryText::FormatFloat(value)}));

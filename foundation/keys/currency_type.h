@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The game currencies. max counts them and is no currency.
 enum class CurrencyType : std::int32_t {
@@ -14,3 +15,6 @@ enum class CurrencyType : std::int32_t {
     pantCoin = 7,
     max = 8,
 };
+
+// The enumerator's name ("hatCoin"); empty for max and other values.
+std::string_view CurrencyTypeName(CurrencyType type);
