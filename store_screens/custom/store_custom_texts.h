@@ -33,8 +33,7 @@ inline constexpr std::string_view kBuyPremiumDirect = "buy_premium_coin_direct_i
 inline constexpr std::string_view tuskoSetId = "017";
 inline constexpr std::string_view pelminSetId = "020";
 
-// Objects, layer and animator.
-inline constexpr std::string_view kPivot = "Pivot";
+// Tab animator.
 inline constexpr std::string_view kActive = "Active";
 
 // Timings.

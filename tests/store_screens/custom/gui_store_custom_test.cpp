@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_recorder.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio_types.h"
+#include "foundation/sound/register_sound_types.h"
+#include "foundation/sound/sound_manager.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/widgets/button.h"
 #include "gui/widgets/scroll/horizontal_scroll_snap.h"
@@ -304,6 +310,43 @@ TEST_F(GUIStoreCustomScreen, TheBoardButtonPaysWithABoardTokenOrCoinsAndEveryFai
     EXPECT_EQ(product->stock(), 1.0f);
     EXPECT_EQ(inventory->GetCurrencyStock(CurrencyType::virtualCoin), 20000.0f - product->GetPrice(CurrencyType::virtualCoin));
     EXPECT_EQ(page->selected, std::vector<std::string>{"boardHotRod"});
+}
+
+// The game's sound manager in the store's world, with the music clips it played.
+class GUIStoreCustomMusic : public GUIStoreCustomScreen {
+protected:
+    GUIStoreCustomMusic() {
+        engine::RegisterAudioTypes();
+        RegisterSoundTypes();
+        CopyGameFolder("Prefabs/Sound");
+        CopyGameFolder("Sounds");
+        sound = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Sound/SoundManager"))->GetComponent<ZK::SoundManager>();
+        world.Step();
+        engine::AudioSystem::Current().recorder().Clear();
+    }
+    std::vector<std::string> MusicPlayed() const {
+        const engine::AudioSource* const music =
+            sound->transform().Find("Music")->gameObject().GetComponent<engine::AudioSource>();
+        std::vector<std::string> clips;
+        for (const engine::AudioEvent& event : engine::AudioSystem::Current().recorder().Find(engine::AudioEventKind::Play)) {
+            if (event.emitterId == music->GetInstanceID()) clips.push_back(event.clip);
+        }
+        return clips;
+    }
+
+    ZK::SoundManager* sound = nullptr;
+};
+
+TEST_F(GUIStoreCustomMusic, TheStorePlaysTheAlternativeTrackAndAPartChangeTheGenericOne) {
+    OpenStore(Page::bootsCustom);
+    ASSERT_FALSE(MusicPlayed().empty());
+    EXPECT_EQ(MusicPlayed().front(), "MenuCharacterSpecific");
+    Preview()->customization()->ChangePart("H001");
+    world.StepFrames(2);
+    EXPECT_EQ(MusicPlayed().back(), "MenuGeneric") << "no outfit set worn";
+    inventory->SetSelectedCharacter(CharacterType::Verir);
+    world.StepFrames(2);
+    EXPECT_EQ(MusicPlayed().back(), "MenuCharacterSpecific");
 }
 
 }  // namespace
