@@ -44,6 +44,7 @@
 #include "gui/widgets/progress/progress_controller.h"
 #include "gui/widgets/progress/slider_controller.h"
 #include "gui/widgets/progress/stars_controller.h"
+#include "gui/widgets/scroll/horizontal_scroll_snap.h"
 #include "gui/widgets/scroll/scroll_infinity.h"
 #include "gui/widgets/scroll/scroll_snap_to_grid.h"
 #include "gui/widgets/scroll/scroll_view_controller.h"
@@ -79,6 +80,7 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<ClickEventTrigger>();
     engine::RegisterComponent<Clickable3D>();
     engine::RegisterComponent<CanvasRenderer3d>();
+    engine::RegisterComponent<HorizontalScrollSnap>();
     engine::RegisterComponent<ScrollInfinity>();
     engine::RegisterComponent<ScrollSnapToGrid>();
     engine::RegisterComponent<ScrollViewController>();

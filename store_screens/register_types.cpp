@@ -3,8 +3,18 @@
 #include "engine/core/type_registry.h"
 #include "store_screens/coins_pack_button.h"
 #include "store_screens/coins_pack_button_for_premium.h"
+#include "store_screens/custom/button_store_custom_go.h"
+#include "store_screens/custom/button_store_custom_sprite.h"
+#include "store_screens/custom/gui_boots_custom.h"
+#include "store_screens/custom/gui_hat_custom.h"
+#include "store_screens/custom/gui_pant_custom.h"
+#include "store_screens/custom/gui_shirt_custom.h"
+#include "store_screens/custom/gui_store_custom.h"
 #include "store_screens/gui_iap_store.h"
 #include "store_screens/premium_coins_pack_button.h"
+#include "store_screens/preview/character_camera_look_over_time.h"
+#include "store_screens/preview/scale_item_center.h"
+#include "store_screens/preview/ui_object_rotator.h"
 #include "store_screens/watch_video_button.h"
 
 void RegisterStoreScreensTypes() {
@@ -13,4 +23,14 @@ void RegisterStoreScreensTypes() {
     engine::RegisterComponent<PremiumCoinsPackButton>();
     engine::RegisterComponent<CoinsPackButtonForPremium>();
     engine::RegisterComponent<WatchVideoButton>();
+    engine::RegisterComponent<ZK::UI::GUIStoreCustom>();
+    engine::RegisterComponent<ZK::UI::GUIBootsCustom>();
+    engine::RegisterComponent<ZK::UI::GUIHatCustom>();
+    engine::RegisterComponent<ZK::UI::GUIShirtCustom>();
+    engine::RegisterComponent<ZK::UI::GUIPantCustom>();
+    engine::RegisterComponent<ZK::UI::ButtonStoreCustomSprite>();
+    engine::RegisterComponent<ZK::UI::ButtonStoreCustomGO>();
+    engine::RegisterComponent<ZK::UI::UIObjectRotator>();
+    engine::RegisterComponent<ZK::GUI::ScaleItemCenter>();
+    engine::RegisterComponent<ZK::GUI::CharacterCameraLookOverTime>();
 }

@@ -34,6 +34,8 @@ public:
     Attachment::CharacterAttachment* magnetAttachment() const { return m_magnetAttachment.Get(); }
     const Tovo::DAO::SoundDataBase* characterSoundDatabase() const { return m_characterSoundDatabase.Get(); }
     const Tovo::DAO::SoundDataBase* musicDatabase() const { return m_musicDatabase.Get(); }
+    // The working form: looking a clip up loads it.
+    Tovo::DAO::SoundDataBase* musicDatabase() { return m_musicDatabase.Get(); }
     const std::vector<FX>& effects() const { return m_effects; }
 
     // Destroys (at the end of the frame) every recorded item instance that still exists, items

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The boards a runner rides: the key of board products; a race player record carries the low
 // 8 bits.
@@ -20,3 +21,6 @@ enum class BoardType : std::int32_t {
     SkateBoard = 12,
     Max = 13,
 };
+
+// The enumerator's name ("HotRod"); empty for Max and other values.
+std::string_view BoardTypeName(BoardType board);

@@ -30,7 +30,7 @@ void TovoFacebookManager::SetFacebookSession() {
 }
 
 // The invitation popups never show while the network is switched off.
-bool TovoFacebookManager::IsFacebookPopUpAvailable(const UI::GUIBase* /*gui*/) { return false; }
+bool TovoFacebookManager::IsFacebookPopUpAvailable(const ::UI::GUIBase* /*gui*/) { return false; }
 
 void TovoFacebookManager::Start() {
     m_isFacebookActiveServer = KxRemoteConfig::GetIntProperty(SocialTexts::kRemoteFacebookActive);

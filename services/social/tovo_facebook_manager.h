@@ -43,7 +43,7 @@ public:
     static int GetFacebookSession();
     // One more session in the store; written with the store's next save.
     void SetFacebookSession();
-    static bool IsFacebookPopUpAvailable(const UI::GUIBase* gui);
+    static bool IsFacebookPopUpAvailable(const ::UI::GUIBase* gui);
 
     void Start() override;
     void OnDestroy() override;

@@ -1,0 +1,118 @@
+#include <optional>
+#include <string>
+
+#include "economy/inventory/tovo_inventory.h"
+#include "economy/register_types.h"
+#include "engine/core/game_object.h"
+#include "engine/io/paths.h"
+#include "engine/rendering/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/character_data_base.h"
+#include "foundation/data/ui_data_base.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "gui/language/language_settings.h"
+#include "gui/register_types.h"
+#include "gui/screens/const_gui.h"
+#include "gui/screens/gui_manager.h"
+#include "platform/prefs/file_platform_prefs.h"
+#include "screens/register_types.h"
+#include "character/support/worn_set.h"
+#include "store_screens/custom/store_custom_preview_stage.h"
+#include "support/remote_values_fixture.h"
+#include "support/temp_folder.h"
+#include "track/registry/prefab_manager.h"
+#include "window_fixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+using UI::ConstGUI;
+
+// The game's customisation store over a dark screen with the inventory and the runner templates
+// of the game's data: the part pages' item cards and the preview runner seen by the store's
+// camera on the layer "UI3D".
+class StoreCustomWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterEconomyTypes();
+        RegisterGuiTypes();
+        RegisterScreensTypes();
+        FilePlayerPrefs::ResetFilePrefs();
+        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
+        Language::LanguageSettings::Shutdown();
+        Language::LanguageSettings::InitLanguage();
+        m_remote.emplace(*world);
+        engine::GameObject* eye = world->CreateGameObject("Camera");
+        eye->SetTag(engine::Camera::kMainCameraTag);
+        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
+        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
+        auto* registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
+        test::SetFieldByName(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
+            world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+        manager = MakeManager();
+        Frames(2);
+        inventory = ZK::Store::TovoInventory::Instance();
+    }
+    void TearDown() override {
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().SetPath({});
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+
+    UI::GUIManager* MakeManager() {
+        engine::GameObject* source = world->CreateTemplateObject("GUI Manager");
+        source->AddComponent<engine::ui::RectTransform>();
+        source->AddComponent<engine::ui::Canvas>();
+        source->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
+        engine::GameObject* content = world->CreateTemplateObject("Content");
+        content->transform().SetParent(&source->transform(), false);
+        auto* contentRect = content->AddComponent<engine::ui::RectTransform>();
+        contentRect->SetAnchorMin({0.0f, 0.0f});
+        contentRect->SetAnchorMax({1.0f, 1.0f});
+        contentRect->SetSizeDelta({0.0f, 0.0f});
+        auto* guiManager = source->AddComponent<UI::GUIManager>();
+        test::SetFieldByName(*guiManager, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
+        test::SetFieldByName(*guiManager, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
+            world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
+        return world->Instantiate(*source)->GetComponent<UI::GUIManager>();
+    }
+    // Pixels in the box whose colour differs from `background`.
+    static int Differing(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 background) {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const glm::ivec3 d = Pixel(image, {x, y}) - background;
+                if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 12) ++count;
+            }
+        }
+        return count;
+    }
+
+    test::TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
+    std::optional<test::ScopedRemoteValues> m_remote;
+    UI::GUIManager* manager = nullptr;
+    ZK::Store::TovoInventory* inventory = nullptr;
+};
+
+TEST_F(StoreCustomWindow, TheHatPageShowsItsCardsUnderThePreviewRunner) {
+    inventory->SetCurrencyStock(CurrencyType::virtualCoin, 5000.0f);
+    inventory->GetCharacterCustomizationPartById("H019")->SetStock(1.0f);
+    manager->ReplaceUI(ConstGUI::customizerStore, UI::ExtraPairs{"index", ConstGUI::CustomizerStore::hatCustom});
+    Frames(90);
+    ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("store_custom_hats")));
+    const glm::ivec3 background = Pixel(frame, {60, 300});
+    EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner in the preview";
+    EXPECT_GT(Differing(frame, {520, 420}, {760, 700}, background), 20000) << "the centred card";
+    const glm::ivec3 tab = Pixel(frame, {355, 40});
+    EXPECT_GT(tab.b, tab.r + 20) << "the tab row";
+}
+
+}  // namespace
