@@ -111,7 +111,7 @@ TEST_F(StoreCustomWindow, TheHatPageShowsItsCardsUnderThePreviewRunner) {
     const glm::ivec3 background = Pixel(frame, {60, 300});
     EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner in the preview";
     EXPECT_GT(Differing(frame, {520, 420}, {760, 700}, background), 20000) << "the centred card";
-    const glm::ivec3 tab = Pixel(frame, {355, 40});
+    const glm::ivec3 tab = Pixel(frame, {150, 18});  // a tab, above its label
     EXPECT_GT(tab.b, tab.r + 20) << "the tab row";
 }
 

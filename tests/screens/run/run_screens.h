@@ -111,7 +111,8 @@ private:
     static std::string DatabaseText() {
         std::string records = R"({"id": 15, "m_ui": "Prefabs/GUI/GUI_Revive"},
             {"id": 21, "m_ui": "Prefabs/GUI/GUI_IngameEndless"}, {"id": 22, "m_ui": "Prefabs/GUI/GUI_IngameMissions"},
-            {"id": 33, "m_ui": "Prefabs/GUI/GUI_CounterDown"})";
+            {"id": 33, "m_ui": "Prefabs/GUI/GUI_CounterDown"},
+            {"id": 42, "m_ui": "Prefabs/GUI/GUI_TutorialPopUpLvls"}, {"id": 43, "m_ui": "Prefabs/GUI/GUI_TutorialPopUpMP"})";
         for (const int id : kStandInScreens) records += ", " + Record(id, kScreenPath);
         for (const int id : kStandInPopups) records += ", " + Record(id, kPopupPath);
         return R"({"m_data": [)" + records + "]}";
