@@ -23,6 +23,7 @@
 #include "support/component_fields.h"
 #include "support/remote_values_fixture.h"
 #include "support/temp_folder.h"
+#include "screen_root.h"
 #include "window_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
         eye->SetTag(engine::Camera::kMainCameraTag);
         eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
         world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
-        manager = MakeManager();
+        manager = windowtest::MakeScreenManager(*world);
         Frames(2);
         inventory = ZK::Store::TovoInventory::Instance();
     }
@@ -60,23 +61,6 @@ protected:
         FilePlayerPrefs::ResetFilePrefs();
     }
 
-    UI::GUIManager* MakeManager() {
-        engine::GameObject* source = world->CreateTemplateObject("GUI Manager");
-        source->AddComponent<engine::ui::RectTransform>();
-        source->AddComponent<engine::ui::Canvas>();
-        source->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
-        engine::GameObject* content = world->CreateTemplateObject("Content");
-        content->transform().SetParent(&source->transform(), false);
-        auto* contentRect = content->AddComponent<engine::ui::RectTransform>();
-        contentRect->SetAnchorMin({0.0f, 0.0f});
-        contentRect->SetAnchorMax({1.0f, 1.0f});
-        contentRect->SetSizeDelta({0.0f, 0.0f});
-        auto* guiManager = source->AddComponent<UI::GUIManager>();
-        test::SetField(*guiManager, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
-        test::SetField(*guiManager, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
-            world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
-        return world->Instantiate(*source)->GetComponent<UI::GUIManager>();
-    }
     void OpenOnDay(int day) {
         FilePlayerPrefs::SetInt("current_day_daily_gift", day);
         manager->ShowPopup(UI::ConstGUI::dailyGift);

@@ -22,6 +22,7 @@
 #include "support/component_fields.h"
 #include "support/remote_values_fixture.h"
 #include "support/temp_folder.h"
+#include "screen_root.h"
 #include "window_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
         Language::LanguageSettings::InitLanguage();
         m_remote.emplace(*world);
         world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
-        manager = MakeManager();
+        manager = windowtest::MakeScreenManager(*world);
         world->LoadScene("Home");
         Frames(3);
     }
@@ -57,25 +58,6 @@ protected:
         FilePlayerPrefs::ResetFilePrefs();
     }
 
-    // The persistent screen root of scene "Main", over the game's screen table.
-    UI::GUIManager* MakeManager() const {
-        engine::GameObject* const root = world->CreateGameObject("GUI Manager");
-        root->AddComponent<engine::ui::RectTransform>();
-        root->AddComponent<engine::ui::Canvas>();
-        root->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
-        engine::GameObject* const content = world->CreateGameObject("Content");
-        content->transform().SetParent(&root->transform(), false);
-        auto* const contentRect = content->AddComponent<engine::ui::RectTransform>();
-        contentRect->SetAnchorMin({0.0f, 0.0f});
-        contentRect->SetAnchorMax({1.0f, 1.0f});
-        contentRect->SetSizeDelta({0.0f, 0.0f});
-        world->DontDestroyOnLoad(*root);
-        auto* const made = root->AddComponent<UI::GUIManager>();
-        test::SetField(*made, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
-        test::SetField(*made, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
-                                                   world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
-        return made;
-    }
     static int Near(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 colour, int tolerance) {
         int count = 0;
         for (int y = from.y; y < to.y; ++y) {

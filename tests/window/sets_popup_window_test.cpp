@@ -25,6 +25,7 @@
 #include "support/remote_values_fixture.h"
 #include "support/temp_folder.h"
 #include "track/registry/prefab_manager.h"
+#include "screen_root.h"
 #include "window_fixture.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
         test::SetFieldByName(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
             world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
         world->CreateGameObject("Sets")->AddComponent<ZK::SetManager>();
-        manager = MakeManager();
+        manager = windowtest::MakeScreenManager(*world);
         Frames(2);
         inventory = ZK::Store::TovoInventory::Instance();
     }
@@ -66,38 +67,10 @@ protected:
         FilePlayerPrefs::ResetFilePrefs();
     }
 
-    UI::GUIManager* MakeManager() {
-        engine::GameObject* source = world->CreateTemplateObject("GUI Manager");
-        source->AddComponent<engine::ui::RectTransform>();
-        source->AddComponent<engine::ui::Canvas>();
-        source->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
-        engine::GameObject* content = world->CreateTemplateObject("Content");
-        content->transform().SetParent(&source->transform(), false);
-        auto* contentRect = content->AddComponent<engine::ui::RectTransform>();
-        contentRect->SetAnchorMin({0.0f, 0.0f});
-        contentRect->SetAnchorMax({1.0f, 1.0f});
-        contentRect->SetSizeDelta({0.0f, 0.0f});
-        auto* guiManager = source->AddComponent<UI::GUIManager>();
-        test::SetFieldByName(*guiManager, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
-        test::SetFieldByName(*guiManager, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
-            world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
-        return world->Instantiate(*source)->GetComponent<UI::GUIManager>();
-    }
     void OpenSets(int page, const UI::ExtraPairs& extras) {
         manager->ShowPopup(ConstGUI::sets, UI::ExtraPairs{"index", page});
         UI::GUISubGUIBase::PutExtra(manager->currentGUI(), extras);
         Frames(40);
-    }
-    // Pixels in the box whose colour differs from `background`.
-    static int Differing(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 background) {
-        int count = 0;
-        for (int y = from.y; y < to.y; ++y) {
-            for (int x = from.x; x < to.x; ++x) {
-                const glm::ivec3 d = Pixel(image, {x, y}) - background;
-                if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 12) ++count;
-            }
-        }
-        return count;
     }
 
     test::TempFolder m_folder;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,6 +58,17 @@ protected:
     static glm::ivec3 Pixel(const engine::RgbaImage& image, glm::ivec2 at) {
         const std::size_t i = (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(at.x)) * 4;
         return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+    }
+    // Pixels in the box whose colour differs from `background` by more than a little.
+    static int Differing(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 background) {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const glm::ivec3 d = Pixel(image, {x, y}) - background;
+                if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 12) ++count;
+            }
+        }
+        return count;
     }
     // Written next to the build tree for a person to look at.
     static std::filesystem::path ScreenshotPath(const std::string& name) {
