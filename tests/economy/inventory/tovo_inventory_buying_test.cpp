@@ -106,15 +106,15 @@ TEST_F(TovoInventoryBuyingTest, ABuyInACurrencyWithoutAPriceIsRefusedInsteadOfPa
 
 TEST_F(TovoInventoryBuyingTest, OutfitTokenCurrenciesBuyPartsAtTheDefinedPrice) {
     const float definedHat = inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::hatCoin);
-    ASSERT_EQ(definedHat, 200.0F);
+    ASSERT_EQ(definedHat, 1.0F);
     const struct {
         const char* id;
         CurrencyType currency;
         float paid;
-    } cases[] = {{"H001", CurrencyType::hatCoin, 200.0F},
-                 {"C002", CurrencyType::shirtCoin, 200.0F},
-                 {"L003", CurrencyType::pantCoin, 200.0F},
-                 {"B004", CurrencyType::shoesCoin, 300.0F},
+    } cases[] = {{"H001", CurrencyType::hatCoin, 1.0F},
+                 {"C002", CurrencyType::shirtCoin, 1.0F},
+                 {"L003", CurrencyType::pantCoin, 1.0F},
+                 {"B004", CurrencyType::shoesCoin, 1.0F},
                  {"H005", CurrencyType::virtualCoin, 4500.0F}};  // coins carry the factor
     for (const auto& c : cases) {
         inventory.SetCurrencyStock(c.currency, 5000.0F);

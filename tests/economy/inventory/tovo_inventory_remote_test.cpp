@@ -20,7 +20,8 @@ TEST_F(TovoInventoryRemoteTest, PriceKeysOverrideTheFirstDefinitionBeforeTheProd
     EXPECT_EQ(inventory.GetCharacterProduct(CharacterType::Verir)->GetPrice(CurrencyType::virtualCoin), 3750.0F);
     EXPECT_EQ(inventory.GetConsumableProduct(ConsumableType::Board)->GetPriceOrigi(CurrencyType::virtualCoin), 12.0F);
     EXPECT_EQ(inventory.GetBoardProduct(BoardType::Tron)->GetPriceOrigi(CurrencyType::virtualCoin), 7500.0F);
-    EXPECT_EQ(inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::hatCoin), 200.0F);
+    EXPECT_EQ(inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::virtualCoin), 2000.0F);
+    EXPECT_EQ(inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::hatCoin), 1.0F);
 }
 
 TEST_F(TovoInventoryRemoteTest, UpgradePricesNeedExactlyFiveNumbers) {

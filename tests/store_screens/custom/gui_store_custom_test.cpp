@@ -124,20 +124,21 @@ TEST_F(GUIStoreCustomScreen, FailedPurchasesOpenTheNotEnoughCurrencyPageTheCurre
     manager->BackUI();
     world.StepFrames(5);
 
-    // Coins: page 0.
+    // Coins short of the price: page 0.
     inventory->SetCurrencyStock(CurrencyType::virtualCoin, 10.0f);
     world.StepFrames(2);
     PartPage(Page::hatCustom)->UpdateStateButtons("");
-    Press(ButtonOf(Page::hatCustom, "H001"), "FreeButton");
+    Press(ButtonOf(Page::hatCustom, "H001"), "BuyButton");
     EXPECT_EQ(Top(), std::make_pair(ConstGUI::noCoins, ConstGUI::NoCoins::noAvailableCoins));
     manager->BackUI();
     world.StepFrames(5);
 
-    // A part-token currency: nothing.
-    inventory->SetCurrencyStock(CurrencyType::virtualCoin, 0.0f);
+    // A held part token pays: no pop-up.
+    inventory->SetCurrencyStock(CurrencyType::hatCoin, 1.0f);
     PartPage(Page::hatCustom)->UpdateStateButtons("");
-    Press(ButtonOf(Page::hatCustom, "H001"), "BuyButton");
+    Press(ButtonOf(Page::hatCustom, "H001"), "FreeButton");
     EXPECT_EQ(manager->currentGUIId(), ConstGUI::customizerStore);
+    EXPECT_EQ(inventory->GetCharacterCustomizationPartById("H001")->stock(), 1.0f);
 }
 
 TEST_F(GUIStoreCustomScreen, AnUnownedTuskoPartOpensTheSetPopupInsteadOfBuying) {
