@@ -28,6 +28,8 @@ inline constexpr std::string_view kPanelObstacle = "Last Obst: ";
 
 // The street spawners.
 inline constexpr std::string_view kDefaultSpawnScriptDir = "SpawnScripts/Default";
+inline constexpr std::string_view kSubwaySpawnScriptDir = "SpawnScripts/Underground 1/Default";
+inline constexpr std::string_view kSewerSpawnScriptDir = "SpawnScripts/Underground 2/Default";
 inline constexpr std::string_view kBaseSpawnerReset = "Eaea base Spawner.Reset";
 inline constexpr std::string_view kCharacterControllerSet = "Setted CharacterController";
 inline constexpr std::string_view kAddGameStartListener = "AddListener(TovoEvent.GameStateEvents.GameStart";

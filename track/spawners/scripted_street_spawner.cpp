@@ -175,7 +175,8 @@ void ScriptedStreetSpawner::UseScript(const SpawnScript& scriptTemplate) {
     m_spawnScript = instance ? instance->GetComponent<SpawnScript>() : nullptr;
 }
 
-void ScriptedStreetSpawner::SetRandomSpawnScript(const std::string& path, SpawnScriptReplaceOptions /*options*/) {
+void ScriptedStreetSpawner::SetRandomSpawnScript(const std::string& requested, SpawnScriptReplaceOptions /*options*/) {
+    const std::string path = ScriptFolder(requested);
     engine::Log::Info(TrackTexts::kSetRandomSpawnScript);
     engine::World& world = gameObject().world();
     const std::vector<const SpawnScript*> templates = ScriptTemplates(world, path);

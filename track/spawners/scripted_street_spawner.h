@@ -80,6 +80,8 @@ protected:
     virtual bool StartsJetpack(CollectableType type, float time) const = 0;
     // Told of every street the routine appends, before it joins the path.
     virtual void OnStreetSpawned(StreetController& /*street*/) {}
+    // The folder a random script is taken from when the path asks for this one.
+    virtual std::string ScriptFolder(const std::string& path) const { return path; }
 
     // Makes an instance of the template, under the spawner, the current script.
     void UseScript(const SpawnScript& scriptTemplate);

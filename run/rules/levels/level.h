@@ -40,7 +40,7 @@ public:
     ObjectiveCounter* objectiveCounter() const { return m_objectiveCounter.Get(); }
     SpawnScript* spawnScript() const { return m_spawnScript.Get(); }
     const std::string& spawnScriptSubwayDir() const { return m_spawnScriptSubwayDir; }
-    const std::string& spawnScriptSewertDir() const { return m_spawnScriptSewerDir; }
+    const std::string& spawnScriptSewerDir() const { return m_spawnScriptSewerDir; }
     const PowerUpProbability& powerUpProbabilityExtra() const { return m_PowerUpProbabilityExtra; }
     float progress() const { return m_progress; }
     float timeToShowObjective() const { return m_timeToShowObjective; }

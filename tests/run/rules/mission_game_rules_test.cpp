@@ -4,6 +4,8 @@
 #include "run/boards/common_board_handler.h"
 #include "run/boards/super_board_handler.h"
 #include "run/rules/levels/level.h"
+#include "support/component_fields.h"
+#include "track/spawners/missions_spawner.h"
 #include "mode_rules_fixture.h"
 
 namespace test {
@@ -73,6 +75,41 @@ TEST_F(MissionRules, ANegativeLevelNumberTakesTheSuperBoardHandlerAway) {
         Steps(1);
     }
     source->SetLevelNumber(kept);
+}
+
+TEST_F(MissionRules, TheLevelsOwnUndergroundFoldersReplaceTheSharedOnes) {
+    constexpr const char* kSewer = "SpawnScripts/Underground 2/Default";
+    constexpr const char* kSubway = "SpawnScripts/Underground 1/Default";
+    constexpr const char* kLevelFolder = "SpawnScripts/Default";
+    struct Case {
+        const char* requested;
+        const char* sewerDir;
+        const char* subwayDir;
+        const char* runs;  // the folder the spawner runs from afterwards
+    };
+    for (const Case& c : {Case{kSewer, kLevelFolder, "", kLevelFolder}, Case{kSubway, "", kLevelFolder, kLevelFolder},
+                          Case{kSewer, "", kLevelFolder, kLevelFolder /* unchanged: no such shared folder */},
+                          Case{kSubway, kLevelFolder, "", kLevelFolder}}) {
+        SCOPED_TRACE(std::string(c.requested) + " sewer=" + c.sewerDir + " subway=" + c.subwayDir);
+        MissionGameRules& mission = MakeModeRules<MissionGameRules>();
+        Steps(1);
+        ASSERT_NE(mission.currentLevel(), nullptr);
+        test::SetField(*mission.currentLevel(), "m_spawnScriptSewerDir", std::string(c.sewerDir));
+        test::SetField(*mission.currentLevel(), "m_spawnScriptSubwayDir", std::string(c.subwayDir));
+        auto* const missions = world.CreateGameObject("Spawner")->AddComponent<MissionsSpawner>();
+        missions->Initialize(registry, mission.character());
+        const SpawnScript* const before = missions->spawnScript();
+        log.Clear();
+        Messenger::Broadcast<std::string, SpawnScriptReplaceOptions>(TovoEvent::SpawnerEvents::SetRandomSpawner,
+                                                                     c.requested, SpawnScriptReplaceOptions::None);
+        EXPECT_EQ(missions->currentSpawnScriptDir(), c.runs);
+        const bool swapped = std::string(c.requested) == kSewer ? *c.sewerDir != 0 : *c.subwayDir != 0;
+        EXPECT_EQ(missions->spawnScript() != before, swapped);
+        EXPECT_EQ(log.Contains("holds no spawn script"), !swapped);
+        world.Destroy(&missions->gameObject());
+        world.Destroy(&mission.gameObject());
+        Steps(1);
+    }
 }
 
 TEST_F(MissionRules, LosingCountsTheLossAndTheDeath) {
