@@ -57,7 +57,7 @@ TEST_F(PrefabProviders, MagnetTakesTheWornSetsMagnetElseItsOwn) {
     auto* const provider = providers->AddComponent<ZK::Attachment::MagnetAttachmentPrefabProvider>();
     provider->SetPrefab(own);
     EXPECT_EQ(provider->SolvePrefab(runner), own) << "the set has no magnet";
-    test::SetFieldByName(*set, "magnetAttachment",
+    test::SetField(*set, "magnetAttachment",
                          engine::Ref<ZK::Attachment::CharacterAttachment>(
                              setMagnet->AddComponent<ZK::Attachment::CharacterAttachment>()));
     EXPECT_EQ(provider->SolvePrefab(runner), setMagnet);

@@ -123,7 +123,7 @@ TEST_F(BoneInstancing, AttachOnceNeedsAWornSetWithoutItsOwnAnimator) {
         ZK::SetController* const set = c.hasSets ? test::AddBareSet(*model) : nullptr;
         auto* const sets = model->GetComponent<ZK::SetCustomization>();
         if (set && c.ownAnimator) {
-            test::SetFieldByName(*set, "animator", engine::Ref<engine::AnimatorController>(
+            test::SetField(*set, "animator", engine::Ref<engine::AnimatorController>(
                                                        world.resources().Load<engine::AnimatorController>("Animators/Show")));
         }
         if (sets && !c.wearing) sets->SetCurrentSetObj(nullptr);

@@ -1,27 +1,14 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <any>
-#include <string_view>
-#include <utility>
-
 #include "character/sets/set_controller.h"
 #include "character/sets/set_customization.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "run/runner/zorvik_character.h"
+#include "support/component_fields.h"
 
 namespace test {
-
-// Sets a described field of a component by name.
-template <class V>
-void SetFieldByName(engine::Component& component, const std::string_view name, V value) {
-    const engine::FieldInfo* const field = component.typeInfo() ? component.typeInfo()->FindField(name) : nullptr;
-    ASSERT_NE(field, nullptr) << name;
-    ASSERT_TRUE(field->set(component, std::any(std::move(value)))) << name;
-}
 
 // A set handler on `holder` wearing a bare set template, whose fields the caller sets by name.
 inline ZK::SetController* AddBareSet(engine::GameObject& holder) {
@@ -36,7 +23,7 @@ inline ZK::SetController* AddBareSet(engine::GameObject& holder) {
 // The same, made the runner's setCustomization.
 inline ZK::SetController* WearBareSet(ZorvikCharacter& runner, engine::GameObject& holder) {
     ZK::SetController* const set = AddBareSet(holder);
-    SetFieldByName(runner, "m_customizationSet", engine::Ref<ZK::SetCustomization>(holder.GetComponent<ZK::SetCustomization>()));
+    SetField(runner, "m_customizationSet", engine::Ref<ZK::SetCustomization>(holder.GetComponent<ZK::SetCustomization>()));
     return set;
 }
 

@@ -151,7 +151,7 @@ TEST_F(JetpackHandlerTest, ASecondPickupDuringAFlightChangesNeitherTheFlightNorT
 
 TEST_F(JetpackHandlerTest, AWornSetThatHidesTheJetpackHidesThePropsChildren) {
     // A complete set that hides the jetpack.
-    test::SetFieldByName(*test::WearBareSet(*runner, runner->gameObject()), "hideJetPack", true);
+    test::SetField(*test::WearBareSet(*runner, runner->gameObject()), "hideJetPack", true);
     PickUp();
     ASSERT_NE(handler->prop(), nullptr);
     for (const engine::Transform* child : handler->prop()->transform().children()) {

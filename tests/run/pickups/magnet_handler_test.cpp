@@ -137,7 +137,7 @@ TEST_F(MagnetHandlerTest, ARunnerInASetWithAMagnetPropWearsThatProp) {
     // A complete set with a magnet prop of its own.
     ZK::SetController* set = test::WearBareSet(*runner, runner->gameObject());
     engine::GameObject* own = world.CreateGameObject("SetMagnet");
-    test::SetFieldByName(*set, "magnetAttachment",
+    test::SetField(*set, "magnetAttachment",
                          engine::Ref<ZK::Attachment::CharacterAttachment>(own->AddComponent<ZK::Attachment::CharacterAttachment>()));
     PickUp();
     EXPECT_EQ(Props(), 0) << "not the pickup's default prop";

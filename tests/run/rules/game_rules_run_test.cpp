@@ -119,7 +119,7 @@ TEST_F(GameRulesRunTest, TheWornSetsMusicPlaysInTheRunAndTheDefaultMusicIsBackAf
     const int firstTrack = static_cast<int>(ZK::AudioID::Music::InGame::RockNRoll);
     music.data().emplace_back(firstTrack);
     music.data().back().ChangePath("Sounds/Music/Sport");
-    test::SetFieldByName(*set, "musicDatabase", engine::Ref<Tovo::DAO::SoundDataBase>(&music));
+    test::SetField(*set, "musicDatabase", engine::Ref<Tovo::DAO::SoundDataBase>(&music));
 
     rules->Initialize();
     Messenger::Broadcast<>(GameState::GameStart);
