@@ -1,8 +1,12 @@
 #include "run/register_types.h"
 
 #include "character/register_types.h"
+#include "economy/register_types.h"
 #include "engine/core/type_registry.h"
+#include "engine/register_engine_types.h"
 #include "foundation/events/subscriber_payloads.h"
+#include "foundation/register_types.h"
+#include "gui/register_types.h"
 #include "run/analytics/analytics_listener.h"
 #include "run/boards/board.h"
 #include "run/boards/board_handler.h"
@@ -11,6 +15,7 @@
 #include "run/boards/super_board.h"
 #include "run/boards/super_board_handler.h"
 #include "run/camera/camera_controller.h"
+#include "run/game_manager/game_manager.h"
 #include "run/kinematics/enemy_follower_ai.h"
 #include "run/kinematics/kinematics_manager.h"
 #include "run/kinematics/monkey_controller.h"
@@ -26,9 +31,9 @@
 #include "run/pickups/coin_multiplier.h"
 #include "run/pickups/coin_multiplier_handler.h"
 #include "run/pickups/collectable.h"
+#include "run/pickups/destroy_on_jetpack_ends.h"
 #include "run/pickups/distance_multiplier.h"
 #include "run/pickups/distance_multiplier_handler.h"
-#include "run/pickups/destroy_on_jetpack_ends.h"
 #include "run/pickups/jetpack.h"
 #include "run/pickups/jetpack_handler.h"
 #include "run/pickups/magnet_handler.h"
@@ -39,19 +44,15 @@
 #include "run/pickups/spring_vapor.h"
 #include "run/punch/boomerang_handler.h"
 #include "run/punch/boomerang_movement.h"
-#include "run/game_manager/game_manager.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/game_starter.h"
 #include "run/rules/highscore_checker.h"
-#include "run/rules/mission_game_rules.h"
-#include "run/rules/set_current_game_rules.h"
-#include "run/rules/test_game_rules.h"
-#include "run/rules/offline_game_rules.h"
 #include "run/rules/levels/city.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/levels/objective.h"
 #include "run/rules/levels/world.h"
+#include "run/rules/mission_game_rules.h"
 #include "run/rules/objectives/character_condition_objective_counter.h"
 #include "run/rules/objectives/conditional_objective_counter.h"
 #include "run/rules/objectives/dodge_obstacle_objective_counter.h"
@@ -63,6 +64,9 @@
 #include "run/rules/objectives/pass_well_jungle_objetive_counter.h"
 #include "run/rules/objectives/run_distance_over_objective_counter.h"
 #include "run/rules/objectives/spring_objetive_counter.h"
+#include "run/rules/offline_game_rules.h"
+#include "run/rules/set_current_game_rules.h"
+#include "run/rules/test_game_rules.h"
 #include "run/runner/balance_start.h"
 #include "run/runner/character_accelerometer_input.h"
 #include "run/runner/character_balance_input.h"
@@ -74,6 +78,8 @@
 #include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
 #include "run/sound/register_sound_types.h"
+#include "services/register_types.h"
+#include "track/register_types.h"
 
 namespace {
 
@@ -160,4 +166,14 @@ void RegisterRunTypes() {
     engine::RegisterComponent<ZK::SuperBoardHandler>();
     engine::RegisterComponent<BoomerangHandler>();
     engine::RegisterComponent<BoomerangMovement>();
+}
+
+void RegisterGameplayTypes() {
+    engine::RegisterEngineTypes();
+    RegisterFoundationTypes();
+    RegisterGuiTypes();
+    RegisterEconomyTypes();
+    RegisterServicesTypes();
+    RegisterRunTypes();
+    RegisterTrackTypes();
 }

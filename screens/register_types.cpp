@@ -1,6 +1,7 @@
 #include "screens/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "run/register_types.h"
 #include "screens/countdown/gui_counter_down.h"
 #include "screens/counters/coins_counter.h"
 #include "screens/counters/consumable_counter.h"
@@ -79,4 +80,9 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::DailyGiftObjectPrize>();
     engine::RegisterComponent<ZK::UI::GUIDailyGift>();
     RegisterStoreScreensTypes();
+}
+
+void RegisterGameTypes() {
+    RegisterGameplayTypes();
+    RegisterScreensTypes();
 }

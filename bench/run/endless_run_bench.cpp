@@ -2,25 +2,19 @@
 
 #include <filesystem>
 
-#include "economy/register_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
-#include "engine/register_engine_types.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
 #include "run/register_types.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
-#include "services/register_types.h"
 #include "support/allocation_counter.h"
 #include "testing/register_testing_types.h"
-#include "track/register_types.h"
 
 namespace {
 
@@ -37,13 +31,7 @@ std::filesystem::path SaveFolder() {
 class EndlessRun {
 public:
     EndlessRun() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        RegisterRunTypes();
-        RegisterTrackTypes();
+        RegisterGameplayTypes();
         RegisterTestingTypes();
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();

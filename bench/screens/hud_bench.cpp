@@ -5,19 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "gui/register_types.h"
 #include "run/pickups/i_power_up.h"
 #include "run/rules/game_rules.h"
 #include "screens/ingame/power_up_timer_counter.h"
 #include "screens/register_types.h"
 #include "engine/core/world.h"
-#include "engine/register_engine_types.h"
 #include "engine/resources/resources.h"
-#include "foundation/register_types.h"
-#include "run/register_types.h"
 #include "run/runner/zorvik_character.h"
 #include "support/allocation_counter.h"
-#include "track/register_types.h"
 
 namespace {
 
@@ -47,12 +42,7 @@ public:
 // The HUD's per-frame update with six power-up timers running: each reads its handler's time
 // and writes the whole seconds left into its label.
 void BM_HudTimersFrame(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    RegisterFoundationTypes();
-    RegisterTrackTypes();
-    RegisterRunTypes();
-    RegisterGuiTypes();
-    RegisterScreensTypes();
+    RegisterGameTypes();
     engine::World world;
     const engine::World::Scope scope(world);
     ZorvikCharacter* const runner =

@@ -2,22 +2,15 @@
 
 #include <cstddef>
 
-#include "economy/register_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/register_engine_types.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
-#include "run/register_types.h"
 #include "screens/register_types.h"
-#include "services/register_types.h"
 #include "support/allocation_counter.h"
-#include "track/register_types.h"
 
 namespace {
 
@@ -27,14 +20,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class MenuWorld {
 public:
     MenuWorld() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        RegisterRunTypes();
-        RegisterTrackTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
         world.LoadScene("Main");
         world.Step(kFrame);
         // The loader stays out: only the screen root of "Main" is kept.

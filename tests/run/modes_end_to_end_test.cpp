@@ -8,19 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/register_types.h"
 #include "economy/store/storage_player_prefs.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/register_engine_types.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "run/analytics/analytics_listener.h"
 #include "run/register_types.h"
@@ -31,9 +27,7 @@
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
 #include "services/analytics/analytics_event_sender.h"
-#include "services/register_types.h"
 #include "testing/register_testing_types.h"
-#include "track/register_types.h"
 #include "run/support/run_services.h"
 
 namespace test {
@@ -86,13 +80,7 @@ private:
 class ModesEndToEnd : public ::testing::Test {
 protected:
     ModesEndToEnd() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        RegisterRunTypes();
-        RegisterTrackTypes();
+        RegisterGameplayTypes();
         RegisterTestingTypes();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
     }

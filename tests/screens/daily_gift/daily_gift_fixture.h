@@ -10,7 +10,6 @@
 #include "economy/inventory/inventory_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/register_engine_types.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/time/clock_scope.h"
@@ -22,13 +21,10 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/fake_platform_prefs.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
 #include "gui/language/device_language.h"
 #include "gui/language/language_settings.h"
-#include "gui/register_types.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
-#include "run/register_types.h"
 #include "screens/daily_gift/daily_gift_prize.h"
 #include "screens/daily_gift/gui_daily_gift.h"
 #include "screens/register_types.h"
@@ -48,11 +44,7 @@ protected:
         "750;0;0;0;0;0|750;2;0;1;0;0|1000;5;0;3;0;0|2500;7;2;0;0;0|0;10;5;0;1;20000";
 
     DailyGiftTest() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterRunTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
         Configuration::Reset();
         Configuration::LoadValues();
         Language::LanguageSettings::Shutdown();

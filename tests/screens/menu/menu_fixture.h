@@ -11,12 +11,8 @@
 #include "engine/physics/register_physics_types.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
-#include "run/register_types.h"
 #include "screens/register_types.h"
 #include "support/component_fields.h"
-#include "track/register_types.h"
 
 namespace test {
 
@@ -25,12 +21,7 @@ namespace test {
 class MenuTest : public InventoryWorld {
 protected:
     MenuTest() {
-        engine::RegisterPhysicsTypes();
-        RegisterFoundationTypes();
-        RegisterTrackTypes();
-        RegisterRunTypes();
-        RegisterGuiTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
         Configuration::Reset();
         Configuration::LoadValues();
     }

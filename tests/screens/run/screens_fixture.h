@@ -7,36 +7,22 @@
 #include <string>
 
 #include "economy/inventory/tovo_inventory.h"
-#include "economy/register_types.h"
 #include "economy/store/player_prefs_folder.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/register_engine_types.h"
 #include "foundation/config/configuration.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
-#include "run/register_types.h"
 #include "run/rules/tutorial_phase.h"
 #include "run_screens.h"
 #include "screens/register_types.h"
-#include "services/register_types.h"
 #include "support/game_inventory.h"
 #include "support/remote_values_fixture.h"
-#include "track/register_types.h"
 
 namespace test {
 
 // Every type the run's scenes and screens name, registered before any member is built.
 struct RunScreenTypes {
     RunScreenTypes() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        RegisterRunTypes();
-        RegisterTrackTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
     }
 };
 

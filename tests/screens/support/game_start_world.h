@@ -12,20 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/register_types.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
 #include "gui/screens/gui_manager.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/games/local_games_service.h"
-#include "run/register_types.h"
 #include "screens/register_types.h"
 #include "services/launcher/launcher_fixture.h"
 #include "support/data_folder.h"
-#include "track/register_types.h"
 
 namespace test {
 
@@ -39,12 +34,7 @@ protected:
     static constexpr int kInGameEndless = 21;
 
     GameStartWorld() {
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterRunTypes();
-        RegisterTrackTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
         CopyData();
         SetRemote({});
     }

@@ -7,23 +7,16 @@
 #include <sstream>
 #include <string>
 
-#include "economy/register_types.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
-#include "engine/register_engine_types.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
 #include "gui/screens/gui_manager.h"
-#include "run/register_types.h"
 #include "screens/register_types.h"
-#include "services/register_types.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
 #include "support/remote_values_fixture.h"
 #include "support/temp_folder.h"
-#include "track/register_types.h"
 
 namespace test {
 
@@ -36,14 +29,7 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     ScreensWorld() {
-        engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        RegisterRunTypes();
-        RegisterTrackTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
         WriteData();
