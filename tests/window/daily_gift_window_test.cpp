@@ -1,64 +1,29 @@
-#include <optional>
 #include <string>
 
-#include "economy/inventory/tovo_inventory.h"
-#include "economy/register_types.h"
 #include "engine/core/game_object.h"
-#include "engine/io/paths.h"
 #include "engine/rendering/camera.h"
 #include "engine/resources/resources.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
-#include "foundation/data/ui_data_base.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/language/language_settings.h"
-#include "gui/register_types.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
-#include "platform/prefs/file_platform_prefs.h"
 #include "screens/daily_gift/gui_daily_gift.h"
-#include "screens/register_types.h"
-#include "support/component_fields.h"
-#include "support/remote_values_fixture.h"
-#include "support/temp_folder.h"
 #include "screen_root.h"
 #include "window_fixture.h"
 
 namespace {
 
-using windowtest::WindowTest;
+using windowtest::ScreenWindowTest;
 
 // The game's daily gift popup over a dark screen with the game's inventory: the day tiles and
 // the current day's prizes, each drawn by its rig's camera into a render texture that the
 // prize slot shows.
-class DailyGiftWindow : public WindowTest {
+class DailyGiftWindow : public ScreenWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ScreenWindowTest::SetUp();
         if (IsSkipped()) return;
-        RegisterFoundationTypes();
-        RegisterEconomyTypes();
-        RegisterGuiTypes();
-        RegisterScreensTypes();
-        FilePlayerPrefs::ResetFilePrefs();
-        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
-        Language::LanguageSettings::Shutdown();
-        Language::LanguageSettings::InitLanguage();
-        m_remote.emplace(*world);
-        engine::GameObject* eye = world->CreateGameObject("Camera");
-        eye->SetTag(engine::Camera::kMainCameraTag);
-        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
-        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
-        manager = windowtest::MakeScreenManager(*world);
-        Frames(2);
-        inventory = ZK::Store::TovoInventory::Instance();
-    }
-    void TearDown() override {
-        Language::LanguageSettings::Shutdown();
-        platform::FilePlatformPrefs::Default().SetPath({});
-        FilePlayerPrefs::ResetFilePrefs();
+        AddDarkCamera();
+        StartScreens();
     }
 
     void OpenOnDay(int day) {
@@ -82,12 +47,6 @@ protected:
         return std::abs(c.r - 51) + std::abs(c.g - 66) + std::abs(c.b - 102) < 15;
     }
     static bool White(glm::ivec3 c) { return c.r > 245 && c.g > 245 && c.b > 245; }
-
-    test::TempFolder m_folder;
-    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
-    std::optional<test::ScopedRemoteValues> m_remote;
-    UI::GUIManager* manager = nullptr;
-    ZK::Store::TovoInventory* inventory = nullptr;
 };
 
 TEST_F(DailyGiftWindow, TheThirdDayShowsItsTilesAndThreePrizesRenderedThroughTheirTextures) {

@@ -1,61 +1,28 @@
-#include <optional>
 #include <string>
 
-#include "economy/register_types.h"
 #include "engine/core/game_object.h"
-#include "engine/io/paths.h"
 #include "engine/resources/resources.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
-#include "foundation/data/ui_data_base.h"
-#include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/language/language_settings.h"
-#include "gui/register_types.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
-#include "platform/prefs/file_platform_prefs.h"
 #include "screens/loading/gui_loading_ingame.h"
-#include "screens/register_types.h"
-#include "services/register_types.h"
-#include "support/component_fields.h"
-#include "support/remote_values_fixture.h"
-#include "support/temp_folder.h"
 #include "screen_root.h"
 #include "window_fixture.h"
 
 namespace {
 
 using UI::ConstGUI;
-using windowtest::WindowTest;
+using windowtest::ScreenWindowTest;
 
 // Scene "Home" behind the game's screen manager: the main menu, and the loading screen with its
 // two running silhouettes while a long load runs.
-class MenuScreensWindow : public WindowTest {
+class MenuScreensWindow : public ScreenWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ScreenWindowTest::SetUp();
         if (IsSkipped()) return;
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        RegisterScreensTypes();
-        FilePlayerPrefs::ResetFilePrefs();
-        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
-        Language::LanguageSettings::Shutdown();
-        Language::LanguageSettings::InitLanguage();
-        m_remote.emplace(*world);
-        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
-        manager = windowtest::MakeScreenManager(*world);
+        StartScreens();
         world->LoadScene("Home");
         Frames(3);
-    }
-    void TearDown() override {
-        Language::LanguageSettings::Shutdown();
-        platform::FilePlatformPrefs::Default().SetPath({});
-        FilePlayerPrefs::ResetFilePrefs();
     }
 
     static int Near(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 colour, int tolerance) {
@@ -68,11 +35,6 @@ protected:
         }
         return count;
     }
-
-    test::TempFolder m_folder;
-    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
-    std::optional<test::ScopedRemoteValues> m_remote;
-    UI::GUIManager* manager = nullptr;
 };
 
 TEST_F(MenuScreensWindow, TheMainMenuShowsItsModeAndStoreButtonsOverTheHomeStreet) {

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "economy/inventory/tovo_inventory.h"
-#include "economy/register_types.h"
 #include "economy/store/player_prefs_folder.h"
 #include "engine/core/time.h"
 #include "engine/rendering/camera.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/register_types.h"
-#include "gui/register_types.h"
 #include "run/rules/tutorial_phase.h"
 #include "screens/countdown/gui_counter_down.h"
 #include "screens/ingame/gui_in_game_endless.h"
@@ -19,7 +16,6 @@
 #include "screens/register_types.h"
 #include "screens/revive/gui_revive_endless.h"
 #include "screens/run/run_screens.h"
-#include "services/register_types.h"
 #include "support/game_inventory.h"
 #include "support/remote_values_fixture.h"
 #include "window_fixture.h"
@@ -33,11 +29,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (!world) return;
-        RegisterFoundationTypes();
-        RegisterEconomyTypes();
-        RegisterGuiTypes();
-        RegisterServicesTypes();
-        RegisterScreensTypes();
+        RegisterGameTypes();
         Configuration::Reset();
         Configuration::LoadValues();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <optional>
+
+#include "economy/inventory/tovo_inventory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/io/paths.h"
+#include "engine/rendering/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/data/character_data_base.h"
 #include "foundation/data/ui_data_base.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "gui/language/language_settings.h"
 #include "gui/screens/gui_manager.h"
+#include "platform/prefs/file_platform_prefs.h"
+#include "screens/register_types.h"
 #include "support/component_fields.h"
+#include "support/remote_values_fixture.h"
+#include "support/temp_folder.h"
+#include "track/registry/prefab_manager.h"
+#include "window_fixture.h"
 
 namespace windowtest {
 
@@ -33,5 +47,53 @@ inline UI::GUIManager* MakeScreenManager(engine::World& world) {
     world.DontDestroyOnLoad(*root);
     return root->GetComponent<UI::GUIManager>();
 }
+
+// The game's screens in a window: every game type, an empty save in a temporary folder, the
+// built-in remote values, the machine's language and the game's inventory. A test adds what its
+// screens look at (a camera, the runner templates) and then starts the screen manager.
+class ScreenWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterGameTypes();
+        FilePlayerPrefs::ResetFilePrefs();
+        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
+        Language::LanguageSettings::Shutdown();
+        Language::LanguageSettings::InitLanguage();
+        m_remote.emplace(*world);
+        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
+    }
+    void TearDown() override {
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().SetPath({});
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+
+    // A main camera clearing to a dark blue-grey.
+    void AddDarkCamera() {
+        engine::GameObject* const eye = world->CreateGameObject("Camera");
+        eye->SetTag(engine::Camera::kMainCameraTag);
+        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
+    }
+    // The track registry with the game's runner templates, which preview runners are made from.
+    void AddRunnerTemplates() {
+        auto* const registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
+        test::SetField(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
+            world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+    }
+    // The screen manager, two frames to start it and the inventory.
+    void StartScreens() {
+        manager = MakeScreenManager(*world);
+        Frames(2);
+        inventory = ZK::Store::TovoInventory::Instance();
+    }
+
+    test::TempFolder m_folder;
+    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
+    std::optional<test::ScopedRemoteValues> m_remote;
+    UI::GUIManager* manager = nullptr;
+    ZK::Store::TovoInventory* inventory = nullptr;
+};
 
 }  // namespace windowtest

@@ -1,76 +1,33 @@
-#include <optional>
 #include <string>
 
-#include "economy/inventory/tovo_inventory.h"
-#include "economy/register_types.h"
 #include "engine/core/game_object.h"
-#include "engine/io/paths.h"
 #include "engine/rendering/camera.h"
 #include "engine/resources/resources.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
-#include "foundation/data/character_data_base.h"
-#include "foundation/data/ui_data_base.h"
-#include "foundation/prefs/file_player_prefs.h"
-#include "gui/language/language_settings.h"
-#include "gui/register_types.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
-#include "platform/prefs/file_platform_prefs.h"
-#include "screens/register_types.h"
 #include "character/support/worn_set.h"
 #include "store_screens/custom/store_custom_preview_stage.h"
-#include "support/remote_values_fixture.h"
-#include "support/temp_folder.h"
-#include "track/registry/prefab_manager.h"
 #include "screen_root.h"
 #include "window_fixture.h"
 
 namespace {
 
-using windowtest::WindowTest;
+using windowtest::ScreenWindowTest;
 using UI::ConstGUI;
 
 // The game's customisation store over a dark screen with the inventory and the runner templates
 // of the game's data: the part pages' item cards and the preview runner seen by the store's
 // camera on the layer "UI3D".
-class StoreCustomWindow : public WindowTest {
+class StoreCustomWindow : public ScreenWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ScreenWindowTest::SetUp();
         if (IsSkipped()) return;
-        RegisterEconomyTypes();
-        RegisterGuiTypes();
-        RegisterScreensTypes();
-        FilePlayerPrefs::ResetFilePrefs();
-        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
-        Language::LanguageSettings::Shutdown();
-        Language::LanguageSettings::InitLanguage();
-        m_remote.emplace(*world);
-        engine::GameObject* eye = world->CreateGameObject("Camera");
-        eye->SetTag(engine::Camera::kMainCameraTag);
-        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
-        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
-        auto* registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
-        test::SetFieldByName(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
-            world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
-        manager = windowtest::MakeScreenManager(*world);
-        Frames(2);
-        inventory = ZK::Store::TovoInventory::Instance();
-    }
-    void TearDown() override {
-        Language::LanguageSettings::Shutdown();
-        platform::FilePlatformPrefs::Default().SetPath({});
-        FilePlayerPrefs::ResetFilePrefs();
+        AddDarkCamera();
+        AddRunnerTemplates();
+        StartScreens();
     }
 
-
-    test::TempFolder m_folder;
-    engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
-    std::optional<test::ScopedRemoteValues> m_remote;
-    UI::GUIManager* manager = nullptr;
-    ZK::Store::TovoInventory* inventory = nullptr;
 };
 
 TEST_F(StoreCustomWindow, TheHatPageShowsItsCardsUnderThePreviewRunner) {
