@@ -4,6 +4,7 @@
 #include "engine/register_engine_types.h"
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
+#include "minigame/register_types.h"
 #include "net/register_types.h"
 #include "run/register_types.h"
 #include "screens/register_types.h"
@@ -21,5 +22,6 @@ void RegisterAllTypes() {
     RegisterTrackTypes();
     RegisterScreensTypes();
     net::RegisterTypes();
+    RegisterMiniGameTypes();
     RegisterTestingTypes();
 }

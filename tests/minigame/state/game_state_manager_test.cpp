@@ -40,10 +40,10 @@ TEST_F(GameStateStack, StartsAsNoneAndASecondManagerRemovesItself) {
     EXPECT_EQ(GameStateManager::stateStack(), std::vector<GameState>{GameState::None});
     EXPECT_EQ(GameStateManager::state(), GameState::None);
     EXPECT_EQ(GameStateManager::previous(), GameState::None);
-    GameStateManager* const second = Make<GameStateManager>("Second");
+    const engine::Ref<GameStateManager> second = Make<GameStateManager>("Second");
     Steps(1);
     EXPECT_EQ(GameStateManager::instance(), manager);
-    EXPECT_FALSE(second && second->IsAlive());
+    EXPECT_EQ(second.Get(), nullptr);
 }
 
 TEST_F(GameStateStack, ChangesPushAndRaiseTheEntryBelowTheNewTop) {

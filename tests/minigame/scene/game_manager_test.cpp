@@ -1,0 +1,140 @@
+#include "minigame/scene/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/screen.h"
+#include "foundation/sound/sound_manager.h"
+#include "gui/screens/const_gui.h"
+#include "gui/screens/gui_base.h"
+#include "minigame/register_types.h"
+#include "minigame/scene/loader_manager.h"
+#include "minigame/scene/prefs_manager.h"
+#include "minigame/state/game_state_manager.h"
+#include "screens/support/screens_world.h"
+
+namespace {
+
+using Zorvik::MiniGame::GameManager;
+using Zorvik::MiniGame::GameState;
+using Zorvik::MiniGame::GameStateManager;
+using Zorvik::MiniGame::LoaderManager;
+using Zorvik::MiniGame::PrefsManager;
+
+// The minigame's managers in a world with the game's screens and the main game's sound manager.
+class MiniGameFlow : public test::ScreensWorld {
+protected:
+    MiniGameFlow() {
+        RegisterMiniGameTypes();
+        sound = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Sound/SoundManager"))->GetComponent<ZK::SoundManager>();
+        engine::GameObject* const scene = world.CreateGameObject("MiniGame Managers");
+        states = scene->AddComponent<GameStateManager>();
+        flow = scene->AddComponent<GameManager>();
+        for (int i = 0; i < GameManager::kPanelCount; ++i) {
+            engine::GameObject* const panel = world.CreateGameObject("Panel" + std::to_string(i));
+            flow->SetPanel(i, panel);
+            panels.push_back(panel);
+        }
+        prefs = scene->AddComponent<PrefsManager>();
+        Steps(2);
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (const engine::GameObject* panel : panels) shown.push_back(panel->activeSelf());
+        return shown;
+    }
+    // Leaves through the orientation popup, as a player turning the device back would.
+    void Leave() {
+        flow->MainMenu();
+        Steps(5);
+        ASSERT_EQ(Top(), UI::ConstGUI::changeOrientation);
+        const UI::GUIBase* const popup = manager->GetInstanceUI(UI::ConstGUI::changeOrientation);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetObjectExtra<engine::DeviceOrientation>("device_rotation_target", engine::DeviceOrientation::Unknown),
+                  engine::DeviceOrientation::Portrait);
+        EXPECT_EQ(popup->GetObjectExtra<std::string>("id_set_text", ""), "guibackmenuorientation_description_lbl");
+        const UI::Action complete = popup->GetObjectExtra<UI::Action>("change_rotation_complete", nullptr);
+        ASSERT_NE(complete, nullptr);
+        engine::Time::SetTimeScale(0.0f);
+        complete();
+        ASSERT_TRUE(StepUntil([this] { return Top() == UI::ConstGUI::mainMenu; }, 600));
+    }
+    bool MusicMuted() const { return sound->gameObject().transform().Find("Music")->gameObject().GetComponent<engine::AudioSource>()->mute(); }
+
+    ZK::SoundManager* sound = nullptr;
+    GameStateManager* states = nullptr;
+    GameManager* flow = nullptr;
+    PrefsManager* prefs = nullptr;
+    std::vector<engine::GameObject*> panels;
+};
+
+TEST_F(MiniGameFlow, PanelsFollowTheStateAndTheShowCalls) {
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+    flow->StartGame();  // the scene had already started a game of its own: autoInit is on
+    EXPECT_EQ(GameStateManager::state(), GameState::InGame);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
+    flow->ShowPause();
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, true}));
+    states->ChangeGameState(GameState::GameOver);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));
+    flow->HideAll();
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(MiniGameFlow, TheSceneStartsAGameByItselfUnlessEnteredFromTheMenu) {
+    EXPECT_TRUE(GameManager::autoInit());
+    EXPECT_EQ(GameStateManager::stateStack(), (std::vector<GameState>{GameState::None, GameState::MainMenu, GameState::InGame}));
+    GameManager::SetAutoInit(false);
+    Zorvik::MiniGame::MiniGameEntryPoint entry;
+    entry.SetAutoInit(true);
+    EXPECT_TRUE(GameManager::autoInit());
+}
+
+TEST_F(MiniGameFlow, LeavingLandsOnTheMainMenuInPortraitWithMusicBackOnlyWhenOn) {
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        sound->SetMusicEnabled(musicOn);
+        Steps(200);  // the mute of the minigame's start has faded out
+        Leave();
+        EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(MusicMuted(), !musicOn);
+        if (musicOn) {
+            // Back again for the second round.
+            engine::GameObject* const scene = world.CreateGameObject("MiniGame Managers");
+            states = scene->AddComponent<GameStateManager>();
+            flow = scene->AddComponent<GameManager>();
+            Steps(200);
+        }
+    }
+}
+
+TEST_F(MiniGameFlow, SettingsStartOnTheDpadAndSaveTheTutorialAtOnce) {
+    FilePlayerPrefs::SetInt("control_selected", 2);
+    EXPECT_EQ(prefs->GetControl(), PrefsManager::kDefaultControl);
+    prefs->SetControl(1);
+    EXPECT_EQ(prefs->GetControl(), 1);
+    EXPECT_EQ(FilePlayerPrefs::GetInt("control_selected", 0), 1);
+    EXPECT_TRUE(PrefsManager::IsModeTutorial());
+    PrefsManager::SetTutorialCompleted();
+    EXPECT_FALSE(PrefsManager::IsModeTutorial());
+    EXPECT_FALSE(FilePlayerPrefs::HasUnsavedChanges());
+    EXPECT_TRUE(PrefsManager::GetSound());
+    sound->SetSfxEnabled(false);
+    EXPECT_FALSE(PrefsManager::GetSound());
+}
+
+TEST_F(MiniGameFlow, SecondManagersRemoveThemselves) {
+    engine::GameObject* const again = world.CreateGameObject("Again");
+    again->AddComponent<GameStateManager>();
+    again->AddComponent<PrefsManager>();
+    const engine::Ref<engine::GameObject> flowCopy = world.CreateGameObject("Flow copy");
+    flowCopy->AddComponent<GameManager>();
+    Steps(1);
+    EXPECT_EQ(again->GetComponent<GameStateManager>(), nullptr);
+    EXPECT_EQ(again->GetComponent<PrefsManager>(), nullptr);
+    EXPECT_EQ(flowCopy.Get(), nullptr);
+    EXPECT_EQ(GameManager::Instance(), flow);
+}
+
+}  // namespace
