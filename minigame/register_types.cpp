@@ -10,6 +10,7 @@
 #include "minigame/scene/game_manager.h"
 #include "minigame/scene/loader_manager.h"
 #include "minigame/scene/prefs_manager.h"
+#include "minigame/sound/sound_list.h"
 #include "minigame/sound/sound_manager.h"
 #include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
@@ -22,6 +23,7 @@ void RegisterMiniGameTypes() {
     engine::RegisterComponent<PrefsManager>();
     engine::RegisterComponent<LoaderManager>();
     engine::RegisterComponent<SoundManager>();
+    engine::RegisterComponent<SoundList>();
     engine::RegisterComponent<CameraAnimator>();
     engine::RegisterComponent<CameraShaker>();
     engine::RegisterComponent<CharacterController>();
