@@ -137,4 +137,21 @@ TEST_F(MiniGameFlow, SecondManagersRemoveThemselves) {
     EXPECT_EQ(GameManager::Instance(), flow);
 }
 
+TEST_F(MiniGameFlow, ThePartLoaderLivesUntilHomeHasLoaded) {
+    const engine::Ref<engine::GameObject> loader = world.CreateGameObject("Loader");
+    loader->AddComponent<LoaderManager>();
+    const engine::Ref<engine::GameObject> second = world.CreateGameObject("Second loader");
+    second->AddComponent<LoaderManager>();
+    Steps(1);
+    EXPECT_EQ(second.Get(), nullptr);
+    world.LoadScene("Plain");
+    Steps(2);
+    ASSERT_NE(loader.Get(), nullptr);
+    EXPECT_NE(LoaderManager::Instance(), nullptr);
+    world.LoadScene("Home");
+    Steps(3);
+    EXPECT_EQ(loader.Get(), nullptr);
+    EXPECT_EQ(LoaderManager::Instance(), nullptr);
+}
+
 }  // namespace

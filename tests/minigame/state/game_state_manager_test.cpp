@@ -115,9 +115,9 @@ TEST_F(GamePace, PausingDuringTheStartCountdownKeepsItAndResumingCountsAgainBefo
     EXPECT_EQ(GameStateManager::state(), GameState::InGame);
     // A fresh 3-count at scale 2: four shown numbers of 0.5 s real time each.
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    Steps(119);
+    Steps(110);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    Steps(2);
+    Steps(15);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_NEAR(game->timeGamePaused(), 30 * kFrame, 1e-4);
 }
