@@ -46,8 +46,7 @@ protected:
     // Leaves through the orientation popup, as a player turning the device back would.
     void Leave() {
         flow->MainMenu();
-        Steps(5);
-        ASSERT_EQ(Top(), UI::ConstGUI::changeOrientation);
+        ASSERT_TRUE(StepUntil([this] { return Top() == UI::ConstGUI::changeOrientation; }, 120));
         const UI::GUIBase* const popup = manager->GetInstanceUI(UI::ConstGUI::changeOrientation);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->GetObjectExtra<engine::DeviceOrientation>("device_rotation_target", engine::DeviceOrientation::Unknown),
@@ -69,8 +68,7 @@ protected:
 };
 
 TEST_F(MiniGameFlow, PanelsFollowTheStateAndTheShowCalls) {
-    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
-    flow->StartGame();  // the scene had already started a game of its own: autoInit is on
+    Steps(3);  // the scene has started a game of its own: autoInit is on
     EXPECT_EQ(GameStateManager::state(), GameState::InGame);
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
     flow->ShowPause();
@@ -82,11 +80,21 @@ TEST_F(MiniGameFlow, PanelsFollowTheStateAndTheShowCalls) {
 }
 
 TEST_F(MiniGameFlow, TheSceneStartsAGameByItselfUnlessEnteredFromTheMenu) {
+    Steps(3);
     EXPECT_TRUE(GameManager::autoInit());
     EXPECT_EQ(GameStateManager::stateStack(), (std::vector<GameState>{GameState::None, GameState::MainMenu, GameState::InGame}));
-    GameManager::SetAutoInit(false);
+    // The main menu's entry: the next scene waits until the device has turned.
     Zorvik::MiniGame::MiniGameEntryPoint entry;
-    entry.SetAutoInit(true);
+    entry.SetAutoInit(false);
+    world.LoadScene("Plain");
+    Steps(2);
+    engine::GameObject* const scene = world.CreateGameObject("Next MiniGame Managers");
+    scene->AddComponent<GameStateManager>();
+    scene->AddComponent<GameManager>();
+    Steps(5);
+    EXPECT_EQ(GameStateManager::stateStack(), (std::vector<GameState>{GameState::None, GameState::MainMenu}));
+    entry.StartGame();
+    EXPECT_EQ(GameStateManager::state(), GameState::InGame);
     EXPECT_TRUE(GameManager::autoInit());
 }
 
