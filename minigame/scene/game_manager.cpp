@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/ref_codec.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
@@ -102,7 +103,10 @@ void GameManager::StartGame() {
 void GameManager::MainMenu() {
     HideAll();
     ::UI::GUIManager* const manager = ::UI::GUIManager::instance();
-    if (!manager) return;
+    if (!manager) {
+        engine::Log::Warning(std::string(MiniGameTexts::kNoScreenManager));
+        return;
+    }
     engine::World* const world = &gameObject().world();
     const ::UI::Action complete = [world] {
         WatchForHome(*world);
