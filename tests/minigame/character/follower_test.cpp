@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/box_collider.h"
 #include "minigame/character/character_controller.h"
 #include "minigame/support/minigame_world.h"
 
@@ -114,6 +116,52 @@ TEST_F(FollowerMoves, TheTurnNeverReachesItsTargetAndStraighteningPlaysAMove) {
     follower->StopBounce();
     Steps(40);
     EXPECT_LT(glm::length(pivot->transform().localPosition()), 0.05f);
+}
+
+TEST_F(FollowerMoves, HopsLandOnACharacterOfTheirOwnLayerOnly) {
+    struct Block {
+        const char* name;
+        int layer;
+        float height;
+    };
+    // The follower's own collider and a taller block on another layer are not floors.
+    character->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+    for (const Block& block : {Block{"Standing", 0, 1.0f}, Block{"Other layer", 5, 2.0f}}) {
+        engine::GameObject* const below = world.CreateGameObject(block.name);
+        below->SetLayer(block.layer);
+        below->transform().SetPosition({0.0f, block.height / 2.0f, 0.0f});
+        below->AddComponent<engine::BoxCollider>()->SetSize({1.0f, block.height, 1.0f});
+    }
+    follower->StartBounce();
+    Steps(14);  // the first leg up
+    float lowest = Position().y;
+    for (int i = 0; i < 14; ++i) {
+        Steps(1);
+        lowest = std::min(lowest, Position().y);
+    }
+    EXPECT_GT(lowest, 0.7f);  // stopped on the standing character, within one frame's fall
+    EXPECT_LE(lowest, 1.0f);
+    float nextPeak = 0.0f;
+    for (int i = 0; i < 14; ++i) {
+        Steps(1);
+        nextPeak = std::max(nextPeak, Position().y);
+    }
+    EXPECT_NEAR(nextPeak, 1.6f, 0.05f);
+}
+
+TEST_F(FollowerMoves, StraighteningANeverHoppedCharacterPlaysARandomMove) {
+    auto* const animator = character->AddComponent<engine::Animator>();
+    animator->SetController(world.resources().Load<engine::AnimatorController>("Animators/MiniGame/Character"));
+    character->AddComponent<CharacterController>();
+    pivot->transform().SetLocalPosition({0.3f, 0.0f, 0.0f});
+    follower->StopBounce();
+    const auto state = [animator] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+    Steps(15);
+    EXPECT_EQ(state(), "Idle");
+    Steps(12);  // 0.3 s have passed
+    const std::string moving = state();
+    EXPECT_TRUE(moving == "Walk" || moving == "Hop" || moving == "Wave") << moving;
+    EXPECT_LT(pivot->transform().localPosition().x, 0.3f * 0.1f);
 }
 
 }  // namespace
