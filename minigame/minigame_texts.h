@@ -26,6 +26,7 @@ inline constexpr std::string_view kDefaultCustomization = "H000C000L000B000";
 inline constexpr std::string_view kReplaceCustomizationLog = "ReplaceCustomizationString";
 inline constexpr std::string_view kUnlistedCharacter = "The minigame has no template of character {0}: {1} stands in";
 inline constexpr std::string_view kNoScreenManager = "The minigame cannot leave: there is no screen manager";
+inline constexpr std::string_view kNoUISound = "The minigame has no interface sound {0}";
 inline constexpr std::string_view kNoCharacters = "The minigame's template list has no characters";
 
 }  // namespace MiniGameTexts

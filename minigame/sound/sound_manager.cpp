@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/ref_codec.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "foundation/sound/sound_manager.h"
+#include "minigame/minigame_texts.h"
 #include "minigame/scene/prefs_manager.h"
 
 namespace Zorvik::MiniGame {
@@ -92,7 +95,10 @@ void SoundManager::PlayRandomClip(const ClipList& clips, const int start, const 
 
 void SoundManager::PlayUI(const int index, const float volume) {
     if (!PrefsManager::GetSound() || m_UISounds.empty()) return;
-    if (index < 0 || index >= static_cast<int>(m_UISounds.size())) return;
+    if (index < 0 || index >= static_cast<int>(m_UISounds.size())) {
+        engine::Log::Warning(engine::FormatText(MiniGameTexts::kNoUISound, {std::to_string(index)}));
+        return;
+    }
     const float saved = engine::Time::timeScale();
     engine::Time::SetTimeScale(1.0f);
     if (engine::AudioSource* const source = m_sfxSource.Get()) source->PlayOneShot(m_UISounds[index].Get(), volume);

@@ -10,6 +10,7 @@
 #include "foundation/register_types.h"
 #include "foundation/sound/sound_manager.h"
 #include "support/component_fields.h"
+#include "support/log_capture.h"
 #include "minigame/support/minigame_world.h"
 
 namespace {
@@ -119,7 +120,9 @@ TEST_F(MiniGameSoundWithMain, AnInterfaceSoundLeavesTheTimeScaleAsItWas) {
     engine::Time::SetTimeScale(0.0f);
     withMain->PlayUI(8);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    withMain->PlayUI(42);  // no such clip: nothing
+    const test::LogCapture log;
+    withMain->PlayUI(42);  // no such clip: logged, nothing played
+    EXPECT_TRUE(log.Contains("interface sound 42"));
     Steps(1);
     EXPECT_EQ(OneShots(), std::vector<std::string>{"UI8"});
     main->SetSfxEnabled(false);
