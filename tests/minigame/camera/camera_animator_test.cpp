@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "character/effects/cloud_controller.h"
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "minigame/support/minigame_world.h"
@@ -115,6 +116,36 @@ TEST_F(CameraMoves, ResetCameraIsImmediate) {
     animator->ResetCamera();
     EXPECT_NEAR(camera->transform().position().y, 20.0f, 1e-4f);
     EXPECT_NEAR(camera->orthographicSize, 8.0f, 1e-4f);
+}
+
+TEST_F(CameraMoves, AZoomTellsTheSkyAndTheFogItsNewScale) {
+    auto* const sky = world.CreateGameObject("Sky")->AddComponent<CloudController>();
+    animator->ZoomSize(5.5f, 0.5f, nullptr);
+    Steps(40);
+    EXPECT_NEAR(sky->globalScale(), 1.3f, 1e-4f);
+    EXPECT_NEAR(fog->transform().localScale().x, 1.3f, 1e-4f);
+    EXPECT_NEAR(animator->GetVirtualSize(), 5.5f, 1e-4f);
+}
+
+TEST_F(CameraMoves, FocusAndLookTurnTowardTheTarget) {
+    engine::GameObject* const target = world.CreateGameObject("Target");
+    target->transform().SetPosition({7.0f, 0.0f, 10.0f});
+    const engine::Quaternion toward = engine::Quat::LookRotation(target->transform().position() - camera->transform().position());
+    int calls = 0;
+    animator->FocusTarget(*target, 3.0f, 0.5f, [&calls] { ++calls; });
+    Steps(40);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(engine::Quat::Angle(camera->transform().rotation(), toward), 0.01f);
+    EXPECT_NEAR(animator->GetVirtualSize(), 3.0f, 1e-4f);
+
+    animator->MoveCamera({7.0f, 20.0f, 30.0f}, 0.5f, nullptr);
+    Steps(40);
+    animator->LookAt(*target, 0.5f, [&calls] { ++calls; });
+    Steps(40);
+    EXPECT_EQ(calls, 2);
+    EXPECT_LT(engine::Quat::Angle(camera->transform().rotation(),
+                                  engine::Quat::LookRotation(target->transform().position() - camera->transform().position())),
+              0.01f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "minigame/support/minigame_world.h"
 
 namespace {
@@ -52,6 +53,26 @@ TEST_F(Shake, FreezesWithTheGameAndIsRefusedWhenDisabled) {
 
     shaker->SetEnabled(false);
     shaker->ShakeCamera(0.5f, 1.0f, 10.0f);
+    EXPECT_FALSE(shaker->isShaking());
+}
+
+TEST_F(Shake, ASecondShakeStartsOverWithNewSeeds) {
+    Steps(1);
+    engine::Random::InitState(3);
+    shaker->ShakeCamera(0.5f, 1.0f, 10.0f);
+    Steps(1);
+    const engine::Vector3 first = shaker->shakeOffset();
+    Steps(19);
+    engine::Random::InitState(3);  // the same draws would give the same first offset
+    shaker->ShakeCamera(0.5f, 1.0f, 10.0f);
+    Steps(1);
+    EXPECT_EQ(shaker->shakeOffset(), first);
+    shaker->ShakeCamera(0.5f, 1.0f, 10.0f);
+    Steps(1);
+    EXPECT_NE(shaker->shakeOffset(), first);
+    Steps(27);  // the first shake would be over by now
+    EXPECT_TRUE(shaker->isShaking());
+    Steps(5);
     EXPECT_FALSE(shaker->isShaking());
 }
 

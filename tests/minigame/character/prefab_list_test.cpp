@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
 #include "minigame/character/character_controller.h"
 #include "minigame/character/character_customization_lite.h"
 #include "support/data_folder.h"
@@ -124,6 +126,53 @@ TEST_F(Templates, GettersClampOrRefuseTheirIndex) {
     list->obstacles().clear();
     EXPECT_EQ(list->GetRandomObstacle(), nullptr);
     EXPECT_EQ(PrefabList::instance(), list);
+}
+
+TEST_F(Templates, SavingWritesTheCharactersKeyAndTellsTheGame) {
+    std::vector<std::string> heard;
+    const auto listener = Callback<std::string>::Bind(&heard, [&heard](const std::string& saved) { heard.push_back(saved); });
+    Messenger::AddListener(TovoEvent::CustomizationEvents::SavedCustomizationChanged, listener);
+    engine::GameObject* const verir = world.CreateGameObject("Verir");
+    verir->AddComponent<CharacterController>()->SetCharacterType(CharacterType::Verir);
+    auto* const dress = verir->AddComponent<CharacterCustomizationLite>();
+    EXPECT_EQ(dress->customizationId(), "VerirCustomization");
+
+    // Nothing saved yet: the empty string has no head code to replace, and is saved all the same.
+    dress->SavePartCustomization("H007");
+    EXPECT_EQ(FilePlayerPrefs::GetString("VerirCustomization", "unset"), "");
+    EXPECT_EQ(heard, std::vector<std::string>{""});
+
+    FilePlayerPrefs::SetString("VerirCustomization", "H000C000L000B000");
+    dress->SetPart("H099");  // no such head record: nothing saved
+    EXPECT_EQ(heard.size(), 1u);
+    dress->SetPart("H007");
+    EXPECT_EQ(dress->savedPlayerCustomizationSettings(), "H007C000L000B000");
+    EXPECT_EQ(dress->GetCustomization(CustomizationPart::H), "H007");
+    dress->SavePartCustomization("H07");  // refused: not four characters
+    EXPECT_EQ(dress->savedPlayerCustomizationSettings(), "H007C000L000B000");
+
+    // The worn outfit (the template) differs from the saved one: saved once, then nothing to do.
+    dress->SaveCurrentCustomization();
+    dress->SaveCurrentCustomization();
+    EXPECT_EQ(heard, (std::vector<std::string>{"", "H007C000L000B000", "H000C000L000B000"}));
+    Messenger::RemoveListener(TovoEvent::CustomizationEvents::SavedCustomizationChanged, listener);
+}
+
+TEST_F(Templates, WearingAStringAttachesItsPartsOnTheCharactersLayer) {
+    engine::GameObject* const ruv = world.CreateGameObject("Ruv");
+    ruv->SetLayer(9);
+    ruv->AddComponent<CharacterController>();
+    auto* const dress = ruv->AddComponent<CharacterCustomizationLite>();
+    EXPECT_FALSE(dress->characterInitialized());
+    dress->SetCurrentPlayerCustomizationSettings("H007C000L001B002");
+    EXPECT_TRUE(dress->characterInitialized());
+    const engine::Transform* const hat = ruv->transform().Find("Hat(Clone)");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(hat->gameObject().layer(), 9);
+    EXPECT_NE(ruv->transform().Find("Shirt(Clone)"), nullptr);
+    EXPECT_EQ(dress->currentPlayerCustomizationSettings(), "H007C000L001B002");
+    EXPECT_EQ(dress->headDefault(), "H000");
+    EXPECT_EQ(dress->bootsDefault(), "B000");
 }
 
 TEST(CustomizationString, ReplaceTakesOnlyFourCharacterCodes) {

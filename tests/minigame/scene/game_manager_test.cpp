@@ -10,11 +10,13 @@
 #include "minigame/register_types.h"
 #include "minigame/scene/loader_manager.h"
 #include "minigame/scene/prefs_manager.h"
+#include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
 #include "screens/support/screens_world.h"
 
 namespace {
 
+using Zorvik::MiniGame::Game;
 using Zorvik::MiniGame::GameManager;
 using Zorvik::MiniGame::GameState;
 using Zorvik::MiniGame::GameStateManager;
@@ -47,7 +49,7 @@ protected:
     void Leave() {
         flow->MainMenu();
         ASSERT_TRUE(StepUntil([this] { return Top() == UI::ConstGUI::changeOrientation; }, 120));
-        const UI::GUIBase* const popup = manager->GetInstanceUI(UI::ConstGUI::changeOrientation);
+        const UI::GUIBase* const popup = manager->currentGUI();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->GetObjectExtra<engine::DeviceOrientation>("device_rotation_target", engine::DeviceOrientation::Unknown),
                   engine::DeviceOrientation::Portrait);
@@ -115,6 +117,49 @@ TEST_F(MiniGameFlow, LeavingLandsOnTheMainMenuInPortraitWithMusicBackOnlyWhenOn)
             Steps(200);
         }
     }
+}
+
+TEST_F(MiniGameFlow, AnAppPauseInAGuidedRunShowsThePausePanelFromPhaseFiveAndReopensTheMessage) {
+    struct Case {
+        int phase;
+        std::vector<bool> paused;
+        std::vector<bool> resumed;
+    };
+    const Case cases[] = {
+        {4, {true, false, true, false}, {true, false, false, false}},
+        {5, {false, false, false, true}, {true, false, true, false}},
+    };
+    Steps(3);
+    Game* const game = world.CreateGameObject("Rules")->AddComponent<Game>();
+    ASSERT_TRUE(game->tutorialMode());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase);
+        game->SetTutorialPhase(c.phase);
+        flow->ShowInGame();
+        panels[GameManager::kPanelMessage]->SetActive(true);
+        game->OnApplicationPause(true);
+        EXPECT_EQ(Shown(), c.paused);
+        EXPECT_EQ(GameStateManager::state(), GameState::InGame);  // a guided run keeps its state
+        const float pausedBefore = game->timeGamePaused();
+        Steps(30);
+        game->PauseGame(false);
+        EXPECT_EQ(Shown(), c.resumed);
+        EXPECT_NEAR(game->timeGamePaused() - pausedBefore, 30 * kFrame, 1e-3);
+    }
+}
+
+TEST_F(MiniGameFlow, AnAppPauseInANormalRunPausesAndShowsThePausePanel) {
+    PrefsManager::SetTutorialCompleted();
+    Steps(3);
+    Game* const game = world.CreateGameObject("Rules")->AddComponent<Game>();
+    ASSERT_FALSE(game->tutorialMode());
+    game->OnApplicationPause(true);
+    EXPECT_EQ(GameStateManager::state(), GameState::Paused);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    game->PauseGame(false);
+    EXPECT_EQ(GameStateManager::state(), GameState::InGame);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(MiniGameFlow, SettingsStartOnTheDpadAndSaveTheTutorialAtOnce) {
