@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Zorvik::MiniGame {
 
@@ -20,6 +22,15 @@ enum class GameState : std::int32_t {
     Tutorial = 10,
     None = 11,
 };
+
+// The state's name as written above; "None" for a value outside the list.
+constexpr std::string_view GameStateName(const GameState state) {
+    constexpr std::array<std::string_view, 12> kNames{"MainMenu",  "InGame",         "Paused",     "PreGameOver",
+                                                      "GameOver",  "WorldSelection", "Config",     "CharaSelection",
+                                                      "CharaSpin", "CharaWon",       "Tutorial",   "None"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < kNames.size() ? kNames[index] : kNames.back();
+}
 
 // The snake's headings and turns (there is no value 2).
 enum class Direction : std::int32_t {
