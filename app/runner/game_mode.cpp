@@ -12,6 +12,7 @@ constexpr std::string_view kFirstMissionLevel = "City1/Level1";
 std::optional<std::string> GameSceneOf(const std::string_view mode) {
     if (mode == "endless") return "Endless";
     if (mode == "mission") return "Mission";
+    if (mode == "minigame") return "MiniGame";
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "game_mode.h"
+#include "minigame/scene/game_manager.h"
 #include "mode_run_recorder.h"
 #include "register_all_types.h"
 #include "run_summary.h"
@@ -70,13 +71,17 @@ int main(int argc, char** argv) {
     if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
     std::function<void()> prepare;
     if (!mode.empty()) prepare = [mode, fresh = freshSave != nullptr] { PrepareMode(mode, fresh); };
+    // The main menu's way into the minigame.
+    Zorvik::MiniGame::MiniGameEntryPoint minigame;
     if (windowBackend) {
+        const auto entry = windowBackend->world().services().Install<MiniGameEntry>(minigame);
         windowBackend->SetScreenshotPath(screenshot);
         StartInFirstScene(windowBackend->world(), startScene, prepare);
         return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
     }
     if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
     engine::HeadlessBackend backend(seed);
+    const auto entry = backend.world().services().Install<MiniGameEntry>(minigame);
     const ModeRunRecorder recorder;
     StartInFirstScene(backend.world(), startScene, prepare);
     const int exitCode = backend.Run(frames);

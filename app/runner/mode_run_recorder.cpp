@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_service.h"
 #include "foundation/events/messenger.h"
+#include "minigame/state/game_state_manager.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/zorvik_character.h"
 #include "run_summary.h"
@@ -46,5 +47,11 @@ std::string ModeRunRecorder::Summary(engine::World& world, const std::string_vie
                   runner ? static_cast<int>(std::trunc(runner->currentDistance())) : 0, m_sideCrashes,
                   rules ? rules->reviveCount() : 0, static_cast<int>(m_lastState.size()), m_lastState.data(),
                   static_cast<unsigned long long>(checksum));
-    return line;
+    std::string summary = line;
+    // The minigame keeps its own state stack beside the main game's events.
+    if (mode == "minigame" && engine::SceneService<Zorvik::MiniGame::GameStateManager>::Find(world)) {
+        const engine::World::Scope scope(world);
+        summary += " minigame=" + std::string(Zorvik::MiniGame::GameStateName(Zorvik::MiniGame::GameStateManager::state()));
+    }
+    return summary;
 }

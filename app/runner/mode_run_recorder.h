@@ -12,8 +12,8 @@
 #include "run/rules/revive_type.h"
 
 // Follows a game mode's run through its events, for the one-line summary a headless run of the
-// mode prints at exit: distance, coins, score, side crashes, revives, the last game state and a
-// position checksum.
+// mode prints at exit: distance, coins, score, side crashes, revives, the last game state, a
+// position checksum and, in the minigame, the top of its state stack.
 class ModeRunRecorder {
 public:
     ModeRunRecorder();

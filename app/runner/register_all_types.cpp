@@ -1,5 +1,6 @@
 #include "register_all_types.h"
 
+#include "minigame/register_types.h"
 #include "net/register_types.h"
 #include "screens/register_types.h"
 #include "testing/register_testing_types.h"
@@ -7,5 +8,6 @@
 void RegisterAllTypes() {
     RegisterGameTypes();
     net::RegisterTypes();
+    RegisterMiniGameTypes();
     RegisterTestingTypes();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/color_codec.h"
 #include "engine/core/world.h"
+#include "engine/input/screen.h"
 #include "engine/rendering/camera_render_system.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("depth", &Camera::depth)
         .Field("rect", &Camera::rect)
         .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize);
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("aspect", &Camera::aspect);
 }
 
 Camera* Camera::main() {
@@ -56,6 +58,13 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 void Camera::SetWorldToCameraMatrix(const glm::mat4& view) {
     m_view = view;
     m_customView = true;
+}
+
+float Camera::viewportAspect() const {
+    const RenderTexture* const target = targetTexture.Get();
+    const float width = static_cast<float>(target ? target->width() : Screen::width()) * rect.z;
+    const float height = static_cast<float>(target ? target->height() : Screen::height()) * rect.w;
+    return height > 0.0f && width > 0.0f ? width / height : 1.0f;
 }
 
 glm::mat4 Camera::ProjectionMatrix(const float aspect) const {

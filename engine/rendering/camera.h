@@ -54,6 +54,11 @@ public:
     bool hasCustomWorldToCameraMatrix() const { return m_customView; }
     // Perspective, or orthographic with orthographicSize as half the view's height.
     glm::mat4 ProjectionMatrix(float aspect) const;
+    // Width over height of the camera's viewport on the screen (or its target texture) in
+    // pixels; 1 for an empty viewport.
+    float viewportAspect() const;
+    // The aspect the projection uses: `aspect` when forced, else the viewport's.
+    float projectionAspect(float viewport) const { return aspect > 0.0f ? aspect : viewport; }
 
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
@@ -67,6 +72,8 @@ public:
     Ref<RenderTexture> targetTexture;
     bool orthographic = false;
     float orthographicSize = 5.0f;
+    // A forced width-to-height ratio (the picture stretches to the viewport); 0 follows the viewport.
+    float aspect = 0.0f;
 
 private:
     glm::mat4 m_view{1.0f};

@@ -120,7 +120,8 @@ void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const
     pass.target = target;
     pass.targetTexture = target ? m_ids.TextureId(target->key()) : 0;
     pass.view = camera.worldToCameraMatrix();
-    pass.projection = camera.ProjectionMatrix(viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f);
+    pass.projection =
+        camera.ProjectionMatrix(camera.projectionAspect(viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f));
     pass.viewport = viewport;
     pass.clearFlags = camera.clearFlags;
     pass.background = camera.backgroundColor;

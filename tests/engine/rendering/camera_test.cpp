@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/rendering/render_texture.h"
 #include "support/hook_recorder.h"
 
 namespace {
@@ -156,6 +158,24 @@ TEST(CameraProjection, OrthographicSizeIsHalfTheViewHeightAtAnyDepth) {
         EXPECT_NEAR(corner.x / corner.w, 1.0f, 1e-5f) << depth;
         EXPECT_NEAR(corner.y / corner.w, 1.0f, 1e-5f) << depth;
     }
+}
+
+TEST_F(Cameras, TheViewportAspectIsThatOfItsRectOnTheScreenOrItsTarget) {
+    const engine::World::Scope scope(world);
+    world.input().SetScreenSize(1600, 900);
+    engine::Camera* const camera = MakeCamera("Main", true);
+    EXPECT_FLOAT_EQ(camera->viewportAspect(), 16.0f / 9.0f);
+    camera->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    EXPECT_FLOAT_EQ(camera->viewportAspect(), 8.0f / 9.0f);
+    engine::RenderTexture texture(512, 256, 16, engine::RenderTextureFormat::ARGB32);
+    camera->targetTexture = &texture;
+    EXPECT_FLOAT_EQ(camera->viewportAspect(), 1.0f);
+    camera->rect = {0.0f, 0.0f, 0.0f, 1.0f};
+    EXPECT_FLOAT_EQ(camera->viewportAspect(), 1.0f);  // an empty viewport
+    camera->targetTexture = nullptr;
+    EXPECT_FLOAT_EQ(camera->projectionAspect(2.0f), 2.0f);
+    camera->aspect = 1.5f;
+    EXPECT_FLOAT_EQ(camera->projectionAspect(2.0f), 1.5f);
 }
 
 }  // namespace

@@ -138,6 +138,18 @@ TEST_F(SceneDrawListTest, CamerasWithATargetTextureDrawFirstIntoTheTexturesPixel
     EXPECT_EQ(second.viewport, (engine::Rect{0.0f, 0.0f, 1280.0f, 720.0f}));
 }
 
+TEST_F(SceneDrawListTest, AForcedAspectStretchesTheProjectionOverTheViewport) {
+    engine::Camera* const camera = AddCamera("Main", 0.0f);
+    camera->orthographic = true;
+    AddMesh({0, 0, 0});
+    list.Build(world, 800, 800);
+    EXPECT_FLOAT_EQ(list.passes()[0].projection[1][1] / list.passes()[0].projection[0][0], 1.0f);
+    camera->aspect = 16.0f / 9.0f;
+    list.Build(world, 800, 800);
+    EXPECT_FLOAT_EQ(list.passes()[0].projection[1][1] / list.passes()[0].projection[0][0], 16.0f / 9.0f);
+    EXPECT_EQ(list.passes()[0].viewport, (engine::Rect{0.0f, 0.0f, 800.0f, 800.0f}));
+}
+
 TEST_F(SceneDrawListTest, ACameraWhoseTargetIsReleasedDrawsToTheScreenAgain) {
     engine::Camera* camera = AddCamera("Prize", 0.0f);
     auto texture = std::make_unique<engine::RenderTexture>(64, 64, 0);

@@ -1,0 +1,33 @@
+#include "minigame/register_types.h"
+
+#include "engine/core/type_registry.h"
+#include "minigame/camera/camera_animator.h"
+#include "minigame/camera/camera_shaker.h"
+#include "minigame/character/character_controller.h"
+#include "minigame/character/character_customization_lite.h"
+#include "minigame/character/follower.h"
+#include "minigame/character/prefab_list.h"
+#include "minigame/scene/game_manager.h"
+#include "minigame/scene/loader_manager.h"
+#include "minigame/scene/prefs_manager.h"
+#include "minigame/sound/sound_list.h"
+#include "minigame/sound/sound_manager.h"
+#include "minigame/state/game.h"
+#include "minigame/state/game_state_manager.h"
+
+void RegisterMiniGameTypes() {
+    using namespace Zorvik::MiniGame;
+    engine::RegisterComponent<GameStateManager>();
+    engine::RegisterComponent<GameManager>();
+    engine::RegisterComponent<Game>();
+    engine::RegisterComponent<PrefsManager>();
+    engine::RegisterComponent<LoaderManager>();
+    engine::RegisterComponent<SoundManager>();
+    engine::RegisterComponent<SoundList>();
+    engine::RegisterComponent<CameraAnimator>();
+    engine::RegisterComponent<CameraShaker>();
+    engine::RegisterComponent<CharacterController>();
+    engine::RegisterComponent<Follower>();
+    engine::RegisterComponent<CharacterCustomizationLite>();
+    engine::RegisterComponent<PrefabList>();
+}

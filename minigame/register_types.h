@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the minigame's components with the engine's type registry.
+void RegisterMiniGameTypes();
