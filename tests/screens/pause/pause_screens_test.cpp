@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/widgets/toggle.h"
+#include "foundation/config/configuration.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "foundation/sound/sound_manager.h"
+#include "gui/language/components/string_tm_settings.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "run/rules/levels/level.h"
+#include "run/rules/revive_type.h"
+#include "run/rules/tutorial_phase.h"
+#include "screens/countdown/gui_counter_down.h"
+#include "screens/pause/gui_pause_endless.h"
+#include "screens/pause/gui_pause_missions.h"
+#include "screens/results/results_fixture.h"
+#include "services/analytics/analytics_event_sender.h"
+
+namespace {
+
+using Record = platform::RecordingAnalyticsService::Record;
+using Value = platform::AnalyticsParameter::Value;
+
+// Counts one event while it lives.
+class Heard {
+public:
+    explicit Heard(const std::uint32_t id) : m_id(id) { Messenger::AddListener(m_id, Handler()); }
+    ~Heard() { Messenger::RemoveListener(m_id, Handler()); }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+    int count = 0;
+
+private:
+    Callback<> Handler() {
+        return Callback<>::Bind(this, [this] { ++count; });
+    }
+    std::uint32_t m_id;
+};
+
+class PauseScreens : public test::ResultsFixture {
+protected:
+    PauseScreens() {
+        SetRemote({{"firebase_analytics_enabled", "1"}});
+        world.CreateGameObject("Analytics")->AddComponent<AnalyticsEventSender>();
+        Steps(1);
+        analytics.WaitForWorkers();
+        Steps(1);
+    }
+    ~PauseScreens() override { analytics.WaitForWorkers(); }
+
+    // The pause as the in-run screen opens it: the game frozen, the pause over it.
+    template <class T>
+    T* Pause(const int id) {
+        T* const screen = OpenScreen<T>(id);
+        engine::Time::SetTimeScale(0.0f);
+        return screen;
+    }
+    std::vector<Record> Endless() {
+        analytics.WaitForWorkers();
+        std::vector<Record> found;
+        for (const Record& record : analytics.events()) {
+            if (record.name == "endless") found.push_back(record);
+        }
+        return found;
+    }
+    // The loading screen takes the time scale back to 1 as it opens.
+    void LeaveThroughLoading(const engine::Component& screen, const std::string& button) {
+        Press(screen, button);
+        engine::Time::SetTimeScale(1.0f);
+        StepUntil([&] { return LoadingExtras() != nullptr; }, 8);
+        Steps(kSettleFrames);
+    }
+
+    platform::RecordingAnalyticsService analytics;
+    engine::ServiceRegistry::Scope<platform::AnalyticsService> analyticsScope =
+        world.services().Install<platform::AnalyticsService>(analytics);
+};
+
+TEST_F(PauseScreens, LeavingAnEndlessRunReportsItsFiguresAndRevivesAfterATenthOfASecond) {
+    rules->SetCoinValue(42.0f);
+    rules->SetPremiumCoin(3.0f);
+    rules->OnRevive(ReviveType::Coins);
+    rules->OnRevive(ReviveType::RewardedAd);
+    rules->OnRevive(ReviveType::Coins);
+    struct Case {
+        const char* button;
+        const char* action;
+        int gui;
+    };
+    const Case cases[] = {{"Panel/Restart", "restarted", UI::ConstGUI::ingameEndless},
+                          {"Panel/Home", "left", UI::ConstGUI::mainMenu}};
+    for (const Case& c : cases) {
+        const std::size_t before = Endless().size();
+        const GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
+        ASSERT_NE(screen, nullptr);
+        Heard aborted(TovoEvent::GameStateEvents::GameAborted);
+        LeaveThroughLoading(*screen, c.button);
+        EXPECT_EQ(aborted.count, 1) << c.button;
+        ASSERT_NE(LoadingExtras(), nullptr) << c.button;
+        EXPECT_EQ(*LoadingExtras()->at("gui").As<int>(), c.gui) << c.button;
+        EXPECT_FALSE(screens.manager().Contains(UI::ConstGUI::pauseEndless));
+        const std::vector<Record> events = Endless();
+        ASSERT_EQ(events.size(), before + 1) << c.button;
+        const std::vector<platform::AnalyticsParameter> expected{
+            {"action", Value(std::string(c.action))},
+            {"score", Value(std::int64_t{0})},
+            {"coins", Value(std::int64_t{42})},
+            {"gems", Value(std::int64_t{3})},
+            {"boads_used", Value(std::int64_t{0})},
+            {"revive_virtualCurrency", Value(std::int64_t{2})},
+            {"revive_rewardedAd", Value(std::int64_t{1})},
+            {"time_played", Value(std::int64_t{static_cast<int>(rules->gameTimeFinal())})}};
+        EXPECT_EQ(events.back().parameters, expected) << c.button;
+        for (engine::Transform* const child : screens.manager().transform().children()) {
+            if (child->gameObject().GetComponent<UI::GUIBase>()) world.Destroy(&child->gameObject());
+        }
+        Steps(1);
+    }
+}
+
+TEST_F(PauseScreens, LeavingDuringTheBasicTutorialReportsNothing) {
+    Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MoveRight));
+    const GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
+    ASSERT_NE(screen, nullptr);
+    LeaveThroughLoading(*screen, "Panel/Restart");
+    ASSERT_NE(LoadingExtras(), nullptr);
+    Steps(4);
+    EXPECT_TRUE(Endless().empty());
+}
+
+TEST_F(PauseScreens, ResumeAndTheBackKeyChangeThePauseIntoAOneSecondCountdown) {
+    for (const bool backKey : {false, true}) {
+        GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
+        ASSERT_NE(screen, nullptr);
+        Heard resumed(TovoEvent::GameStateEvents::GameResumed);
+        if (backKey) {
+            screens.topScreen()->OnCancel();
+        } else {
+            Press(*screen, "Panel/Resume");
+        }
+        EXPECT_EQ(resumed.count, 1) << backKey;
+        ASSERT_TRUE(StepUntil([&] { return screens.Top<GUICounterDown>() != nullptr; }, 8)) << backKey;
+        EXPECT_FLOAT_EQ(screens.Top<GUICounterDown>()->GetFloatExtra("time", 0.0f), 1.0f);
+        EXPECT_FLOAT_EQ(screens.Top<GUICounterDown>()->GetFloatExtra("timeScale", 1.0f), 0.0f);
+        EXPECT_FALSE(screens.manager().Contains(UI::ConstGUI::pauseEndless));
+    }
+}
+
+TEST_F(PauseScreens, TheSwitchesShowAndSetTheSoundManagersMusicAndEffects) {
+    ZK::SoundManager* const sound = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Sound/SoundManager"))
+                                        ->GetComponent<ZK::SoundManager>();
+    Steps(1);
+    sound->SetMusicEnabled(false);
+    sound->SetSfxEnabled(true);
+    const GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
+    ASSERT_NE(screen, nullptr);
+    auto* const music = Child(*screen, "Panel/Music")->GetComponent<engine::ui::Toggle>();
+    auto* const sfx = Child(*screen, "Panel/Sfx")->GetComponent<engine::ui::Toggle>();
+    EXPECT_FALSE(music->isOn());
+    EXPECT_TRUE(sfx->isOn());
+    music->SetIsOn(true);
+    sfx->SetIsOn(false);
+    EXPECT_TRUE(sound->musicEnabled());
+    EXPECT_FALSE(sound->sfxEnabled());
+}
+
+TEST_F(PauseScreens, TheMissionsPauseWordsTheLevelAndHomeSavesItsDataBeforeOpeningTheMap) {
+    Configuration::SetCurrentGameMode(GameMode::Mission);
+    const Level* const source = Level::Load("City1/Level1");
+    ASSERT_NE(source, nullptr);
+    Level* const level = world.Instantiate(source->gameObject())->GetComponent<Level>();
+    Steps(1);
+    Messenger::Broadcast<float>(TovoEvent::CharacterEvents::DistanceUpdated, 1000.0f);
+    const GUIPauseMissions* const screen = OpenScreen<GUIPauseMissions>(UI::ConstGUI::pauseMissions);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->level(), level);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    const auto* const title = Child(*screen, "Panel/LevelTitle")->GetComponent<StringTMSettings>();
+    ASSERT_EQ(title->values().size(), 1u);
+    const auto* const description = Child(*screen, "Panel/Description")->GetComponent<StringTMSettings>();
+    EXPECT_EQ(description->stringId(), "guipausemissions_" + level->objectiveDescription());
+    ASSERT_EQ(description->values().size(), 1u);
+    EXPECT_FALSE(FilePlayerPrefs::HasKey("LevelData_A001_Progress"));
+
+    LeaveThroughLoading(*screen, "Panel/Home");
+    EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("LevelData_A001_Progress", 0.0f), 2.0f);
+    ASSERT_NE(LoadingExtras(), nullptr);
+    EXPECT_EQ(*LoadingExtras()->at("gui").As<int>(), UI::ConstGUI::levelsMenu);
+    EXPECT_EQ(*LoadingExtras()->at("sceneName").As<std::string>(), "Home");
+    EXPECT_TRUE(*LoadingExtras()->at("isReplaceBeforeChangeScene").As<bool>());
+    EXPECT_TRUE(Endless().empty()) << "missions report no endless event";
+}
+
+}  // namespace

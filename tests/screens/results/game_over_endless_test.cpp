@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/inventory/tovo_inventory.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "foundation/config/configuration.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "gui/language/language_settings.h"
+#include "gui/screens/gui_sub_gui_base.h"
+#include "run/runner/kinematic_rigidbody_character_motor.h"
+#include "run/runner/zorvik_character.h"
+#include "screens/results/gui_game_over_endless.h"
+#include "screens/results/gui_high_score.h"
+#include "screens/results/results_fixture.h"
+
+namespace {
+
+class GameOverEndless : public test::ResultsFixture {
+protected:
+    GUIGameOverEndless* Open(const float coins) {
+        rules->SetCoinValue(coins);
+        return OpenScreen<GUIGameOverEndless>(UI::ConstGUI::gameoverEndless);
+    }
+    // The offer is hidden once its clip has scaled it to nothing.
+    static bool OfferHidden(const GUIGameOverEndless& screen) {
+        return Child(screen, "Panel/DoubleCoins")->transform().localScale().x == 0.0f;
+    }
+    float Coins() const { return inventory->GetCurrencyStock(CurrencyType::virtualCoin); }
+};
+
+TEST_F(GameOverEndless, TheDoubleCoinsOfferShowsOnlyWithAVideoCoinsAndTheRemoteSwitch) {
+    struct Case {
+        bool video;
+        float coins;
+        const char* remote;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {true, 80.0f, "1", false},
+        {false, 80.0f, "1", true},
+        {true, 0.0f, "1", true},
+        {true, 80.0f, "0", true},
+    };
+    for (const Case& c : cases) {
+        screens.adLayer().SetFill({.rewarded = c.video});
+        SetRemote({{"rewarded_ad_multiplier_available", c.remote}});
+        const GUIGameOverEndless* const screen = Open(c.coins);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(OfferHidden(*screen), c.hidden) << c.video << " " << c.coins << " " << c.remote;
+        EXPECT_EQ(Label(*screen, "Panel/Coins/Quantity"), std::to_string(static_cast<int>(c.coins)));
+    }
+}
+
+TEST_F(GameOverEndless, AWatchedVideoCountsTheCoinsUpToDoubleAndPaysTheSecondHalf) {
+    struct Case {
+        float coins;
+        std::vector<std::string> shown;  // the label in the frame of the reward and each frame of 1/8 s after
+    };
+    const Case cases[] = {
+        {80.0f, {"100", "120", "140", "160", "160"}},
+        {1000.0f, {"1,125", "1,250", "1,375", "1,500", "1,625", "1,750", "1,875", "2,000", "2,000"}},
+    };
+    for (const Case& c : cases) {
+        GUIGameOverEndless* const screen = Open(c.coins);
+        ASSERT_NE(screen, nullptr);
+        const float before = Coins();
+        std::vector<std::string> rewards;
+        const auto rewarded = Callback<std::string, UI::GUIBase*>::Bind(
+            this, [&rewards, screen](const std::string& result, UI::GUIBase* from) {
+                rewards.push_back(result + (from == screen ? " from the results" : " elsewhere"));
+            });
+        Messenger::AddListener(TovoEvent::AdsEvents::RewardedAd, rewarded);
+        Press(*screen, "Panel/DoubleCoins");
+        Press(*screen, "Panel/DoubleCoins");
+        ASSERT_TRUE(StepUntil([&] { return !rewards.empty(); }, 8)) << c.coins;
+        Messenger::RemoveListener(TovoEvent::AdsEvents::RewardedAd, rewarded);
+        EXPECT_EQ(rewards, std::vector<std::string>{"Received from the results"}) << "the second tap had no input";
+        EXPECT_FLOAT_EQ(Coins() - before, c.coins);
+        EXPECT_TRUE(screen->inputActive());
+        std::vector<std::string> shown{Label(*screen, "Panel/Coins/Quantity")};
+        while (shown.size() < c.shown.size()) {
+            Steps(1);
+            shown.push_back(Label(*screen, "Panel/Coins/Quantity"));
+        }
+        EXPECT_EQ(shown, c.shown) << c.coins;
+        EXPECT_TRUE(OfferHidden(*screen)) << "hidden with its transition";
+    }
+}
+
+TEST_F(GameOverEndless, AnUnfinishedVideoOpensTheGenericPopupAndTheOfferStaysOnlyWhileAVideoIsAvailable) {
+    for (const bool videoLeft : {true, false}) {
+        screens.adLayer().SetFill({.rewarded = true});
+        screens.adLayer().SetRewardedOutcome({std::nullopt, false});
+        GUIGameOverEndless* const screen = Open(80.0f);
+        ASSERT_NE(screen, nullptr);
+        const float before = Coins();
+        screen->DoubleCoinsButtonOnClick();
+        screens.adLayer().SetFill({.rewarded = videoLeft});
+        ASSERT_TRUE(StepUntil([&] { return screens.top() == UI::ConstGUI::popupGeneric; }, 8)) << videoLeft;
+        EXPECT_EQ(screens.Top<UI::GUISubGUIBase>()->currentIndex(), UI::ConstGUI::PopupGeneric::acceptWithTitle);
+        const UI::Extras extras = screens.TopPageExtras();
+        ASSERT_NE(extras, nullptr);
+        EXPECT_EQ(*extras->at("title").As<std::string>(), Language::LanguageSettings::GetString("cancelwatchads_title_lbl"));
+        EXPECT_EQ(*extras->at("description").As<std::string>(),
+                  Language::LanguageSettings::GetString("cancelwatchads_description_lbl"));
+        Steps(1);
+        EXPECT_EQ(OfferHidden(*screen), !videoLeft) << videoLeft;
+        EXPECT_FLOAT_EQ(Coins(), before) << "nothing paid";
+        screens.manager().BackUI();
+        Steps(kSettleFrames + 2);
+    }
+}
+
+TEST_F(GameOverEndless, OpeningShowsTheDailyGiftWhenItIsAvailable) {
+    struct Case {
+        int playCount;
+        bool gift;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        Configuration::SetPlayCount(c.playCount);
+        ASSERT_NE(Open(80.0f), nullptr);
+        Steps(kSettleFrames);
+        EXPECT_EQ(screens.top() == UI::ConstGUI::dailyGift, c.gift) << c.playCount;
+    }
+}
+
+TEST_F(GameOverEndless, HomeAndRestartPassTheLoseHookAndOpenTheLoadingScreenOnce) {
+    struct Case {
+        const char* button;
+        int gui;
+        bool replaceBefore;
+        bool resultsDestroyed;
+    };
+    const Case cases[] = {
+        {"Panel/Home", UI::ConstGUI::mainMenu, true, false},
+        {"Panel/Restart", UI::ConstGUI::ingameEndless, false, true},
+    };
+    for (const Case& c : cases) {
+        Configuration::SetCurrentGameMode(GameMode::Mission);
+        const GUIGameOverEndless* const screen = Open(80.0f);
+        ASSERT_NE(screen, nullptr);
+        Press(*screen, c.button);
+        Press(*screen, c.button);
+        ASSERT_TRUE(StepUntil([&] { return LoadingExtras() != nullptr; }, 8)) << c.button;
+        Steps(kSettleFrames);
+        EXPECT_EQ(LoadingScreensOpen(), 1) << "input went off at the first tap";
+        const UI::Extras extras = LoadingExtras();
+        EXPECT_EQ(*extras->at("gui").As<int>(), c.gui) << c.button;
+        EXPECT_EQ(extras->contains("isReplaceBeforeChangeScene"), c.replaceBefore) << c.button;
+        if (c.replaceBefore) {
+            EXPECT_EQ(*extras->at("sceneName").As<std::string>(), "Home");
+        } else {
+            EXPECT_EQ(Configuration::currentGameMode(), GameMode::Endless) << "a restart plays endless again";
+        }
+        EXPECT_EQ(screens.manager().Contains(UI::ConstGUI::gameoverEndless), !c.resultsDestroyed) << c.button;
+        for (engine::Transform* const child : screens.manager().transform().children()) {
+            if (child->gameObject().GetComponent<UI::GUIBase>()) world.Destroy(&child->gameObject());
+        }
+        Steps(1);
+    }
+}
+
+TEST_F(GameOverEndless, TheRunnerStandsStillOnTheStandOnlyWhileTheScreenHasFocus) {
+    AddRunnerTemplates();
+    GUIGameOverEndless* const screen = Open(80.0f);
+    ASSERT_NE(screen, nullptr);
+    const ZorvikCharacter* const runner = screen->previewCharacter();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_FALSE(runner->enabled());
+    EXPECT_FALSE(runner->motor()->enabled());
+    EXPECT_TRUE(runner->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
+    const glm::vec3 stand = Child(*screen, "Stand")->transform().position();
+    EXPECT_EQ(runner->transform().position(), stand);
+
+    screen->LostFocus();
+    Steps(1);
+    EXPECT_EQ(screen->previewCharacter(), nullptr);
+    screen->Focus();
+    ASSERT_NE(screen->previewCharacter(), nullptr) << "made again with the focus";
+    EXPECT_EQ(screen->previewCharacter()->transform().position(), glm::vec3(1000.0f, 0.0f, 0.0f))
+        << "far away until the next frame";
+    Steps(1);
+    EXPECT_EQ(screen->previewCharacter()->transform().position(), stand);
+}
+
+TEST_F(GameOverEndless, TheHighScoreScreenContinuesToTheResultsOfTheMode) {
+    struct Case {
+        GameMode mode;
+        int next;
+    };
+    for (const Case c : {Case{GameMode::Endless, UI::ConstGUI::gameoverEndless},
+                         Case{GameMode::Mission, UI::ConstGUI::gameoverMissions}}) {
+        Configuration::SetCurrentGameMode(c.mode);
+        const GUIHighScore* const screen = OpenScreen<GUIHighScore>(UI::ConstGUI::highScore);
+        ASSERT_NE(screen, nullptr);
+        screens.topScreen()->OnCancel();
+        ASSERT_TRUE(StepUntil([&] { return screens.top() == c.next; }, 16)) << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace

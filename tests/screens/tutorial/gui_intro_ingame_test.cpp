@@ -1,0 +1,88 @@
+#include "screens/tutorial/gui_intro_ingame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/math/animation_curve.h"
+#include "foundation/config/configuration.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "gui/screens/const_gui.h"
+#include "run/game_manager/game_manager.h"
+#include "screens/support/screens_world.h"
+#include "support/component_fields.h"
+
+namespace {
+
+// The intro over the screen manager, with its three clips, and a game manager whose modes play
+// the small scene "Plain".
+class IntroIngame : public test::ScreensWorld {
+protected:
+    IntroIngame() {
+        for (const auto& [name, length] : {std::pair{"SequentialIntro", 1.0f}, {"FastIntro", 0.5f}, {"Exit", 0.25f}}) {
+            clips.push_back(std::make_unique<engine::AnimationClip>(
+                name, length, std::vector<engine::ClipCurve>{{"", "localScale.x", engine::AnimationCurve::Linear(0.0f, 1.0f, length, 1.0f)}}));
+            clips.back()->SetName(name);
+        }
+        engine::GameObject* const game = world.CreateGameObject("GameManager");
+        world.DontDestroyOnLoad(*game);
+        game->AddComponent<GameManager>()->SetModes({{GameMode::Endless, "Plain"}, {GameMode::Mission, "Plain"}});
+        Configuration::SetCurrentGameMode(GameMode::Endless);
+    }
+
+    GUIIntroIngame* MakeIntro() {
+        engine::GameObject* const object = world.CreateGameObject("Intro");
+        object->SetActive(false);
+        object->transform().SetParent(&manager->transform(), false);
+        auto* const sequence = object->AddComponent<engine::Animation>();
+        sequence->playAutomatically = false;
+        for (const auto& clip : clips) sequence->AddClip(clip.get());
+        auto* const intro = object->AddComponent<GUIIntroIngame>();
+        test::SetField(*intro, "m_sequence", engine::Ref<engine::Animation>(sequence));
+        object->SetActive(true);
+        return intro;
+    }
+    static engine::Animation& Sequence(const GUIIntroIngame& intro) { return *intro.GetComponent<engine::Animation>(); }
+
+    std::vector<std::unique_ptr<engine::AnimationClip>> clips;
+};
+
+TEST_F(IntroIngame, TheFirstIntroPlaysTheFullComicAndStoresTheFlagTheNextPlaysTheShortOne) {
+    ASSERT_FALSE(FilePlayerPrefs::HasKey("EndlessIntro"));
+    engine::Time::SetTimeScale(0.5f);
+    GUIIntroIngame* const first = MakeIntro();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Sequence(*first).IsPlaying("SequentialIntro"));
+    EXPECT_EQ(FilePlayerPrefs::GetInt("EndlessIntro", 0), 1);
+    world.DestroyImmediate(&first->gameObject());
+
+    const GUIIntroIngame* const second = MakeIntro();
+    EXPECT_TRUE(Sequence(*second).IsPlaying("FastIntro"));
+    EXPECT_FALSE(Sequence(*second).IsPlaying("SequentialIntro"));
+}
+
+TEST_F(IntroIngame, ATouchSpeedsTheComicUpUntilTheGameSceneIsLoadedThenExitLeadsToTheInRunScreen) {
+    GUIIntroIngame* const intro = MakeIntro();
+    Steps(6);
+    intro->OnScreenPointerDown();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 4.0f);
+    // The comic of 1 s now plays in a quarter of a second; then 3 s wait before the load.
+    ASSERT_TRUE(StepUntil([&] { return !Sequence(*intro).isPlaying(); }, 30));
+    EXPECT_FALSE(intro->ingame());
+    ASSERT_TRUE(StepUntil([&] { return intro->ingame(); }, 120));
+    EXPECT_NE(world.GetSceneByName("Plain"), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Sequence(*intro).IsPlaying("Exit"));
+    intro->OnScreenPointerDown();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "a touch after the load changes nothing";
+    EXPECT_NE(Top(), UI::ConstGUI::ingameEndless);
+    ASSERT_TRUE(StepUntil([&] { return Top() == UI::ConstGUI::ingameEndless; }, 60));
+}
+
+}  // namespace
