@@ -13,7 +13,6 @@ inline constexpr std::string_view kExtraTitle = "title";
 inline constexpr std::string_view kExtraDescription = "description";
 inline constexpr std::string_view kSharedSuccess = "shared_facebook_success_lbl";
 inline constexpr std::string_view kSharedFailed = "shared_facebook_failed_lbl";
-inline constexpr std::string_view kRateGameOver = "GameOver";
 
 inline constexpr std::string_view kLevelCompleteTitle = "guigameovermissions_levelcompletetitle_lbl";
 inline constexpr std::string_view kLevelFailedTitle = "guigameovermissions_levelfailedtitle_lbl";

@@ -153,6 +153,23 @@ TEST_F(PauseScreens, ResumeAndTheBackKeyChangeThePauseIntoAOneSecondCountdown) {
     }
 }
 
+TEST_F(PauseScreens, OpeningLeavesTheAdsInGameStateAndOnlyResumeAndRestartEnterItAgain) {
+    struct Case {
+        const char* button;
+        bool inGame;
+    };
+    for (const Case c : {Case{"Panel/Resume", true}, Case{"Panel/Restart", true}, Case{"Panel/Home", false}}) {
+        screens.adLayer().SetFill({.interstitial = false});
+        const GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
+        ASSERT_NE(screen, nullptr) << c.button;
+        EXPECT_FALSE(screens.adLayer().inGame()) << c.button;
+        LeaveThroughLoading(*screen, c.button);
+        EXPECT_EQ(screens.adLayer().inGame(), c.inGame) << c.button;
+        screens.manager().DestroyAllGUIs();
+        Steps(kSettleFrames);
+    }
+}
+
 TEST_F(PauseScreens, TheSwitchesShowAndSetTheSoundManagersMusicAndEffects) {
     ZK::SoundManager* const sound = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Sound/SoundManager"))
                                         ->GetComponent<ZK::SoundManager>();

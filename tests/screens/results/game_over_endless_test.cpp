@@ -4,20 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "character/armature/character_armature.h"
+#include "character/customization/character_customization.h"
+#include "character/sets/set_manager.h"
 #include "economy/inventory/tovo_inventory.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "gui/language/language_settings.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "gui/widgets/gui_gradient.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
+#include "screens/common/screen_calls.h"
 #include "screens/results/gui_game_over_endless.h"
 #include "screens/results/gui_high_score.h"
 #include "screens/results/results_fixture.h"
+#include "services/push/push_manager.h"
+#include "services/social/tovo_facebook_manager.h"
 
 namespace {
 
@@ -117,16 +126,29 @@ TEST_F(GameOverEndless, AnUnfinishedVideoOpensTheGenericPopupAndTheOfferStaysOnl
     }
 }
 
-TEST_F(GameOverEndless, OpeningShowsTheDailyGiftWhenItIsAvailable) {
+TEST_F(GameOverEndless, OpeningShowsTheDailyGiftFirstThenADuePushAndOtherwiseNothing) {
+    world.CreateGameObject("Push")->AddComponent<PushManager>();
+    Steps(1);
     struct Case {
         int playCount;
-        bool gift;
+        bool pushDue;
+        int top;
     };
-    for (const Case c : {Case{1, true}, Case{0, false}}) {
+    const Case cases[] = {
+        {1, true, UI::ConstGUI::dailyGift},
+        {0, true, UI::ConstGUI::push},
+        {0, false, UI::ConstGUI::gameoverEndless},
+    };
+    for (const Case& c : cases) {
         Configuration::SetPlayCount(c.playCount);
-        ASSERT_NE(Open(80.0f), nullptr);
+        Configuration::SetMissionsWinCount(c.pushDue ? 6 : 0);
+        rules->SetCoinValue(80.0f);
+        screens.manager().ReplaceUI(UI::ConstGUI::gameoverEndless);
+        Steps(16);
+        EXPECT_EQ(screens.top(), c.top) << c.playCount << " " << c.pushDue;
+        screens.manager().DestroyAllGUIs();
+        FilePlayerPrefs::DeleteKey("Push_last_time");
         Steps(kSettleFrames);
-        EXPECT_EQ(screens.top() == UI::ConstGUI::dailyGift, c.gift) << c.playCount;
     }
 }
 
@@ -173,8 +195,11 @@ TEST_F(GameOverEndless, TheRunnerStandsStillOnTheStandOnlyWhileTheScreenHasFocus
     const ZorvikCharacter* const runner = screen->previewCharacter();
     ASSERT_NE(runner, nullptr);
     EXPECT_FALSE(runner->enabled());
+    ASSERT_NE(runner->motor(), nullptr);
     EXPECT_FALSE(runner->motor()->enabled());
-    EXPECT_TRUE(runner->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
+    const auto* const body = runner->gameObject().GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic());
     const glm::vec3 stand = Child(*screen, "Stand")->transform().position();
     EXPECT_EQ(runner->transform().position(), stand);
 
@@ -187,6 +212,88 @@ TEST_F(GameOverEndless, TheRunnerStandsStillOnTheStandOnlyWhileTheScreenHasFocus
         << "far away until the next frame";
     Steps(1);
     EXPECT_EQ(screen->previewCharacter()->transform().position(), stand);
+}
+
+TEST_F(GameOverEndless, TheRunnerIsSadOnTheResultsProudOnTheHighScoreAndCheersForADoubledReward) {
+    AddRunnerTemplates();
+    // The rig's "gameOver" pose: 2 sad, 1 record.
+    struct Case {
+        int screen;
+        int pose;
+    };
+    for (const Case c : {Case{UI::ConstGUI::gameoverEndless, 2}, Case{UI::ConstGUI::highScore, 1}}) {
+        ASSERT_NE(OpenScreen<UI::GUIBase>(c.screen), nullptr) << c.screen;
+        const auto* const endless = screens.Top<GUIGameOverEndless>();
+        const auto* const record = screens.Top<GUIHighScore>();
+        const ZorvikCharacter* const runner = endless ? endless->previewCharacter() : record->previewCharacter();
+        ASSERT_NE(runner, nullptr) << c.screen;
+        EXPECT_EQ(runner->armature()->animator()->GetInteger("gameOver"), c.pose) << c.screen;
+    }
+    GUIGameOverEndless* const screen = Open(80.0f);
+    ASSERT_NE(screen, nullptr);
+    screen->CallBackReward(true);
+    EXPECT_TRUE(screen->previewCharacter()->armature()->animator()->GetBool("doubleRewardStart"));
+    screen->CloseGUI();
+    Steps(1);
+    EXPECT_EQ(screen->previewCharacter(), nullptr) << "gone with the screen";
+}
+
+TEST_F(GameOverEndless, ATrialRunShowsTheTriedRunnerWearingTheTriedSet) {
+    AddRunnerTemplates();
+    const ZK::SetManager* const sets = world.CreateGameObject("Sets")->AddComponent<ZK::SetManager>();
+    const CharacterCustomizationSet set = CharacterCustomizationSet::Ninja;
+    const CharacterType tried = CharacterType::Daruru;
+    ASSERT_NE(tried, ScreenCalls::SelectedCharacter());
+    ASSERT_FALSE(sets->GetCharacterCustomizationString(set).empty());
+    sets->SetNextTrySet(set);
+    sets->SetNextTryCharacter(tried);
+    rules->Initialize();
+    const GUIGameOverEndless* const screen = Open(80.0f);
+    ASSERT_NE(screen, nullptr);
+    const ZorvikCharacter* const runner = screen->previewCharacter();
+    ASSERT_NE(runner, nullptr);
+    // Every runner shares one template in the data: the set's parts are what tells them apart.
+    EXPECT_EQ(runner->customization()->currentPlayerCustomizationSettings(), sets->GetCharacterCustomizationString(set));
+}
+
+TEST_F(GameOverEndless, TheShareButtonsOpenTheirPopupPages) {
+    world.CreateGameObject("Social")->AddComponent<ZK::Facebook::TovoFacebookManager>();
+    struct Case {
+        const char* name;
+        void (*press)(GUIGameOverEndless&);
+        int top;
+        int page;                   // -1: no popup
+        const char* descriptionId;  // null: none asked
+    };
+    const Case cases[] = {
+        {"screenshot", [](GUIGameOverEndless& s) { s.ShareScreenshotOnClick(); }, UI::ConstGUI::shareScreenshot,
+         UI::ConstGUI::shareScreen::shareEndless, nullptr},
+        {"shared", [](GUIGameOverEndless& s) { s.ShowGUIShareFacebookSuccess(); }, UI::ConstGUI::popupGeneric,
+         UI::ConstGUI::PopupGeneric::acceptNoTitleFacebook, "shared_facebook_success_lbl"},
+        {"not shared", [](GUIGameOverEndless& s) { s.ShowGUIShareFacebookFailed(); }, UI::ConstGUI::popupGeneric,
+         UI::ConstGUI::PopupGeneric::acceptNoTitleFacebook, "shared_facebook_failed_lbl"},
+        // The switched-off social network answers the login with false: nothing opens.
+        {"signed out", [](GUIGameOverEndless& s) { s.ShareButtonOnClick(); }, UI::ConstGUI::gameoverEndless, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        GUIGameOverEndless* const screen = Open(80.0f);
+        ASSERT_NE(screen, nullptr) << c.name;
+        c.press(*screen);
+        StepUntil([&] { return screens.top() == c.top && GUIGradient::instanceGradient() == nullptr; }, 16);
+        Steps(kSettleFrames);
+        EXPECT_EQ(screens.top(), c.top) << c.name;
+        EXPECT_EQ(GUIGradient::instanceGradient(), nullptr) << c.name << ": the fade went on to its end";
+        if (c.page >= 0) {
+            EXPECT_EQ(screens.Top<UI::GUISubGUIBase>()->currentIndex(), c.page) << c.name;
+        }
+        if (c.descriptionId) {
+            const UI::Extras extras = screens.TopPageExtras();
+            ASSERT_NE(extras, nullptr) << c.name;
+            EXPECT_EQ(*extras->at("descriptionId").As<std::string>(), c.descriptionId) << c.name;
+        }
+        screens.manager().DestroyAllGUIs();
+        Steps(kSettleFrames);
+    }
 }
 
 TEST_F(GameOverEndless, TheHighScoreScreenContinuesToTheResultsOfTheMode) {

@@ -38,7 +38,7 @@ public:
                                               UI::ConstGUI::loadingIngame,   UI::ConstGUI::dailyGift,
                                               UI::ConstGUI::skateParkTutorial};
     static constexpr int kStandInPopups[] = {UI::ConstGUI::noCoins, UI::ConstGUI::popupGeneric, UI::ConstGUI::facebook,
-                                             UI::ConstGUI::shareScreenshot};
+                                             UI::ConstGUI::shareScreenshot, UI::ConstGUI::push};
 
     explicit RunScreens(engine::World& world)
         : m_world(world), m_bridgeScope(world.services().Install<platform::NativeBridge>(m_bridge)) {
