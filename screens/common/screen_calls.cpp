@@ -27,6 +27,25 @@ bool RewardedAdAvailable() {
     return ads && ads->IsRewardedAdAvailableToShow();
 }
 
+void EnterIngame() {
+    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnEnterIngame();
+}
+
+void ExitIngame() {
+    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnExitIngame();
+}
+
+void AfterRunAd(const bool win, const std::function<void()>& closed) {
+    KxLib::KxAds* const ads = KxLib::KxAds::instance();
+    if (!ads) {
+        closed();
+    } else if (win) {
+        ads->OnWin(closed);
+    } else {
+        ads->OnLose(closed);
+    }
+}
+
 CharacterType SelectedCharacter() {
     const ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
     return inventory ? inventory->selectedCharacter() : CharacterType::Ruv;

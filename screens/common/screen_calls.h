@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ namespace ScreenCalls {
 void PlayButtonSound();
 void LogAnalytics(std::string_view name);
 bool RewardedAdAvailable();
+void EnterIngame();
+void ExitIngame();
+// Runs `closed` after the ad front-end's end-of-run hook of a win or a loss (which may show an
+// interstitial first); at once without the front-end.
+void AfterRunAd(bool win, const std::function<void()>& closed);
 // The inventory's selected character; the first one without an inventory.
 CharacterType SelectedCharacter();
 // The game scene of the mode; empty without a game manager.

@@ -12,15 +12,6 @@
 #include "screens/common/screen_calls.h"
 #include "screens/loading/loading_texts.h"
 #include "screens/pause/pause_texts.h"
-#include "services/ads/kx_ads.h"
-
-namespace {
-
-void EnterIngame() {
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnEnterIngame();
-}
-
-}  // namespace
 
 void GUIPause::Describe(engine::TypeBuilder<GUIPause>& type) {
     type.Base<UI::GUIBase>()
@@ -43,7 +34,7 @@ void GUIPause::Start() {
 
 void GUIPause::OpenGUI() {
     GUIBase::OpenGUI();
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnExitIngame();
+    ScreenCalls::ExitIngame();
     if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) {
         sound->PlayMainMenu();
     }
@@ -66,13 +57,13 @@ void GUIPause::Resume() {
                           UI::ExtraPairs{std::string(PauseTexts::kTimeScaleKey), PauseTexts::kResumeTimeScale,
                                          std::string(PauseTexts::kTimeKey), PauseTexts::kResumeTime});
     }
-    EnterIngame();
+    ScreenCalls::EnterIngame();
     Messenger::Broadcast<>(TovoEvent::GameStateEvents::GameResumed);
 }
 
 void GUIPause::Restart() {
     Leave(true);
-    EnterIngame();
+    ScreenCalls::EnterIngame();
 }
 
 void GUIPause::Home() { Leave(false); }
@@ -82,7 +73,7 @@ void GUIPause::Leave(const bool restart) {
     BeforeLeaving(restart);
     Messenger::Broadcast<>(TovoEvent::GameStateEvents::GameAborted);
     const PauseExits exits = m_exits;
-    const KxLib::KxAds::Action closed = [exits, restart] {
+    ScreenCalls::AfterRunAd(false, [exits, restart] {
         const std::vector<int> destroyed{exits.pause, exits.inRun};
         if (restart) {
             ScreenCalls::OpenLoading(exits.inRun, ScreenCalls::GameSceneName(Configuration::currentGameMode()), false,
@@ -90,11 +81,5 @@ void GUIPause::Leave(const bool restart) {
         } else {
             ScreenCalls::OpenLoading(exits.home, std::string(LoadingTexts::kDefaultScene), true, destroyed);
         }
-    };
-    // Without the ad front-end there is no interstitial to wait for.
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) {
-        ads->OnLose(closed);
-    } else {
-        closed();
-    }
+    });
 }

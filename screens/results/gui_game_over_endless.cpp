@@ -37,15 +37,6 @@ namespace {
 
 using SocialNetwork = ZK::Facebook::TovoFacebookManager;
 
-// Runs `closed` after the end-of-run ad hook, at once without the ad front-end.
-void AfterLoseAd(const KxLib::KxAds::Action& closed) {
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) {
-        ads->OnLose(closed);
-    } else {
-        closed();
-    }
-}
-
 }  // namespace
 
 void GUIGameOverEndless::Describe(engine::TypeBuilder<GUIGameOverEndless>& type) {
@@ -102,7 +93,7 @@ void GUIGameOverEndless::CreateCharacter() {
 
 void GUIGameOverEndless::OpenGUI() {
     GUIBase::OpenGUI();
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnExitIngame();
+    ScreenCalls::ExitIngame();
     UI::GUIManager* const manager = UI::GUIManager::instance();
     if (manager && ZK::UI::GUIDailyGift::isDailyGiftAvailable()) {
         manager->ShowPopup(UI::ConstGUI::dailyGift);
@@ -196,7 +187,7 @@ void GUIGameOverEndless::HomeButtonOnClick() {
     if (!inputActive()) return;
     SetInputActive(false);
     ScreenCalls::PlayButtonSound();
-    AfterLoseAd([] {
+    ScreenCalls::AfterRunAd(false, [] {
         ScreenCalls::OpenLoading(UI::ConstGUI::mainMenu, std::string(LoadingTexts::kDefaultScene), true, {});
     });
 }
@@ -205,12 +196,12 @@ void GUIGameOverEndless::RestartButtonOnClick() {
     if (!inputActive()) return;
     SetInputActive(false);
     ScreenCalls::PlayButtonSound();
-    AfterLoseAd([] {
+    ScreenCalls::AfterRunAd(false, [] {
         Configuration::SetCurrentGameMode(GameMode::Endless);
         ScreenCalls::OpenLoading(UI::ConstGUI::ingameEndless, ScreenCalls::GameSceneName(Configuration::currentGameMode()),
                                  false, {UI::ConstGUI::gameoverEndless});
     });
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnEnterIngame();
+    ScreenCalls::EnterIngame();
 }
 
 // ---- Sharing --------------------------------------------------------------------------------

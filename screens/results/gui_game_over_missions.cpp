@@ -18,7 +18,6 @@
 #include "screens/missions/gui_missions.h"
 #include "screens/results/results_share.h"
 #include "screens/results/results_texts.h"
-#include "services/ads/kx_ads.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ void GUIGameOverMissions::Start() {
     StartCoroutine(MoveStarsNextFrame(progress));
     ShowButtons(progress);
     if (level) ShowTexts(*level);
-    if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->OnExitIngame();
+    ScreenCalls::ExitIngame();
 }
 
 engine::Routine GUIGameOverMissions::MoveStarsNextFrame(const float progress) {
@@ -105,15 +104,7 @@ bool GUIGameOverMissions::TakeExit(const std::function<void()>& closed) {
     if (!inputActive()) return false;
     SetInputActive(false);
     ScreenCalls::PlayButtonSound();
-    KxLib::KxAds* const ads = KxLib::KxAds::instance();
-    const KxLib::KxAds::Action action = closed;
-    if (!ads) {
-        action();
-    } else if (m_win) {
-        ads->OnWin(action);
-    } else {
-        ads->OnLose(action);
-    }
+    ScreenCalls::AfterRunAd(m_win, closed);
     return true;
 }
 
@@ -132,8 +123,7 @@ void GUIGameOverMissions::RestartButtonOnClick() {
         ScreenCalls::OpenLoading(UI::ConstGUI::ingameMissions, ScreenCalls::GameSceneName(GameMode::Mission), false,
                                  {UI::ConstGUI::gameoverMissions});
     });
-    KxLib::KxAds* const ads = KxLib::KxAds::instance();
-    if (taken && ads) ads->OnEnterIngame();
+    if (taken) ScreenCalls::EnterIngame();
 }
 
 void GUIGameOverMissions::PlayButtonOnClick() { Messenger::Broadcast<>(TovoEvent::GameStateEvents::GameStart); }

@@ -13,7 +13,6 @@
 #include "foundation/prefs/file_player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "gui/language/components/string_tm_settings.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/revive_type.h"
 #include "run/rules/tutorial_phase.h"
@@ -21,40 +20,17 @@
 #include "screens/pause/gui_pause_endless.h"
 #include "screens/pause/gui_pause_missions.h"
 #include "screens/results/results_fixture.h"
-#include "services/analytics/analytics_event_sender.h"
+#include "screens/run/analytics_fixture.h"
+#include "screens/support/event_count.h"
 
 namespace {
 
-using Record = platform::RecordingAnalyticsService::Record;
 using Value = platform::AnalyticsParameter::Value;
 
-// Counts one event while it lives.
-class Heard {
-public:
-    explicit Heard(const std::uint32_t id) : m_id(id) { Messenger::AddListener(m_id, Handler()); }
-    ~Heard() { Messenger::RemoveListener(m_id, Handler()); }
-    Heard(const Heard&) = delete;
-    Heard& operator=(const Heard&) = delete;
-    int count = 0;
+using test::EventCount;
 
-private:
-    Callback<> Handler() {
-        return Callback<>::Bind(this, [this] { ++count; });
-    }
-    std::uint32_t m_id;
-};
-
-class PauseScreens : public test::ResultsFixture {
+class PauseScreens : public test::WithAnalytics<test::ResultsFixture> {
 protected:
-    PauseScreens() {
-        SetRemote({{"firebase_analytics_enabled", "1"}});
-        world.CreateGameObject("Analytics")->AddComponent<AnalyticsEventSender>();
-        Steps(1);
-        analytics.WaitForWorkers();
-        Steps(1);
-    }
-    ~PauseScreens() override { analytics.WaitForWorkers(); }
-
     // The pause as the in-run screen opens it: the game frozen, the pause over it.
     template <class T>
     T* Pause(const int id) {
@@ -62,14 +38,7 @@ protected:
         engine::Time::SetTimeScale(0.0f);
         return screen;
     }
-    std::vector<Record> Endless() {
-        analytics.WaitForWorkers();
-        std::vector<Record> found;
-        for (const Record& record : analytics.events()) {
-            if (record.name == "endless") found.push_back(record);
-        }
-        return found;
-    }
+    std::vector<Record> Endless() { return EventsStartingWith("endless"); }
     // The loading screen takes the time scale back to 1 as it opens.
     void LeaveThroughLoading(const engine::Component& screen, const std::string& button) {
         Press(screen, button);
@@ -77,10 +46,6 @@ protected:
         StepUntil([&] { return LoadingExtras() != nullptr; }, 8);
         Steps(kSettleFrames);
     }
-
-    platform::RecordingAnalyticsService analytics;
-    engine::ServiceRegistry::Scope<platform::AnalyticsService> analyticsScope =
-        world.services().Install<platform::AnalyticsService>(analytics);
 };
 
 TEST_F(PauseScreens, LeavingAnEndlessRunReportsItsFiguresAndRevivesAfterATenthOfASecond) {
@@ -100,7 +65,7 @@ TEST_F(PauseScreens, LeavingAnEndlessRunReportsItsFiguresAndRevivesAfterATenthOf
         const std::size_t before = Endless().size();
         const GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
         ASSERT_NE(screen, nullptr);
-        Heard aborted(TovoEvent::GameStateEvents::GameAborted);
+        EventCount aborted(TovoEvent::GameStateEvents::GameAborted);
         LeaveThroughLoading(*screen, c.button);
         EXPECT_EQ(aborted.count, 1) << c.button;
         ASSERT_NE(LoadingExtras(), nullptr) << c.button;
@@ -139,7 +104,7 @@ TEST_F(PauseScreens, ResumeAndTheBackKeyChangeThePauseIntoAOneSecondCountdown) {
     for (const bool backKey : {false, true}) {
         GUIPauseEndless* const screen = Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless);
         ASSERT_NE(screen, nullptr);
-        Heard resumed(TovoEvent::GameStateEvents::GameResumed);
+        EventCount resumed(TovoEvent::GameStateEvents::GameResumed);
         if (backKey) {
             screens.topScreen()->OnCancel();
         } else {

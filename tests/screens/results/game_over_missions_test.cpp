@@ -13,6 +13,7 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/sound/sound_manager.h"
 #include "gui/language/components/string_tm_settings.h"
+#include "gui/screens/gui_sub_gui_base.h"
 #include "run/rules/levels/level.h"
 #include "screens/results/gui_game_over_missions.h"
 #include "screens/results/results_fixture.h"
@@ -135,6 +136,24 @@ TEST_F(GameOverMissions, PlayStartsTheGameAndASuccessfulShareHidesTheShareButton
     EXPECT_TRUE(Shown(*screen, "Panel/Share"));
     Messenger::Broadcast<bool>(TovoEvent::FacebookEvents::Share, true);
     EXPECT_FALSE(Shown(*screen, "Panel/Share"));
+    screen->ShareButtonOnClick();
+    ASSERT_TRUE(StepUntil([&] { return screens.top() == UI::ConstGUI::facebook; }, 8));
+    EXPECT_EQ(screens.Top<UI::GUISubGUIBase>()->currentIndex(), UI::ConstGUI::Facebook::shareFeed);
+}
+
+TEST_F(GameOverMissions, WithoutALevelTheRunCountsAsLostAndTheTextsStayAsLaidOut) {
+    const engine::GameObject* const layout = world.resources().LoadTemplate("Prefabs/GUI/GUI_GameOverMissions");
+    ASSERT_NE(layout, nullptr);
+    const std::string laidOut = layout->transform().Find("Panel/Title")->gameObject().GetComponent<StringTMSettings>()->stringId();
+    const GUIGameOverMissions* const screen = OpenScreen<GUIGameOverMissions>(UI::ConstGUI::gameoverMissions);
+    ASSERT_NE(screen, nullptr);
+    Steps(24);
+    EXPECT_FALSE(screen->win());
+    EXPECT_TRUE(Shown(*screen, "Panel/Home"));
+    EXPECT_FALSE(Shown(*screen, "Panel/Continue"));
+    const auto* const title = Child(*screen, "Panel/Title")->GetComponent<StringTMSettings>();
+    EXPECT_EQ(title->stringId(), laidOut);
+    EXPECT_TRUE(title->values().empty()) << "no level number to show";
 }
 
 }  // namespace

@@ -15,27 +15,14 @@
 #include "screens/countdown/gui_counter_down.h"
 #include "screens/revive/gui_revive.h"
 #include "screens/revive/gui_revive_endless.h"
+#include "screens/support/event_count.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using GameState = TovoEvent::GameStateEvents;
 
-// Counts one event while it lives.
-class EventCount {
-public:
-    explicit EventCount(const std::uint32_t id) : m_id(id) { Messenger::AddListener(m_id, Handler()); }
-    ~EventCount() { Messenger::RemoveListener(m_id, Handler()); }
-    EventCount(const EventCount&) = delete;
-    EventCount& operator=(const EventCount&) = delete;
-    int count = 0;
-
-private:
-    Callback<> Handler() {
-        return Callback<>::Bind(this, [this] { ++count; });
-    }
-    std::uint32_t m_id;
-};
+using test::EventCount;
 
 class RevivePage : public test::ScreensFixture {
 protected:

@@ -9,16 +9,15 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "run/rules/skate_park_tutorial_phase.h"
 #include "run/rules/tutorial_phase.h"
 #include "screens/ingame/gui_in_game_endless.h"
+#include "screens/run/analytics_fixture.h"
 #include "screens/run/screens_fixture.h"
 #include "screens/tutorial/gui_tutorial_balance.h"
 #include "screens/tutorial/gui_tutorial_complete_endless.h"
 #include "screens/tutorial/gui_tutorial_endless.h"
 #include "screens/tutorial/gui_tutorial_skate_park.h"
-#include "services/analytics/analytics_event_sender.h"
 #include "support/component_fields.h"
 
 namespace {
@@ -26,17 +25,9 @@ namespace {
 using Tutorial = TovoEvent::TutorialEvents;
 
 // The overlays inside the endless in-run screen, from the game's layouts, with analytics on.
-class TutorialOverlays : public test::ScreensFixture {
+class TutorialOverlays : public test::WithAnalytics<test::ScreensFixture> {
 protected:
-    TutorialOverlays() {
-        screens.UseGameLayouts({UI::ConstGUI::basicTutorialIngame});
-        SetRemote({{"firebase_analytics_enabled", "1"}});
-        world.CreateGameObject("Analytics")->AddComponent<AnalyticsEventSender>();
-        Steps(1);
-        analytics.WaitForWorkers();
-        Steps(1);
-    }
-    ~TutorialOverlays() override { analytics.WaitForWorkers(); }
+    TutorialOverlays() { screens.UseGameLayouts({UI::ConstGUI::basicTutorialIngame}); }
 
     // The in-run screen opened while the basic tutorial is pending inserts the basic overlay.
     GUITutorialEndless* OpenBasic() {
@@ -60,11 +51,8 @@ protected:
         return shown;
     }
     std::vector<std::string> Events() {
-        analytics.WaitForWorkers();
         std::vector<std::string> names;
-        for (const auto& record : analytics.events()) {
-            if (record.name.starts_with("tutorial_")) names.push_back(record.name);
-        }
+        for (const Record& record : EventsStartingWith("tutorial_")) names.push_back(record.name);
         return names;
     }
     // Steps until the overlay is gone; the seconds of game time that took.
@@ -76,10 +64,6 @@ protected:
         }
         return frames * kFrame;
     }
-
-    platform::RecordingAnalyticsService analytics;
-    engine::ServiceRegistry::Scope<platform::AnalyticsService> analyticsScope =
-        world.services().Install<platform::AnalyticsService>(analytics);
 };
 
 TEST_F(TutorialOverlays, EachStartedBasicPhaseUpToTheBoardShowsItsOwnPanel) {
