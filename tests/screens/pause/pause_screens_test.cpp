@@ -13,6 +13,7 @@
 #include "foundation/prefs/file_player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "gui/language/components/string_tm_settings.h"
+#include "gui/widgets/progress/slider_controller.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/revive_type.h"
 #include "run/rules/tutorial_phase.h"
@@ -170,6 +171,10 @@ TEST_F(PauseScreens, TheMissionsPauseWordsTheLevelAndHomeSavesItsDataBeforeOpeni
     EXPECT_EQ(description->stringId(), "guipausemissions_" + level->objectiveDescription());
     ASSERT_EQ(description->values().size(), 1u);
     EXPECT_FALSE(FilePlayerPrefs::HasKey("LevelData_A001_Progress"));
+    // The bar glides in real time towards the level's two stars while the game stands still.
+    const auto* const bar = Child(*screen, "Panel/StarBar")->GetComponent<SliderController>();
+    ASSERT_TRUE(StepUntil([&] { return bar->GetValue() >= level->progress(); }, 24));
+    EXPECT_FLOAT_EQ(bar->GetValue(), 2.0f);
 
     LeaveThroughLoading(*screen, "Panel/Home");
     EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("LevelData_A001_Progress", 0.0f), 2.0f);

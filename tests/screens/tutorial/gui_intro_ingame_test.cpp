@@ -67,22 +67,30 @@ TEST_F(IntroIngame, TheFirstIntroPlaysTheFullComicAndStoresTheFlagTheNextPlaysTh
     EXPECT_FALSE(Sequence(*second).IsPlaying("SequentialIntro"));
 }
 
-TEST_F(IntroIngame, ATouchSpeedsTheComicUpUntilTheGameSceneIsLoadedThenExitLeadsToTheInRunScreen) {
-    GUIIntroIngame* const intro = MakeIntro();
-    Steps(6);
-    intro->OnScreenPointerDown();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 4.0f);
-    // The comic of 1 s now plays in a quarter of a second; then 3 s wait before the load.
-    ASSERT_TRUE(StepUntil([&] { return !Sequence(*intro).isPlaying(); }, 30));
-    EXPECT_FALSE(intro->ingame());
-    ASSERT_TRUE(StepUntil([&] { return intro->ingame(); }, 120));
-    EXPECT_NE(world.GetSceneByName("Plain"), nullptr);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(Sequence(*intro).IsPlaying("Exit"));
-    intro->OnScreenPointerDown();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "a touch after the load changes nothing";
-    EXPECT_NE(Top(), UI::ConstGUI::ingameEndless);
-    ASSERT_TRUE(StepUntil([&] { return Top() == UI::ConstGUI::ingameEndless; }, 60));
+TEST_F(IntroIngame, ATouchSpeedsTheComicUpUntilTheGameSceneIsLoadedThenExitLeadsToTheInRunScreenOfTheMode) {
+    struct Case {
+        GameMode mode;
+        int inRun;
+    };
+    for (const Case c : {Case{GameMode::Endless, UI::ConstGUI::ingameEndless}, Case{GameMode::Mission, UI::ConstGUI::ingameMissions}}) {
+        Configuration::SetCurrentGameMode(c.mode);
+        GUIIntroIngame* const intro = MakeIntro();
+        Steps(6);
+        intro->OnScreenPointerDown();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 4.0f);
+        // The comic now plays four times faster; then 3 s wait before the load.
+        ASSERT_TRUE(StepUntil([&] { return !Sequence(*intro).isPlaying(); }, 30));
+        EXPECT_FALSE(intro->ingame());
+        ASSERT_TRUE(StepUntil([&] { return intro->ingame(); }, 120));
+        EXPECT_NE(world.GetSceneByName("Plain"), nullptr);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(Sequence(*intro).IsPlaying("Exit"));
+        intro->OnScreenPointerDown();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "a touch after the load changes nothing";
+        EXPECT_NE(Top(), c.inRun);
+        ASSERT_TRUE(StepUntil([&] { return Top() == c.inRun; }, 60)) << static_cast<int>(c.mode);
+        world.DestroyImmediate(&intro->gameObject());
+    }
 }
 
 }  // namespace
