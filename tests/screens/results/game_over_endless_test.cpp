@@ -16,7 +16,6 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "gui/language/language_settings.h"
 #include "gui/screens/gui_sub_gui_base.h"
 #include "gui/widgets/gui_gradient.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
@@ -112,12 +111,7 @@ TEST_F(GameOverEndless, AnUnfinishedVideoOpensTheGenericPopupAndTheOfferStaysOnl
         screen->DoubleCoinsButtonOnClick();
         screens.adLayer().SetFill({.rewarded = videoLeft});
         ASSERT_TRUE(StepUntil([&] { return screens.top() == UI::ConstGUI::popupGeneric; }, 8)) << videoLeft;
-        EXPECT_EQ(screens.Top<UI::GUISubGUIBase>()->currentIndex(), UI::ConstGUI::PopupGeneric::acceptWithTitle);
-        const UI::Extras extras = screens.TopPageExtras();
-        ASSERT_NE(extras, nullptr);
-        EXPECT_EQ(*extras->at("title").As<std::string>(), Language::LanguageSettings::GetString("cancelwatchads_title_lbl"));
-        EXPECT_EQ(*extras->at("description").As<std::string>(),
-                  Language::LanguageSettings::GetString("cancelwatchads_description_lbl"));
+        ExpectCancelWatchAdsPopup();
         Steps(1);
         EXPECT_EQ(OfferHidden(*screen), !videoLeft) << videoLeft;
         EXPECT_FLOAT_EQ(Coins(), before) << "nothing paid";

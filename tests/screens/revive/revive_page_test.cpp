@@ -9,7 +9,6 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "gui/language/language_settings.h"
 #include "run/rules/revive_type.h"
 #include "screens/run/screens_fixture.h"
 #include "screens/countdown/gui_counter_down.h"
@@ -182,12 +181,8 @@ TEST_F(RevivePage, ACancelledVideoShowsTheGenericPopupWhoseAcknowledgementRestar
     page->ContinueVideoButtonOnClick();
     EXPECT_FALSE(page->inputActive());
     ASSERT_TRUE(StepUntil([&] { return screens.top() == UI::ConstGUI::popupGeneric; }, 8));
-    EXPECT_EQ(screens.Top<UI::GUISubGUIBase>()->currentIndex(), UI::ConstGUI::PopupGeneric::acceptWithTitle);
-    const UI::Extras extras = screens.TopPageExtras();
+    const UI::Extras extras = ExpectCancelWatchAdsPopup();
     ASSERT_NE(extras, nullptr);
-    EXPECT_EQ(*extras->at("title").As<std::string>(), Language::LanguageSettings::GetString("cancelwatchads_title_lbl"));
-    EXPECT_EQ(*extras->at("description").As<std::string>(),
-              Language::LanguageSettings::GetString("cancelwatchads_description_lbl"));
     EXPECT_TRUE(VideoShown(*page)) << "a video is still available and continuing is allowed";
     (*extras->at("callback").As<UI::Action>())();
     EXPECT_TRUE(page->resetCounter());

@@ -14,7 +14,9 @@
 #include "engine/register_engine_types.h"
 #include "foundation/config/configuration.h"
 #include "foundation/register_types.h"
+#include "gui/language/language_settings.h"
 #include "gui/register_types.h"
+#include "gui/screens/gui_sub_gui_base.h"
 #include "run/register_types.h"
 #include "run/rules/tutorial_phase.h"
 #include "run_screens.h"
@@ -96,6 +98,19 @@ protected:
     }
     static bool Fresh(const UI::GUIBase* const screen, const engine::Ref<UI::GUIBase>& before) {
         return screen && (!before || screen != before.Get());
+    }
+    // The generic popup's titled page, on top, asking for the whole video; its page extras.
+    UI::Extras ExpectCancelWatchAdsPopup() const {
+        EXPECT_EQ(screens.top(), UI::ConstGUI::popupGeneric);
+        const auto* const popup = screens.Top<UI::GUISubGUIBase>();
+        EXPECT_TRUE(popup && popup->currentIndex() == UI::ConstGUI::PopupGeneric::acceptWithTitle);
+        const UI::Extras extras = screens.TopPageExtras();
+        EXPECT_NE(extras, nullptr);
+        if (!extras) return extras;
+        EXPECT_EQ(*extras->at("title").As<std::string>(), Language::LanguageSettings::GetString("cancelwatchads_title_lbl"));
+        EXPECT_EQ(*extras->at("description").As<std::string>(),
+                  Language::LanguageSettings::GetString("cancelwatchads_description_lbl"));
+        return extras;
     }
     static engine::GameObject* Child(const engine::Component& owner, const std::string& path) {
         engine::Transform* const found = owner.transform().Find(path);
