@@ -18,6 +18,7 @@
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/screens/gui_sub_gui_base.h"
 #include "gui/widgets/gui_gradient.h"
+#include "run/rules/highscore_checker.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
 #include "screens/common/screen_calls.h"
@@ -210,18 +211,30 @@ TEST_F(GameOverEndless, TheRunnerStandsStillOnTheStandOnlyWhileTheScreenHasFocus
 
 TEST_F(GameOverEndless, TheRunnerIsSadOnTheResultsProudOnTheHighScoreAndCheersForADoubledReward) {
     AddRunnerTemplates();
-    // The rig's "gameOver" pose: 2 sad, 1 record.
+    // The rig's "gameOver" pose: 2 sad, 1 record, 0 none.
     struct Case {
         int screen;
+        bool newBest;
         int pose;
     };
-    for (const Case c : {Case{UI::ConstGUI::gameoverEndless, 2}, Case{UI::ConstGUI::highScore, 1}}) {
+    const Case cases[] = {
+        {UI::ConstGUI::gameoverEndless, false, 2},
+        {UI::ConstGUI::gameoverEndless, true, 0},
+        {UI::ConstGUI::highScore, true, 1},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* const best = world.CreateGameObject("Best");
+        if (c.newBest) best->AddComponent<ZK::Endless::HighscoreChecker>()->OnRunnedDistanceUpdated(100.0f);
         ASSERT_NE(OpenScreen<UI::GUIBase>(c.screen), nullptr) << c.screen;
         const auto* const endless = screens.Top<GUIGameOverEndless>();
         const auto* const record = screens.Top<GUIHighScore>();
+        if (endless) {
+            EXPECT_EQ(endless->isHighScore(), c.newBest);
+        }
         const ZorvikCharacter* const runner = endless ? endless->previewCharacter() : record->previewCharacter();
         ASSERT_NE(runner, nullptr) << c.screen;
-        EXPECT_EQ(runner->armature()->animator()->GetInteger("gameOver"), c.pose) << c.screen;
+        EXPECT_EQ(runner->armature()->animator()->GetInteger("gameOver"), c.pose) << c.screen << " " << c.newBest;
+        world.DestroyImmediate(best);
     }
     GUIGameOverEndless* const screen = Open(80.0f);
     ASSERT_NE(screen, nullptr);
