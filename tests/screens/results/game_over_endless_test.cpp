@@ -260,6 +260,7 @@ TEST_F(GameOverEndless, ATrialRunShowsTheTriedRunnerWearingTheTriedSet) {
     const ZorvikCharacter* const runner = screen->previewCharacter();
     ASSERT_NE(runner, nullptr);
     // Every runner shares one template in the data: the set's parts are what tells them apart.
+    EXPECT_NE(runner->customization()->customizationTemplate(), sets->GetCharacterCustomizationString(set));
     EXPECT_EQ(runner->customization()->currentPlayerCustomizationSettings(), sets->GetCharacterCustomizationString(set));
 }
 
