@@ -8,11 +8,15 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/audio/audio_event.h"
+#include "engine/audio/audio_recorder.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/animation_curve.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
+#include "foundation/sound/sound_manager.h"
 #include "gui/screens/const_gui.h"
 #include "run/game_manager/game_manager.h"
 #include "screens/support/screens_world.h"
@@ -91,6 +95,28 @@ TEST_F(IntroIngame, ATouchSpeedsTheComicUpUntilTheGameSceneIsLoadedThenExitLeads
         ASSERT_TRUE(StepUntil([&] { return Top() == c.inRun; }, 60)) << static_cast<int>(c.mode);
         world.DestroyImmediate(&intro->gameObject());
     }
+}
+
+TEST_F(IntroIngame, TheMenuMusicFadesOutOverTheComicAndTheInGameMusicStartsWhenTheIntroGoes) {
+    ZK::SoundManager* const sound = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Sound/SoundManager"))
+                                        ->GetComponent<ZK::SoundManager>();
+    Steps(1);
+    sound->PlayMainMenu();
+    Steps(150);
+    engine::AudioRecorder& recorder = engine::AudioSystem::Current().recorder();
+    ASSERT_FALSE(recorder.Find(engine::AudioEventKind::Play).empty());
+    const std::string menu = recorder.Find(engine::AudioEventKind::Play).back().clip;
+    recorder.Clear();
+    const long long start = engine::Time::frameCount();
+    GUIIntroIngame* const intro = MakeIntro();
+    ASSERT_TRUE(StepUntil([&] { return !recorder.Find(engine::AudioEventKind::Stop).empty(); }, 90));
+    // The full comic lasts 1 s: 60 frames.
+    EXPECT_NEAR(static_cast<double>(recorder.Find(engine::AudioEventKind::Stop).front().frame - start), 60.0, 2.0);
+    recorder.Clear();
+    world.DestroyImmediate(&intro->gameObject());
+    const auto plays = recorder.Find(engine::AudioEventKind::Play);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_NE(plays.front().clip, menu);
 }
 
 }  // namespace
