@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_event.h"
+#include "engine/audio/audio_recorder.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/widgets/toggle.h"
@@ -134,6 +137,17 @@ TEST_F(PauseScreens, OpeningLeavesTheAdsInGameStateAndOnlyResumeAndRestartEnterI
         screens.manager().DestroyAllGUIs();
         Steps(kSettleFrames);
     }
+}
+
+TEST_F(PauseScreens, OpeningStartsTheMenuMusic) {
+    world.Instantiate(*world.resources().LoadTemplate("Prefabs/Sound/SoundManager"));
+    Steps(1);
+    engine::AudioRecorder& recorder = engine::AudioSystem::Current().recorder();
+    recorder.Clear();
+    ASSERT_NE(Pause<GUIPauseEndless>(UI::ConstGUI::pauseEndless), nullptr);
+    std::vector<std::string> played;
+    for (const engine::AudioEvent& event : recorder.Find(engine::AudioEventKind::Play)) played.push_back(event.clip);
+    EXPECT_EQ(played, std::vector<std::string>{"MenuGeneric"});
 }
 
 TEST_F(PauseScreens, TheSwitchesShowAndSetTheSoundManagersMusicAndEffects) {
