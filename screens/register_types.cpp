@@ -30,6 +30,11 @@
 #include "screens/missions/current_level_indicator.h"
 #include "screens/missions/gui_missions.h"
 #include "screens/missions/objective_container.h"
+#include "screens/pause/gui_pause_endless.h"
+#include "screens/pause/gui_pause_missions.h"
+#include "screens/results/gui_game_over_endless.h"
+#include "screens/results/gui_game_over_missions.h"
+#include "screens/results/gui_high_score.h"
 #include "screens/revive/gui_revive.h"
 #include "screens/revive/gui_revive_endless.h"
 #include "screens/revive/gui_revive_missions.h"
@@ -39,6 +44,11 @@
 #include "screens/sets/gui_show_gui_to_equip.h"
 #include "screens/sets/gui_try_set.h"
 #include "screens/share/prefabs_list_share.h"
+#include "screens/tutorial/gui_intro_ingame.h"
+#include "screens/tutorial/gui_tutorial_balance.h"
+#include "screens/tutorial/gui_tutorial_complete_endless.h"
+#include "screens/tutorial/gui_tutorial_endless.h"
+#include "screens/tutorial/gui_tutorial_skate_park.h"
 #include "store_screens/register_types.h"
 
 void RegisterScreensTypes() {
@@ -79,6 +89,16 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::DailyGiftPrize>();
     engine::RegisterComponent<ZK::UI::DailyGiftObjectPrize>();
     engine::RegisterComponent<ZK::UI::GUIDailyGift>();
+    engine::RegisterComponent<GUIPauseEndless>();
+    engine::RegisterComponent<GUIPauseMissions>();
+    engine::RegisterComponent<GUIGameOverEndless>();
+    engine::RegisterComponent<GUIGameOverMissions>();
+    engine::RegisterComponent<GUIHighScore>();
+    engine::RegisterComponent<GUITutorialEndless>();
+    engine::RegisterComponent<GUITutorialSkatePark>();
+    engine::RegisterComponent<GUITutorialBalance>();
+    engine::RegisterComponent<GUITutorialCompleteEndless>();
+    engine::RegisterComponent<GUIIntroIngame>();
     RegisterStoreScreensTypes();
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view kParameterValue = "value";
     static constexpr std::string_view kEventUnlockAchievement = "unlock_achievement";
     static constexpr std::string_view kParameterAchievementId = "achievement_id";
+    static constexpr std::string_view kEventTutorialBegin = "tutorial_begin";
+    static constexpr std::string_view kEventTutorialComplete = "tutorial_complete";
 
     struct Record {
         enum class Kind { Collection, DependencyCheck, Event, UserProperty };

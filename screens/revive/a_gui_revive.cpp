@@ -17,7 +17,6 @@
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/prefs/file_player_prefs.h"
-#include "foundation/sound/sound_manager.h"
 #include "gui/language/language_settings.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
@@ -32,9 +31,9 @@
 #include "run/rules/offline_game_rules.h"
 #include "run/rules/revive_type.h"
 #include "run/runner/distance_counter.h"
+#include "screens/common/screen_calls.h"
 #include "screens/revive/revive_condition.h"
 #include "services/ads/kx_ads.h"
-#include "services/analytics/analytics_event_sender.h"
 
 namespace {
 
@@ -42,18 +41,9 @@ using Remote = platform::RemoteConfigReads;
 
 UI::GUIManager* Manager() { return UI::GUIManager::instance(); }
 
-void PlayButtonSound() {
-    if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) sound->PlayButtonGeneric();
-}
-
-void LogAnalytics(const std::string_view name) {
-    if (AnalyticsEventSender* const sender = AnalyticsEventSender::Instance()) sender->LogEvent(name);
-}
-
-bool RewardedAdAvailable() {
-    KxLib::KxAds* const ads = KxLib::KxAds::instance();
-    return ads && ads->IsRewardedAdAvailableToShow();
-}
+using ScreenCalls::LogAnalytics;
+using ScreenCalls::PlayButtonSound;
+using ScreenCalls::RewardedAdAvailable;
 
 float PremiumStock() {
     const ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();

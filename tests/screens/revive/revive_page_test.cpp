@@ -9,33 +9,19 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "gui/language/language_settings.h"
 #include "run/rules/revive_type.h"
 #include "screens/run/screens_fixture.h"
 #include "screens/countdown/gui_counter_down.h"
 #include "screens/revive/gui_revive.h"
 #include "screens/revive/gui_revive_endless.h"
+#include "screens/support/event_count.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using GameState = TovoEvent::GameStateEvents;
 
-// Counts one event while it lives.
-class EventCount {
-public:
-    explicit EventCount(const std::uint32_t id) : m_id(id) { Messenger::AddListener(m_id, Handler()); }
-    ~EventCount() { Messenger::RemoveListener(m_id, Handler()); }
-    EventCount(const EventCount&) = delete;
-    EventCount& operator=(const EventCount&) = delete;
-    int count = 0;
-
-private:
-    Callback<> Handler() {
-        return Callback<>::Bind(this, [this] { ++count; });
-    }
-    std::uint32_t m_id;
-};
+using test::EventCount;
 
 class RevivePage : public test::ScreensFixture {
 protected:
@@ -195,12 +181,8 @@ TEST_F(RevivePage, ACancelledVideoShowsTheGenericPopupWhoseAcknowledgementRestar
     page->ContinueVideoButtonOnClick();
     EXPECT_FALSE(page->inputActive());
     ASSERT_TRUE(StepUntil([&] { return screens.top() == UI::ConstGUI::popupGeneric; }, 8));
-    EXPECT_EQ(screens.Top<UI::GUISubGUIBase>()->currentIndex(), UI::ConstGUI::PopupGeneric::acceptWithTitle);
-    const UI::Extras extras = screens.TopPageExtras();
+    const UI::Extras extras = ExpectCancelWatchAdsPopup();
     ASSERT_NE(extras, nullptr);
-    EXPECT_EQ(*extras->at("title").As<std::string>(), Language::LanguageSettings::GetString("cancelwatchads_title_lbl"));
-    EXPECT_EQ(*extras->at("description").As<std::string>(),
-              Language::LanguageSettings::GetString("cancelwatchads_description_lbl"));
     EXPECT_TRUE(VideoShown(*page)) << "a video is still available and continuing is allowed";
     (*extras->at("callback").As<UI::Action>())();
     EXPECT_TRUE(page->resetCounter());

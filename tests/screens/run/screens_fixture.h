@@ -11,6 +11,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "foundation/config/configuration.h"
+#include "gui/language/language_settings.h"
+#include "gui/screens/gui_sub_gui_base.h"
 #include "run/rules/tutorial_phase.h"
 #include "run_screens.h"
 #include "screens/register_types.h"
@@ -82,6 +84,19 @@ protected:
     }
     static bool Fresh(const UI::GUIBase* const screen, const engine::Ref<UI::GUIBase>& before) {
         return screen && (!before || screen != before.Get());
+    }
+    // The generic popup's titled page, on top, asking for the whole video; its page extras.
+    UI::Extras ExpectCancelWatchAdsPopup() const {
+        EXPECT_EQ(screens.top(), UI::ConstGUI::popupGeneric);
+        const auto* const popup = screens.Top<UI::GUISubGUIBase>();
+        EXPECT_TRUE(popup && popup->currentIndex() == UI::ConstGUI::PopupGeneric::acceptWithTitle);
+        const UI::Extras extras = screens.TopPageExtras();
+        EXPECT_NE(extras, nullptr);
+        if (!extras) return extras;
+        EXPECT_EQ(*extras->at("title").As<std::string>(), Language::LanguageSettings::GetString("cancelwatchads_title_lbl"));
+        EXPECT_EQ(*extras->at("description").As<std::string>(),
+                  Language::LanguageSettings::GetString("cancelwatchads_description_lbl"));
+        return extras;
     }
     static engine::GameObject* Child(const engine::Component& owner, const std::string& path) {
         engine::Transform* const found = owner.transform().Find(path);

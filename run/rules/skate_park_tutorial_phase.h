@@ -1,0 +1,19 @@
+#pragma once
+
+// The steps of the skate-park tutorial, saved as their numbers; Step0 comes before the first
+// step and Completed ends the tutorial.
+enum class SkateParkTutorialPhase : int {
+    Step0 = -1,
+    JumpStep1 = 0,
+    CrouchStep2 = 1,
+    JumpStep3 = 2,
+    CrouchStep4 = 3,
+    JumpStep5 = 4,
+    MoveRightStep6 = 5,
+    JumpStep7 = 6,
+    MoveLeftStep8 = 7,
+    JumpStep9 = 8,
+    JumpStep10 = 9,
+    MoveRightStep11 = 10,
+    Completed = 11,
+};
