@@ -16,10 +16,6 @@ Callback<KxLib::Store::Product*> StockHandler(EnhancePremiumButton* button) {
     return Callback<KxLib::Store::Product*>::Bind<&EnhancePremiumButton::ProductStockChanged>(button);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, const bool active) {
-    if (engine::GameObject* const live = object.Get()) live->SetActive(active);
-}
-
 }  // namespace
 
 void EnhancePremiumButton::Describe(engine::TypeBuilder<EnhancePremiumButton>& type) {
@@ -50,16 +46,16 @@ void EnhancePremiumButton::OnDestroy() {
 
 void EnhancePremiumButton::alredyBought() {
     if (!m_Product || !m_Product->IsBought()) {
-        SetActive(activatedTemp, false);
-        SetActive(activatedPermanet, false);
-        SetActive(buyBtn, true);
+        StoreButtonActions::SetActive(activatedTemp, false);
+        StoreButtonActions::SetActive(activatedPermanet, false);
+        StoreButtonActions::SetActive(buyBtn, true);
         return;
     }
     const bool permanent = m_Product->isPermanent();
-    SetActive(activatedPermanet, permanent);
-    SetActive(activatedTemp, !permanent);
+    StoreButtonActions::SetActive(activatedPermanet, permanent);
+    StoreButtonActions::SetActive(activatedTemp, !permanent);
     if (!permanent && m_Product->isAvailable()) m_DateToFinishBooster = m_Product->activationTime();
-    SetActive(buyBtn, false);
+    StoreButtonActions::SetActive(buyBtn, false);
 }
 
 void EnhancePremiumButton::ProductStockChanged(KxLib::Store::Product* const product) {

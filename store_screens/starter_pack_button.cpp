@@ -23,10 +23,6 @@ bool OfferStarted(const std::string& id) {
     return offers && offers->IsInitialized(id);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, const bool active) {
-    if (engine::GameObject* const live = object.Get()) live->SetActive(active);
-}
-
 }  // namespace
 
 void StarterPackButton::Describe(engine::TypeBuilder<StarterPackButton>& type) {
@@ -49,7 +45,7 @@ void StarterPackButton::Start() {
         StartTimer();
         return;
     }
-    SetActive(m_timerPanel, false);
+    StoreButtonActions::SetActive(m_timerPanel, false);
     StartCoroutine(WaitForOfferStart());
 }
 
@@ -75,6 +71,6 @@ void StarterPackButton::OnOfferEnds(const std::string& offerId) {
 
 engine::Routine StarterPackButton::WaitForOfferStart() {
     while (!OfferStarted(m_storeId)) co_await engine::WaitForSeconds(OfferTexts::kOfferPollSeconds);
-    SetActive(m_timerPanel, true);
+    StoreButtonActions::SetActive(m_timerPanel, true);
     StartTimer();
 }

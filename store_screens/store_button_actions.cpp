@@ -93,6 +93,10 @@ engine::Routine WhenSubscribed(const std::function<void(ZK::Store::TovoSubscript
     }
 }
 
+void SetActive(const engine::Ref<engine::GameObject>& object, const bool active) {
+    if (engine::GameObject* const live = object.Get()) live->SetActive(active);
+}
+
 void RotateGlow(const engine::Ref<engine::GameObject>& glow) {
     if (engine::GameObject* const live = glow.Get()) {
         live->transform().Rotate({0.0F, 0.0F, StoreScreensTexts::kGlowDegreesPerFrame});

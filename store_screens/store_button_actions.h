@@ -43,6 +43,8 @@ void StopOfferCountdown(const engine::Coroutine& countdown);
 // Asks for a current VIP subscription now and then every frame; hands the first one found to
 // `found` and ends.
 engine::Routine WhenSubscribed(std::function<void(ZK::Store::TovoSubscriptionProduct&)> found);
+// Shows or hides the object, when set.
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 // Turns the glow, when set, by the fixed step about its local z axis.
 void RotateGlow(const engine::Ref<engine::GameObject>& glow);
 

@@ -22,10 +22,6 @@ Callback<KxLib::Store::Product*> PurchaseHandler(SubscriptionButton* button) {
     return Callback<KxLib::Store::Product*>::Bind<&SubscriptionButton::ProductPurchasedCallback>(button);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, const bool active) {
-    if (engine::GameObject* const live = object.Get()) live->SetActive(active);
-}
-
 ZK::Store::TovoSubscriptionProduct* CurrentSubscription() {
     const TovoInventory* const inventory = TovoInventory::Instance();
     return inventory ? inventory->GetCurrenctVIPRunnerSubscripted() : nullptr;
@@ -67,14 +63,14 @@ void SubscriptionButton::CheckBought() {
     StringTMSettings* const description = m_DescriptionText.Get();
     if (m_SubscripProduct && m_SubscripProduct->isSubscribed()) {
         const TovoInventory* const inventory = TovoInventory::Instance();
-        SetActive(m_FreeTrialGo, !(inventory && inventory->WasVIPRunner()));
-        SetActive(activatedPermanet, true);
-        SetActive(buyBtn, false);
+        StoreButtonActions::SetActive(m_FreeTrialGo, !(inventory && inventory->WasVIPRunner()));
+        StoreButtonActions::SetActive(activatedPermanet, true);
+        StoreButtonActions::SetActive(buyBtn, false);
         if (description) description->SetIdString(T::kVipRunnerId);
         return;
     }
-    SetActive(activatedPermanet, false);
-    SetActive(buyBtn, true);
+    StoreButtonActions::SetActive(activatedPermanet, false);
+    StoreButtonActions::SetActive(buyBtn, true);
     if (description) description->SetIdString(T::kSubscriptionDescriptionId);
 }
 

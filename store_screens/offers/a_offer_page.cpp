@@ -111,7 +111,7 @@ bool AOfferPage::BeginPurchase() {
 std::function<void(bool)> AOfferPage::PurchaseAnswer() {
     const engine::Ref<AOfferPage> self(this);
     return [self](const bool success) {
-        if (AOfferPage* const page = self.Get()) page->AnswerPurchase(success);
+        if (AOfferPage* const page = self.Get()) page->OnPurchased(success);
     };
 }
 
@@ -127,11 +127,6 @@ void AOfferPage::CloseContainer(UI::Action after) {
 
 void AOfferPage::SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string_view text) {
     if (engine::ui::Text* const live = label.Get()) live->text.assign(text);
-}
-
-void AOfferPage::AnswerPurchase(const bool success) {
-    m_purchasing = false;
-    OnPurchased(success);
 }
 
 engine::Routine AOfferPage::BuyAfterWait(std::string id) {

@@ -20,8 +20,8 @@ class IAPProduct;
 
 // What the pack offer pages of the offer container share: the price and crossed-out old price
 // labels, listening for a price the store has not announced yet, the count-down label, closing
-// the container and one purchase at a time (clicks while a purchase waits for its answer buy
-// nothing more).
+// the container and one purchase per page (the answer closes the page, so clicks during the wait
+// or after the answer buy nothing more).
 class AOfferPage : public UI::GUIBase {
     ENGINE_COMPONENT(AOfferPage)
 public:
@@ -49,7 +49,7 @@ protected:
     virtual std::string PricedId() const = 0;
     // The crossed-out price for `price`; none hides that label.
     virtual std::optional<float> OldPrice(float price) const = 0;
-    // The purchase's answer; the purchase lock is already released.
+    // The purchase's answer; the page stays locked, as the answer closes it.
     virtual void OnPurchased(bool success) = 0;
     // The offer whose end closes the page; none by default.
     virtual std::string ClosingOfferId() const { return {}; }
@@ -64,8 +64,7 @@ protected:
     void WritePrices(const KxLib::IAP::IAPProduct& product);
     // The offer's count-down, stopped when the page goes.
     void StartOfferTimer(std::string_view offerId);
-    // False (nothing to do) while an earlier purchase waits for its answer; else the page is
-    // locked until the answer.
+    // False (nothing to do) once the page began a purchase; else the page is locked from now on.
     bool BeginPurchase();
     // The answer handler of a purchase begun with BeginPurchase; harmless once the page is gone.
     std::function<void(bool)> PurchaseAnswer();
@@ -83,7 +82,6 @@ protected:
     bool m_isAddListener = false;
 
 private:
-    void AnswerPurchase(bool success);
     engine::Routine BuyAfterWait(std::string id);
 
     engine::Coroutine m_timer;

@@ -16,22 +16,28 @@ using ZK::Store::TovoStarterPackProduct;
 constexpr std::string_view kVirtualCoinKey = "VirtualCoin";
 constexpr std::string_view kPremiumCoinKey = "PremiumCoin";
 
-std::optional<Language::FormatValue> CoinValue(const TovoStarterPackProduct* pack, const CurrencyType type) {
+std::optional<float> CoinValue(const TovoStarterPackProduct* pack, const CurrencyType type) {
     const TovoStarterPackProduct::Currency* const entry = pack ? pack->GetCurrency(type) : nullptr;
     if (!entry) return std::nullopt;
-    return Language::FormatValue(entry->value());
+    return entry->value();
 }
 
-std::optional<Language::FormatValue> ContentValue(const OfferTovoManager* offers, const std::string_view pack,
-                                                  const std::string& key) {
+std::optional<int> ContentValue(const OfferTovoManager* offers, const std::string_view pack, const std::string& key) {
     if (!offers) return std::nullopt;
     for (const auto& [id, content] : offers->weekendOffersContent()) {
         if (id != pack) continue;
         for (const auto& [entry, quantity] : content) {
-            if (entry == key) return Language::FormatValue(static_cast<int>(quantity));
+            if (entry == key) return static_cast<int>(quantity);
         }
     }
     return std::nullopt;
+}
+
+// The item's text shows the value; an item without one is hidden.
+template <class T>
+void ShowItem(StringTMSettings& text, const std::optional<T> value) {
+    text.gameObject().SetActive(value.has_value());
+    if (value) text.SetAttribute({*value});
 }
 
 }  // namespace
@@ -51,16 +57,13 @@ void GUIWeekendOfferRewards::Activate() {
     for (const WeekendOfferItem& item : weekendOfferItems) {
         StringTMSettings* const text = item.text.Get();
         if (!text) continue;
-        std::optional<Language::FormatValue> value;
         if (item.key == kVirtualCoinKey) {
-            value = CoinValue(pack, CurrencyType::virtualCoin);
+            ShowItem(*text, CoinValue(pack, CurrencyType::virtualCoin));
         } else if (item.key == kPremiumCoinKey) {
-            value = CoinValue(pack, CurrencyType::premiumCoin);
+            ShowItem(*text, CoinValue(pack, CurrencyType::premiumCoin));
         } else {
-            value = ContentValue(offers, name, item.key);
+            ShowItem(*text, ContentValue(offers, name, item.key));
         }
-        text->gameObject().SetActive(value.has_value());
-        if (value) text->SetAttribute({*value});
     }
     engine::ui::Text* const badge = m_discountBadge.Get();
     if (!badge) return;
