@@ -12,6 +12,7 @@
 #include "store_screens/custom/gui_store_custom.h"
 #include "store_screens/enhance_premium_button.h"
 #include "store_screens/gui_iap_store.h"
+#include "store_screens/main_menu_subscription_button.h"
 #include "store_screens/offers/gui_free_pelmin_set.h"
 #include "store_screens/offers/gui_free_premium_pack.h"
 #include "store_screens/offers/gui_one_time_offer_pack.h"
@@ -57,6 +58,7 @@ void RegisterStoreScreensTypes() {
     engine::RegisterComponent<GUI_FreePelminSet>();
     engine::RegisterComponent<GUIWeekendOfferRewards>();
     engine::RegisterComponent<OneTimeOfferButton>();
+    engine::RegisterComponent<MainMenuSubscriptionButton>();
     engine::RegisterComponent<StarterPackButton>();
     engine::RegisterComponent<SubscriptionButton>();
     engine::RegisterComponent<WeekendOfferButton>();

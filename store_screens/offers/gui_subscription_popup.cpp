@@ -22,6 +22,7 @@
 #include "store_screens/offers/offer_gates.h"
 #include "store_screens/offers/offer_prices.h"
 #include "store_screens/offers/offer_texts.h"
+#include "store_screens/main_menu_subscription_button.h"
 #include "store_screens/offers/subscription_title.h"
 #include "store_screens/store_button_actions.h"
 #include "store_screens/store_screens_texts.h"
@@ -44,10 +45,6 @@ Callback<IAPProduct*> PriceHandler(GUISubscriptionPopup* page) {
 std::string PriceText(const IAPProduct& product) {
     if (product.price() == 0.0F) return std::string(StoreScreensTexts::kNoPrice);
     return OfferPrices::PriceText(product.currencyCode(), product.price());
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, const bool active) {
-    if (engine::GameObject* const live = object.Get()) live->SetActive(active);
 }
 
 template <class C>
@@ -121,6 +118,7 @@ void GUISubscriptionPopup::Start() {
     }
     ShowSubscribed();
     SubscriptionTitle::Apply(m_TitleNameText.Get(), setting.popupSetting.titlePopup);
+    if (MainMenuSubscriptionButton* const highlight = MainMenuSubscriptionButton::Instance()) highlight->DisableButton();
 }
 
 void GUISubscriptionPopup::Focus() {
@@ -200,7 +198,7 @@ void GUISubscriptionPopup::Buy(TovoSubscriptionProduct* const product, const std
 
 void GUISubscriptionPopup::ShowFreeTrial(const bool freeTrial) const {
     SetActiveOf(m_WeekPriceCustomText, freeTrial);
-    SetActive(m_CocardaGo, freeTrial);
+    StoreButtonActions::SetActive(m_CocardaGo, freeTrial);
     SetActiveOf(m_WeekPriceText, !freeTrial);
     if (StringTMSettings* const week = freeTrial ? nullptr : m_WeekNameText.Get()) week->SetIdString(T::kWeeklyId);
 }
@@ -211,8 +209,8 @@ void GUISubscriptionPopup::ShowSubscribed() const {
          {m_MonthVIPRunnerSubscription, m_WeekVIPRunnerSubscription, m_AnnualVIPRunnerSubscription}) {
         subscribed = subscribed || (product && product->isSubscribed());
     }
-    for (const engine::Ref<engine::GameObject>& object : m_GoNormal) SetActive(object, !subscribed);
-    for (const engine::Ref<engine::GameObject>& object : m_GoSubscripted) SetActive(object, subscribed);
+    for (const engine::Ref<engine::GameObject>& object : m_GoNormal) StoreButtonActions::SetActive(object, !subscribed);
+    for (const engine::Ref<engine::GameObject>& object : m_GoSubscripted) StoreButtonActions::SetActive(object, subscribed);
     if (engine::GameObject* const description = subscribed ? m_DescriptionContent.Get() : nullptr) {
         description->transform().SetLocalPosition(m_DescriptionPositionSubscripted);
     }
