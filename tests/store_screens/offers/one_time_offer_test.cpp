@@ -175,5 +175,17 @@ TEST_F(OfferPagesTest, OneTimeButtonHidesOnceTheOfferIsOverAndOpensThePageFromTh
     EXPECT_FALSE(late->activeSelf()) << "the end has passed";
 }
 
+TEST_F(OfferPagesTest, TheMainMenuPushesTheOneTimeOfferPageOnceItIsActive) {
+    SetRemote({{"one_time_offer_pack_activated", "true"}});
+    Configuration::SetPlayMultiplayerCount(4);
+    CloseTop();
+    Open(kMainMenu);
+    Step(3);
+    ASSERT_EQ(manager->currentGUIId(), kPush);
+    ASSERT_NE(Page<GUI_OneTimeOfferPack>(), nullptr);
+    EXPECT_FALSE(Page<GUI_OneTimeOfferPack>()->isStore()) << "pushed, not opened from the store";
+    EXPECT_EQ(GUI_OneTimeOfferPack::GetDateToFinish(), Clock::NowTicks() + Clock::kTicksPerHour) << "the hour started";
+}
+
 }  // namespace
 }  // namespace storetest
