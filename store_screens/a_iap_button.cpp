@@ -8,6 +8,7 @@
 #include "gui/language/language_settings.h"
 #include "gui/language/language_utils.h"
 #include "store_screens/iap_timer_text.h"
+#include "store_screens/store_button_actions.h"
 #include "store_screens/store_screens_texts.h"
 
 namespace {
@@ -40,12 +41,16 @@ void AIAPButton::Describe(engine::TypeBuilder<AIAPButton>& type) {
 void AIAPButton::Start() {
     m_ButtonDisabler.InitDisabler();
     Messenger::AddListener(TovoEvent::OfferEvents::OfferEnds, OfferEndsHandler(this));
+    BindProduct();
+}
+
+void AIAPButton::BindProduct() {
     const ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
     auto* const product = inventory ? inventory->FindProductIAP<ZK::Store::TovoIAPProduct>(m_storeId) : nullptr;
     if (!product) return;
     m_ButtonDisabler.DisableButton();
     if (product->price() == 0.0F) {
-        AddListener();
+        if (!m_isAddListener) AddListener();
         m_isAddListener = true;
         m_ButtonDisabler.DisableButton();
     } else {
@@ -56,6 +61,7 @@ void AIAPButton::Start() {
 void AIAPButton::OnDestroy() {
     Messenger::RemoveListener(TovoEvent::OfferEvents::OfferEnds, OfferEndsHandler(this));
     if (m_isAddListener) RemoveListener();
+    StoreButtonActions::StopOfferCountdown(m_offerTimer);
 }
 
 void AIAPButton::OnOfferEnds(const std::string& /*offerId*/) {}
@@ -83,4 +89,11 @@ void AIAPButton::PriceUpdatedCallback(IAPProduct* const product) {
 
 void AIAPButton::UpdateTimer(const std::int64_t remainingTicks) {
     if (engine::ui::MeshText* const label = m_TimeText.Get()) IAPTimerText::Format(remainingTicks, label->text);
+}
+
+void AIAPButton::StartOfferTimer() {
+    const engine::Ref<AIAPButton> self(this);
+    m_offerTimer = StoreButtonActions::StartOfferCountdown(m_storeId, [self](const std::int64_t span) {
+        if (AIAPButton* const button = self.Get()) button->UpdateTimer(span);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
 #include "store_screens/iap_button_disabler.h"
 
@@ -26,6 +27,9 @@ public:
     const std::string& storeId() const { return m_storeId; }
 
     void Start() override;
+    // Binds the button to the product of its store id: grey until the price is known, then the
+    // price. Runs again when the store id changes.
+    void BindProduct();
     virtual void ButtonOnClick() = 0;
     void OnDestroy() override;
     virtual void OnOfferEnds(const std::string& offerId);
@@ -37,6 +41,9 @@ public:
 
     // The count-down label, when set, shows the span (IAPTimerText).
     void UpdateTimer(std::int64_t remainingTicks);
+    // UpdateTimer with the time left of the offer of the store id, every frame until it ends;
+    // stopped when the button goes.
+    void StartOfferTimer();
 
     const IAPButtonDisabler& buttonDisabler() const { return m_ButtonDisabler; }
     bool isAddListener() const { return m_isAddListener; }
@@ -48,4 +55,7 @@ protected:
     engine::Ref<engine::ui::MeshText> m_TimeText;
     IAPButtonDisabler m_ButtonDisabler;
     bool m_isAddListener = false;
+
+private:
+    engine::Coroutine m_offerTimer;
 };

@@ -50,9 +50,6 @@ void APackButton::Start() {
 void APackButton::OnDestroy() {
     AIAPButton::OnDestroy();
     Messenger::RemoveListener(TovoEvent::InventoryEvents::ProductPurchased, PurchaseHandler(this));
-    if (OfferManager* const offers = m_timer.IsRunning() ? OfferManager::Instance() : nullptr) {
-        offers->StopCoroutine(m_timer);
-    }
 }
 
 bool APackButton::CheckProductOffer(const std::string& productID) {
@@ -69,15 +66,7 @@ void APackButton::SetOfferPrice(const KxLib::IAP::IAPProduct* const product) {
     }
 }
 
-void APackButton::StartTimer() {
-    OfferManager* const offers = OfferManager::Instance();
-    if (!offers) return;
-    // The count-down runs on the offer manager; the button stops it when it goes.
-    const engine::Ref<APackButton> self(this);
-    m_timer = offers->UpdateTimer(m_storeId, [self](const std::int64_t span) {
-        if (APackButton* const button = self.Get()) button->UpdateTimer(span);
-    });
-}
+void APackButton::StartTimer() { StartOfferTimer(); }
 
 void APackButton::OnProductPurchased(KxLib::Store::Product* const product) {
     if (!product) return;

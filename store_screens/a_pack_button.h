@@ -55,7 +55,4 @@ protected:
     ZK::Store::TovoPackCoinsProduct* m_product = nullptr;
     ZK::Store::TovoPackCoinsProduct* m_productOffer = nullptr;
     bool offerNow = false;
-
-private:
-    engine::Coroutine m_timer;
 };

@@ -10,12 +10,27 @@
 #include "store_screens/custom/gui_pant_custom.h"
 #include "store_screens/custom/gui_shirt_custom.h"
 #include "store_screens/custom/gui_store_custom.h"
+#include "store_screens/enhance_premium_button.h"
 #include "store_screens/gui_iap_store.h"
+#include "store_screens/main_menu_subscription_button.h"
+#include "store_screens/offers/gui_free_pelmin_set.h"
+#include "store_screens/offers/gui_free_premium_pack.h"
+#include "store_screens/offers/gui_one_time_offer_pack.h"
+#include "store_screens/offers/gui_push.h"
+#include "store_screens/offers/gui_push_coins_pack.h"
+#include "store_screens/offers/gui_push_starter_pack.h"
+#include "store_screens/offers/gui_subscription_popup.h"
+#include "store_screens/offers/gui_weekend_offer_pack.h"
+#include "store_screens/offers/gui_weekend_offer_rewards.h"
+#include "store_screens/one_time_offer_button.h"
 #include "store_screens/premium_coins_pack_button.h"
 #include "store_screens/preview/character_camera_look_over_time.h"
 #include "store_screens/preview/scale_item_center.h"
 #include "store_screens/preview/ui_object_rotator.h"
+#include "store_screens/starter_pack_button.h"
+#include "store_screens/subscription_button.h"
 #include "store_screens/watch_video_button.h"
+#include "store_screens/weekend_offer_button.h"
 
 void RegisterStoreScreensTypes() {
     engine::RegisterComponent<GUIIAPStore>();
@@ -33,4 +48,19 @@ void RegisterStoreScreensTypes() {
     engine::RegisterComponent<ZK::UI::UIObjectRotator>();
     engine::RegisterComponent<ZK::GUI::ScaleItemCenter>();
     engine::RegisterComponent<ZK::GUI::CharacterCameraLookOverTime>();
+    engine::RegisterComponent<GUI_Push>();
+    engine::RegisterComponent<GUI_PushStarterPack>();
+    engine::RegisterComponent<GUI_PushCoinsPack>();
+    engine::RegisterComponent<GUI_OneTimeOfferPack>();
+    engine::RegisterComponent<GUIFreePremiumPack>();
+    engine::RegisterComponent<GUISubscriptionPopup>();
+    engine::RegisterComponent<GUI_WeekendOfferPack>();
+    engine::RegisterComponent<GUI_FreePelminSet>();
+    engine::RegisterComponent<GUIWeekendOfferRewards>();
+    engine::RegisterComponent<OneTimeOfferButton>();
+    engine::RegisterComponent<MainMenuSubscriptionButton>();
+    engine::RegisterComponent<StarterPackButton>();
+    engine::RegisterComponent<SubscriptionButton>();
+    engine::RegisterComponent<WeekendOfferButton>();
+    engine::RegisterComponent<EnhancePremiumButton>();
 }

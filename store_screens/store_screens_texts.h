@@ -34,6 +34,11 @@ inline constexpr std::string_view kHoursMinutes = "{0}h {1}m";
 inline constexpr std::string_view kMinutesSeconds = "{0}m {1}s";
 inline constexpr std::string_view kNoTimeLeft = "0m 0s";
 
+// The main menu's subscription highlight.
+inline constexpr std::string_view kHighlightAvailableKey = "button_highlight_available";
+inline constexpr std::string_view kSubscriptionPushedPref = "subscription_pushed";
+inline constexpr std::string_view kHighlightShowState = "Show";
+
 // Shown instead of a price not known yet.
 inline constexpr std::string_view kNoPrice = "-";
 // The currency icon of the premium-coin bundles.

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view kParameterItemName = "item_name";
     static constexpr std::string_view kParameterVirtualCurrencyName = "virtual_currency_name";
     static constexpr std::string_view kParameterValue = "value";
+    static constexpr std::string_view kEventPurchase = "purchase";
+    static constexpr std::string_view kParameterCurrency = "currency";
     static constexpr std::string_view kEventUnlockAchievement = "unlock_achievement";
     static constexpr std::string_view kParameterAchievementId = "achievement_id";
     static constexpr std::string_view kEventTutorialBegin = "tutorial_begin";

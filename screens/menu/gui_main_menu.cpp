@@ -31,6 +31,7 @@
 #include "services/ads/kx_ads.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
+#include "store_screens/offers/offer_checks.h"
 
 namespace ZK::UI {
 
@@ -184,22 +185,21 @@ void GUIMainMenu::LostFocus() {
 void GUIMainMenu::OpenGUI() { PushOffer(); }
 
 bool GUIMainMenu::PushOffer() {
-    MainMenuOffers* const offers = FindService<MainMenuOffers>();
-    if (!offers) return false;
+    MainMenuOffers& offers = engine::World::Current().services().Get<MainMenuOffers>();
     const float stockBefore = PremiumMultiplierStock();
-    if (offers->CheckIsActiveFreePremiumPack() && PremiumMultiplierStock() != stockBefore &&
+    if (offers.CheckIsActiveFreePremiumPack() && PremiumMultiplierStock() != stockBefore &&
         FilePlayerPrefs::GetInt(T::kFreePremiumPackPushed, 0) == 0) {
         ShowPage(ConstGUI::push, ConstGUI::Push::FreePremiumPack, {});
         FilePlayerPrefs::SetInt(T::kFreePremiumPackPushed, 1);
         m_IsPushed = true;
         return true;
     }
-    if (offers->CheckIsActiveOneTimeOfferPack() && PlatformFirstTime(T::kOneTimeOfferPushed)) {
+    if (offers.CheckIsActiveOneTimeOfferPack() && PlatformFirstTime(T::kOneTimeOfferPushed)) {
         ShowPage(ConstGUI::push, ConstGUI::Push::OneTimeOfferPack, {});
         m_IsPushed = true;
         return true;
     }
-    if (offers->IsSubscriptionAvailable() && PlatformFirstTime(T::kSubscriptionPushed)) {
+    if (offers.IsSubscriptionAvailable() && PlatformFirstTime(T::kSubscriptionPushed)) {
         ShowPage(ConstGUI::push, ConstGUI::Push::Subscription, {std::string(T::kIsPushedKey), true});
         return true;
     }

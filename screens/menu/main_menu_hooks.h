@@ -3,7 +3,8 @@
 #include "engine/core/service_registry.h"
 
 // What the main menu asks of screens and games that live elsewhere, installed in the world's
-// services by them; without an installation the menu pushes no offer and starts no minigame.
+// services by them; without an installation the offer pages answer the offer checks
+// (OfferChecks) and the menu starts no minigame.
 class MainMenuOffers {
 public:
     virtual ~MainMenuOffers() = default;
@@ -11,6 +12,13 @@ public:
     virtual bool CheckIsActiveFreePremiumPack() = 0;
     virtual bool CheckIsActiveOneTimeOfferPack() = 0;
     virtual bool IsSubscriptionAvailable() = 0;
+};
+
+class OfferChecks;
+
+template <>
+struct engine::ServiceDefault<MainMenuOffers> {
+    using type = OfferChecks;
 };
 
 class MiniGameEntry {

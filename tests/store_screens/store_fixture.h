@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "economy/inventory/inventory_world.h"
-#include "economy/offers/offer_manager.h"
+#include "economy/offers/offer_tovo_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
@@ -50,22 +50,12 @@ private:
     platform::LocalStorePriceService m_table;
 };
 
-// Stand-in of the screens the store opens: notes nothing, keeps its extras for the test. The
-// offer page starts the starter-pack offer, as the real page does when it opens.
+// Stand-in of the screens and pages the store and the offer pages open: notes nothing, keeps its
+// extras for the test.
 class StandInScreen : public UI::GUIBase {
     ENGINE_COMPONENT_NAMED(StandInScreen, "Test.StandInScreen")
 public:
-    static void Describe(engine::TypeBuilder<StandInScreen>& type) {
-        type.Base<UI::GUIBase>().Field("startsOffer", &StandInScreen::startsOffer);
-    }
-    void Start() override {
-        GUIBase::Start();
-        if (startsOffer.empty()) return;
-        OfferManager* const offers = OfferManager::Instance();
-        offers->AddOffer(startsOffer, 3600.0);
-        offers->StartOffer(startsOffer);
-    }
-    std::string startsOffer;
+    static void Describe(engine::TypeBuilder<StandInScreen>& type) { type.Base<UI::GUIBase>(); }
 };
 
 inline constexpr int kMainMenu = 1;
@@ -75,8 +65,9 @@ inline constexpr int kTransaction = 11;
 inline constexpr int kPush = 31;
 inline constexpr int kPopupGeneric = 32;
 
-// The game's catalogue, main menu, store template and popups over a data folder of their own with
-// stand-in screens 9, 11 and 31 and the prices held back until Announce.
+// The game's catalogue, offer manager, main menu, store template, offer container and popups over
+// a data folder of their own with stand-in screens 9 and 11 (a container of four stand-in pages)
+// and the prices held back until Announce.
 class StoreTest : public test::InventoryWorld {
 protected:
     StoreTest() {
@@ -94,8 +85,8 @@ protected:
         manager = made->GetComponent<UI::GUIManager>();
         world->Step();
         // The offer manager loads after one frame.
-        OfferManager::Instance();
-        Step(2);
+        world->CreateGameObject("Offers")->AddComponent<OfferTovoManager>();
+        Step(3);
     }
     ~StoreTest() override { m_prices.reset(); }
 
@@ -149,20 +140,26 @@ protected:
         data.Write(relative.string(), ReadFile(from));
     }
     void WriteData() const {
-        for (const char* const folder : {"Prefabs/GUI", "Prefabs/Inventory", "Store", "Materials", "Language"}) {
+        for (const char* const folder :
+             {"Prefabs/GUI", "Prefabs/Inventory", "Store", "Materials", "Language", "Levels", "StarterPack"}) {
             Copy(folder);
         }
-        const auto screen = [](const std::string& name, const std::string& offer) {
-            return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"},
-                {"type": "Test.StandInScreen", "fields": {"startsOffer": ")" + offer + R"("}}]})";
-        };
-        data.Write("Screens/NoCoins.json", screen("NoCoins", ""));
-        data.Write("Screens/TransactionInfo.json", screen("TransactionInfo", ""));
-        data.Write("Screens/Push.json", screen("Push", "starterpack1"));
+        data.Write("Screens/NoCoins.json", R"({"name": "NoCoins", "components": [{"type": "RectTransform"},
+            {"type": "Test.StandInScreen"}]})");
+        std::string refs;
+        std::string pages;
+        for (int i = 0; i < 4; ++i) {
+            const std::string page = "P" + std::to_string(i);
+            refs += std::string(i ? ", " : "") + R"({"ref": ")" + page + R"("})";
+            pages += std::string(i ? ", " : "") + R"({"name": ")" + page +
+                     R"(", "active": false, "components": [{"type": "RectTransform"}, {"type": "Test.StandInScreen"}]})";
+        }
+        data.Write("Screens/TransactionInfo.json", R"({"name": "TransactionInfo", "components": [{"type": "RectTransform"},
+            {"type": "UI.GUISubGUIBase", "fields": {"m_subGuis": [)" + refs + R"(]}}], "children": [)" + pages + "]}");
         data.Write("DAO/UIDataBase.json", R"({"m_data": [
             {"id": 1, "m_ui": "Prefabs/GUI/GUI_MainMenu"}, {"id": 2, "m_ui": "Prefabs/GUI/GUI_IAPStore"},
             {"id": 9, "m_ui": "Screens/NoCoins"}, {"id": 11, "m_ui": "Screens/TransactionInfo"},
-            {"id": 31, "m_ui": "Screens/Push"}, {"id": 32, "m_ui": "Prefabs/GUI/GUI_PopupsGeneric"}]})");
+            {"id": 31, "m_ui": "Prefabs/GUI/GUI_Push"}, {"id": 32, "m_ui": "Prefabs/GUI/GUI_PopupsGeneric"}]})");
         data.Write("Managers/GUIManager.json", R"({"name": "GUI Manager", "components": [{"type": "UI.GUIManager",
             "fields": {"m_content": {"ref": "Content"}, "m_guiDataBase": {"asset": "DAO/UIDataBase"}}}],
             "children": [{"name": "Content", "components": [{"type": "RectTransform"}]}]})");
