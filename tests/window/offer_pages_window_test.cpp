@@ -1,33 +1,19 @@
-#include <optional>
 #include <string>
 
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/offers/offer_tovo_manager.h"
 #include "economy/products/tovo_pack_coins_product.h"
-#include "economy/register_types.h"
 #include "engine/core/game_object.h"
-#include "engine/rendering/camera.h"
-#include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/time/clock_scope.h"
 #include "foundation/config/configuration.h"
-#include "foundation/prefs/file_player_prefs.h"
-#include "gui/language/language_settings.h"
-#include "gui/register_types.h"
 #include "gui/screens/const_gui.h"
-#include "gui/screens/gui_manager.h"
-#include "platform/prefs/file_platform_prefs.h"
-#include "screens/register_types.h"
 #include "store_screens/offers/gui_one_time_offer_pack.h"
 #include "store_screens/store_button_actions.h"
-#include "support/remote_values_fixture.h"
-#include "support/temp_folder.h"
 #include "screen_root.h"
-#include "window_fixture.h"
 
 namespace {
 
-using windowtest::WindowTest;
 using UI::ConstGUI;
 
 constexpr const char* kSubscription = R"({"push_condition": {"available": true}, "notification_setting": {},
@@ -35,36 +21,22 @@ constexpr const char* kSubscription = R"({"push_condition": {"available": true},
 
 // The offer container of the game's data over a dark screen, with the game's catalogue, its
 // prices from the local table and the offer manager, on a Saturday morning.
-class OfferPagesWindow : public WindowTest {
+class OfferPagesWindow : public windowtest::ScreenWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        RegisterEconomyTypes();
-        RegisterGuiTypes();
-        RegisterScreensTypes();
         engine::Clock::SetLocalOffsetTicks(0);
         engine::Clock::SetUtcNowForTests(engine::Clock::TicksFromDateTime({2026, 3, 7, 10, 0, 0}).value());
-        FilePlayerPrefs::ResetFilePrefs();
-        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
-        Language::LanguageSettings::Shutdown();
-        Language::LanguageSettings::InitLanguage();
-        m_remote.emplace(*world);
+        ScreenWindowTest::SetUp();
+        if (IsSkipped()) return;
         m_remote->Set({{"subscription_setting", kSubscription}});
-        engine::GameObject* const eye = world->CreateGameObject("Camera");
-        eye->SetTag(engine::Camera::kMainCameraTag);
-        eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
-        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Inventory/TovoInventory"));
+        AddDarkCamera();
         world->CreateGameObject("Offers")->AddComponent<OfferTovoManager>();
-        manager = windowtest::MakeScreenManager(*world);
-        Frames(4);
-        inventory = ZK::Store::TovoInventory::Instance();
+        StartScreens();
+        Frames(2);
     }
     void TearDown() override {
         Configuration::Reset();
-        Language::LanguageSettings::Shutdown();
-        platform::FilePlatformPrefs::Default().SetPath({});
-        FilePlayerPrefs::ResetFilePrefs();
+        ScreenWindowTest::TearDown();
     }
 
     void Shoot(const int page, const UI::ExtraPairs& extras, const std::string& name) {
@@ -81,11 +53,7 @@ protected:
         Frames(20);
     }
 
-    test::TempFolder m_folder;
-    std::optional<test::ScopedRemoteValues> m_remote;
     engine::ClockScope m_clock;
-    UI::GUIManager* manager = nullptr;
-    ZK::Store::TovoInventory* inventory = nullptr;
 };
 
 TEST_F(OfferPagesWindow, ShowsEveryOfferPage) {
