@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
@@ -46,6 +47,8 @@ void BM_BuildAndSerializeCloudSave(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "runner-cloud-save-bench";
     std::filesystem::create_directories(folder);
     engine::Paths::SetPersistentDataPath(folder);
+    // The player configuration reads its remote values through the world.
+    engine::World world;
     FilePlayerPrefs::ResetFilePrefs();
     Configuration::Reset();
     FillStore();

@@ -12,6 +12,7 @@
 #include "run/achievements/level_complete_achievement.h"
 #include "run/achievements/set_complete_achievement.h"
 #include "run/achievements/sets_obtained_achievement.h"
+#include "services/log/log_manager.h"
 #include "support/component_fields.h"
 #include "support/game_inventory.h"
 #include "../rules/levels/level_fixture.h"
@@ -53,6 +54,8 @@ protected:
     AchievementsTest() {
         RegisterEconomyTypes();
         m_games.SignIn(false, {});
+        // The "Game Center" lines go through the tagged log, written only in debug.
+        world.CreateGameObject("Log")->AddComponent<LogManager>()->SetDebug(true);
     }
 
     // An achievement of kind T on an object of its own, known to the service as `id`.
@@ -182,7 +185,7 @@ TEST_F(AchievementsTest, StandardLevelAchievementReportsOnItsOwnLevelOnlyAndOnce
         Distance(45);
         EXPECT_EQ(m_games.achievement("svc-ten")->completed, c.unlocked);
         EXPECT_EQ(m_unlocks.ids.size(), c.unlocked ? 1u : 0u);
-        EXPECT_EQ(log.Contains("Achievement Unlocked"), c.unlocked);
+        EXPECT_EQ(log.Contains("Game Center - Achievement Unlocked"), c.unlocked);
         world.DestroyImmediate(&manager.gameObject());
         world.DestroyImmediate(&achievement.gameObject());
         world.DestroyImmediate(&level->gameObject());

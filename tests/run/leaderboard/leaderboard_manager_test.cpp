@@ -9,6 +9,7 @@
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/highscore_checker.h"
 #include "run/rules/mission_game_rules.h"
+#include "run/runner/zorvik_character.h"
 #include "services/social/gpgs_ids.h"
 #include "../rules/mode_rules_fixture.h"
 
@@ -51,6 +52,8 @@ TEST_F(LeaderboardManagerTest, AnEndlessRunPostsItsNewBestTruncatedOnceAtGameOve
         Messenger::Broadcast<>(GameState::GameOver);
         const Posts posted(m_games.postedScores().begin() + static_cast<std::ptrdiff_t>(before), m_games.postedScores().end());
         EXPECT_EQ(posted, c.posts);
+        // The next case's runner must be the scene's only high-score tracker.
+        if (ZorvikCharacter* const runner = endless.character()) world.Destroy(&runner->gameObject());
         world.Destroy(&endless.gameObject());
         Steps(1);
     }
