@@ -38,8 +38,10 @@ bool SocialManager::authenticated() const { return Service().signedIn(); }
 
 std::string SocialManager::localUserName() const { return authenticated() ? Service().userName() : std::string(); }
 
-void SocialManager::Authenticate(BoolCallback callback) {
-    Service().SignIn(false, [callback = std::move(callback)](const bool success) {
+void SocialManager::Authenticate(BoolCallback callback) { SignIn(false, std::move(callback)); }
+
+void SocialManager::SignIn(const bool silent, BoolCallback callback) {
+    Service().SignIn(silent, [callback = std::move(callback)](const bool success) {
         FilePlayerPrefs::SetInt(m_playerIsLogged, success ? 1 : 0);
         if (success) Messenger::Broadcast<>(TovoEvent::SocialEvents::logged);
         if (callback) callback(success);
@@ -49,9 +51,9 @@ void SocialManager::Authenticate(BoolCallback callback) {
 void SocialManager::FirstAuthenticate(BoolCallback callback) {
     if (StoredTrue(m_firstLoginId, 1)) {
         FilePlayerPrefs::SetInt(m_firstLoginId, 0);
-        Authenticate(std::move(callback));
+        SignIn(true, std::move(callback));
     } else if (StoredTrue(m_playerIsLogged, 0)) {
-        Authenticate(std::move(callback));
+        SignIn(true, std::move(callback));
     } else if (callback) {
         callback(false);
     }

@@ -40,8 +40,8 @@ public:
     // Signs in; stores the result in "gpgs_player_is_logged", broadcasts SocialEvents.logged
     // when it succeeded, then calls `callback` with the result.
     void Authenticate(BoolCallback callback);
-    // The start's sign-in: the first one on this install, later ones only while the last one
-    // succeeded; otherwise callback(false) at once without the service.
+    // The start's silent sign-in, run as Authenticate: the first one on this install, later ones
+    // only while the last one succeeded; otherwise callback(false) at once without the service.
     void FirstAuthenticate(BoolCallback callback);
     void Signout();
 
@@ -63,6 +63,8 @@ public:
     void GetLastDataSaved(std::function<void(std::string)> callback);
 
 private:
+    // Authenticate, silent (no dialog) or not.
+    void SignIn(bool silent, BoolCallback callback);
     // The cover of every save: the PNG file `savedImage` names under the data folder.
     std::optional<std::vector<std::uint8_t>> CoverImage() const;
 

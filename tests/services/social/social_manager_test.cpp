@@ -52,7 +52,8 @@ TEST_P(FirstAuthenticateTest, TriesOnlyOnTheFirstStartOrAfterASuccessfulSignIn) 
     Manager().FirstAuthenticate([&answers](bool success) { answers.push_back(success); });
 
     EXPECT_EQ(answers, std::vector<bool>{c.answer});
-    EXPECT_EQ(m_games.requests().size(), c.tried ? 1u : 0u);
+    // The start's sign-in shows no dialog.
+    EXPECT_EQ(m_games.requests(), std::vector<bool>(c.tried ? 1 : 0, true));
     EXPECT_EQ(FilePlayerPrefs::GetInt(SocialManager::m_firstLoginId, -1), 0);
     EXPECT_EQ(FilePlayerPrefs::GetInt(SocialManager::m_playerIsLogged, -1), c.storedLogged);
     EXPECT_EQ(m_events.logged, c.answer ? 1 : 0);
@@ -104,7 +105,7 @@ TEST_F(SocialManagerTest, ScreensSignInFirstAndShowOnlyWhenThatSucceeds) {
     Manager().ShowLeaderboardUI("board");
     Manager().ShowAchievementsUI();
     EXPECT_EQ(m_games.shownScreens(), (std::vector<std::string>{"leaderboard board", "achievements"}));
-    EXPECT_EQ(m_games.requests().size(), 3u);
+    EXPECT_EQ(m_games.requests(), (std::vector<bool>{false, false, false})) << "the screens ask with the dialog";
 }
 
 TEST_F(SocialManagerTest, ReportScorePostsToTheBoardAndAnswers) {
