@@ -8,6 +8,7 @@
 
 #include "engine/time/clock.h"
 #include "foundation/prefs/file_player_prefs.h"
+#include "services/social/gpgs_authentication.h"
 #include "social_world.h"
 
 namespace {
@@ -158,6 +159,25 @@ TEST_F(SocialManagerTest, LastDataSavedIsTheLocalDayOfTheLastSave) {
     Manager().Signout();
     Manager().GetLastDataSaved([&days](std::string day) { days.push_back(std::move(day)); });
     EXPECT_EQ(days.size(), 1u);
+}
+
+TEST_F(SocialManagerTest, TheSmallSignInComponentSignsInAndOutWithoutTheFlags) {
+    auto* const authentication = m_world.CreateGameObject("GPGS")->AddComponent<ZK::GPGS::GPGSAuthentication>();
+    std::optional<bool> answer;
+    authentication->Authenticate([&answer](bool success) { answer = success; });
+    EXPECT_EQ(answer, true);
+    EXPECT_TRUE(authentication->authenticated());
+    authentication->Signout();
+    EXPECT_FALSE(authentication->authenticated());
+    EXPECT_FALSE(FilePlayerPrefs::HasKey(SocialManager::m_playerIsLogged));
+    EXPECT_EQ(m_events.logged + m_events.signedOut, 0);
+}
+
+TEST_F(SocialManagerTest, TheCloudPlaceholderRemovesItselfAtOnce) {
+    engine::GameObject* const object = m_world.CreateGameObject("ICloud");
+    object->AddComponent<ZK::GPGS::InstantiateICloud>();
+    m_world.Step();
+    EXPECT_EQ(object->GetComponent<ZK::GPGS::InstantiateICloud>(), nullptr);
 }
 
 }  // namespace
