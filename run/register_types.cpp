@@ -7,6 +7,12 @@
 #include "foundation/events/subscriber_payloads.h"
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
+#include "run/achievements/achievement.h"
+#include "run/achievements/achievement_manager.h"
+#include "run/achievements/buy_any_product_no_iap_achievement.h"
+#include "run/achievements/level_complete_achievement.h"
+#include "run/achievements/set_complete_achievement.h"
+#include "run/achievements/sets_obtained_achievement.h"
 #include "run/analytics/analytics_listener.h"
 #include "run/boards/board.h"
 #include "run/boards/board_handler.h"
@@ -19,6 +25,7 @@
 #include "run/kinematics/enemy_follower_ai.h"
 #include "run/kinematics/kinematics_manager.h"
 #include "run/kinematics/monkey_controller.h"
+#include "run/leaderboard/leaderboard_manager.h"
 #include "run/missions/register_station_types.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/bonus_state_spring.h"
@@ -111,6 +118,13 @@ void RegisterRunTypes() {
     RegisterCharacterTypes();
     RegisterRunSoundTypes();
     engine::RegisterComponent<AnalyticsListener>();
+    engine::RegisterComponent<Tovo::Achievement::AchievementManager>();
+    engine::RegisterComponent<Tovo::Achievement::Achievement>();
+    engine::RegisterComponent<Tovo::Achievement::LevelCompleteAchievement>();
+    engine::RegisterComponent<Tovo::Achievement::SetCompleteAchievement>();
+    engine::RegisterComponent<Tovo::Achievement::SetsObtainedAchievement>();
+    engine::RegisterComponent<Tovo::Achievement::BuyAnyProductNoIAPAchievement>();
+    engine::RegisterComponent<LeaderboardManager>();
     engine::RegisterComponent<KinematicRigidbodyCharacterMotor>();
     engine::RegisterComponent<ZorvikCharacter>();
     engine::RegisterComponent<CameraController>();

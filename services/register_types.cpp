@@ -22,6 +22,8 @@
 #include "services/push/push_utils.h"
 #include "services/remote_config/firebase_remote_config_manager.h"
 #include "services/remote_config/kx_remote_config.h"
+#include "services/social/gpgs_authentication.h"
+#include "services/social/social_manager.h"
 #include "services/social/tovo_facebook_manager.h"
 
 void RegisterServicesTypes() {
@@ -48,4 +50,7 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<PushUtils>();
     engine::RegisterComponent<OneTimeOfferPackManager>();
     engine::RegisterComponent<DoubleView>();
+    engine::RegisterComponent<ZK::GPGS::SocialManager>();
+    engine::RegisterComponent<ZK::GPGS::GPGSAuthentication>();
+    engine::RegisterComponent<ZK::GPGS::InstantiateICloud>();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/service_registry.h"
 
 namespace platform {
@@ -12,12 +15,16 @@ class DevicePlatform {
 public:
     RuntimePlatform platform() const { return m_platform; }
     void SetPlatform(RuntimePlatform platform) { m_platform = platform; }
+    // The device's model name, as the games service's save descriptions carry it.
+    const std::string& deviceModel() const { return m_deviceModel; }
+    void SetDeviceModel(std::string model) { m_deviceModel = std::move(model); }
 
     // The platform of the current world.
     static DevicePlatform& Current();
 
 private:
     RuntimePlatform m_platform = RuntimePlatform::Android;
+    std::string m_deviceModel = "Desktop";
 };
 
 }  // namespace platform

@@ -19,7 +19,7 @@
 #include "gui/language/language_settings.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
-#include "platform/games/games_service.h"
+#include "services/social/social_manager.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "services/ads/kx_ads.h"
 #include "services/analytics/analytics_event_sender.h"
@@ -254,7 +254,7 @@ void GUIMainLoad::ShowHome() {
     if (::UI::GUIManager* const manager = ::UI::GUIManager::instance()) {
         manager->ReplaceUI(::UI::ConstGUI::mainMenu, true, 0.0f, nullptr, nullptr, nullptr);
     }
-    platform::GamesService::Current().SignIn(true, [](bool) {});
+    if (ZK::GPGS::SocialManager* const social = ZK::GPGS::SocialManager::Instance()) social->FirstAuthenticate({});
 }
 
 void GUIMainLoad::OnApplicationFocus(const bool focused) {

@@ -3,9 +3,11 @@
 // and the analytics an endless run reports.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/store/storage_player_prefs.h"
@@ -18,6 +20,7 @@
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "platform/analytics/recording_analytics_service.h"
+#include "platform/games/local_games_service.h"
 #include "run/analytics/analytics_listener.h"
 #include "run/register_types.h"
 #include "run/rules/endless_game_rules.h"
@@ -27,6 +30,7 @@
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
 #include "services/analytics/analytics_event_sender.h"
+#include "services/social/gpgs_ids.h"
 #include "testing/register_testing_types.h"
 #include "run/support/run_services.h"
 
@@ -279,6 +283,49 @@ TEST_F(ModesEndToEnd, WithTheDefaultSwitchesAnEndlessRunReportsNoEvent) {
     Messenger::Broadcast<>(GameState::GameOver);
     Steps(12);
     EXPECT_TRUE(analytics.events().empty()) << ::testing::PrintToString(AnalyticsEvents());
+}
+
+
+// The game scenes with the player signed in to the games service: the endless scene posts a new
+// best to the top-runners board, the mission scene's achievements count a starred level.
+class SignedInModesEndToEnd : public ModesEndToEnd {
+protected:
+    SignedInModesEndToEnd() { games.SignIn(false, {}); }
+
+    GPGSIds Ids() { return GPGSIds::Load(world.resources()); }
+
+    platform::LocalGamesService games;
+    engine::ServiceRegistry::Scope<platform::GamesService> gamesScope =
+        world.services().Install<platform::GamesService>(games);
+};
+
+TEST_F(SignedInModesEndToEnd, AnEndlessRunThatBeatsTheBestPostsItOnceAtGameOver) {
+    Play("Endless");
+    const ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    Steps(120);
+    EXPECT_TRUE(games.postedScores().empty());
+    Messenger::Broadcast<>(GameState::Lose);
+    Messenger::Broadcast<>(GameState::GameOver);
+    Steps(10);
+
+    const float best = Runner()->gameObject().GetComponent<ZK::Endless::HighscoreChecker>()->highScore();
+    ASSERT_GT(best, 1.0f);
+    const std::vector<std::pair<std::string, std::int64_t>> posted{
+        {Ids().leaderboard_top_runners, static_cast<std::int64_t>(best)}};
+    EXPECT_EQ(games.postedScores(), posted);
+}
+
+TEST_F(SignedInModesEndToEnd, AMissionRunWithAStarAddsTheFirstLevelStepOfTheLevelAchievements) {
+    games.DefineAchievement(Ids().achievement_completar_10_niveles, 10);
+    games.DefineAchievement(Ids().achievement_completar_100_niveles_rio, 100);
+    Configuration::SetLastSelectedMissionLevelId("City1/Level1");
+    Play("Mission", {{"level_stars_A001", "10;20;30"}});
+    ASSERT_TRUE(StepUntil([&] { return !journal.heard.empty() && journal.heard.back() == "GameOver"; }, 60 * 30));
+    Steps(10);
+
+    EXPECT_EQ(games.achievement(Ids().achievement_completar_10_niveles)->percentCompleted, 10.0);
+    EXPECT_EQ(games.achievement(Ids().achievement_completar_100_niveles_rio)->percentCompleted, 1.0);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(GameStartEndToEnd, WithAnInterstitialReadyTheMenuOpensWhenTheCountedLoadT
     EXPECT_EQ(m_world.activeScene().name(), "Home");
     EXPECT_EQ(m_world.FindObjectOfType<ZK::UI::GUIMainLoad>(), nullptr);
     EXPECT_EQ(Manager()->guiStack(), std::vector<int>{kMainMenu});
+    // The first start signs in silently through the games-service layer.
     EXPECT_EQ(m_games.requests(), std::vector<bool>{true});
+    EXPECT_EQ(FilePlayerPrefs::GetInt("gpgs_first_login", 1), 0);
     EXPECT_TRUE(LinesStartingWith("Kelvora -Wait ad: ").empty());
 }
 
