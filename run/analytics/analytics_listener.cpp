@@ -26,6 +26,7 @@
 #include "gui/screens/gui_manager.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/remote_config/remote_config_reads.h"
+#include "run/achievements/achievement.h"
 #include "run/analytics/analytics_listener_texts.h"
 #include "run/analytics/analytics_screen_name.h"
 #include "services/analytics/analytics_event_sender.h"
@@ -141,6 +142,8 @@ void AnalyticsListener::Subscribe(const bool subscribe) {
     apply(TovoEvent::DailyGifts::DailyGiftClaimed, Callback<int>::Bind<&Self::OnDailyGiftClaimed>(this));
     apply(MultiplayerEvents::GameRulesEvents::PlayerDisconnected,
           Callback<std::string>::Bind<&Self::OnPlayerDisconnected>(this));
+    apply(TovoEvent::SocialEvents::achievementUnlock,
+          Callback<Tovo::Achievement::Achievement*>::Bind<&Self::OnAchievementUnlock>(this));
 }
 
 void AnalyticsListener::OnFocusUI(UI::GUIBase* const& screen) {
@@ -227,4 +230,10 @@ void AnalyticsListener::OnPlayerDisconnected(const std::string& error) {
     if (AnalyticsEventSender* sender = m_sender.Get()) {
         sender->SaveEvent(Texts::kMultiplayerCategory, Texts::kDisconnectedAction, error, 1);
     }
+}
+
+void AnalyticsListener::OnAchievementUnlock(Tovo::Achievement::Achievement* const& achievement) {
+    if (!achievement) return;
+    SendEvent(Names::kEventUnlockAchievement,
+              {{std::string(Names::kParameterAchievementId), achievement->achievementID()}});
 }

@@ -25,6 +25,9 @@ class Product;
 namespace ZK::Store {
 class TovoConsumableProduct;
 }  // namespace ZK::Store
+namespace Tovo::Achievement {
+class Achievement;
+}  // namespace Tovo::Achievement
 
 // Turns the game's events into analytics reports through the sender, which does all the
 // gating: run starts and results of the endless and mission modes, revives, mission unlocks,
@@ -68,6 +71,7 @@ private:
     void OnAccessByNotification(const std::string& notificationId);
     void OnDailyGiftClaimed(const int& day);
     void OnPlayerDisconnected(const std::string& error);
+    void OnAchievementUnlock(Tovo::Achievement::Achievement* const& achievement);
 
     engine::Ref<AnalyticsEventSender> m_sender;
     std::string LastNotificationID;

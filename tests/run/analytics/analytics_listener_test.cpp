@@ -23,10 +23,12 @@
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/screens/gui_base.h"
 #include "platform/analytics/recording_analytics_service.h"
+#include "run/achievements/achievement.h"
 #include "run/analytics/analytics_screen_name.h"
 #include "run/register_types.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/register_types.h"
+#include "support/component_fields.h"
 #include "support/log_capture.h"
 #include "analytics_listener_fixture.h"
 
@@ -77,6 +79,8 @@ TEST_F(AnalyticsListenerTest, TranslatesEachGameEventIntoItsReports) {
     ZK::Store::TovoPremiumProduct premium(Definition("vip", {premium30}));
     ZK::Store::TovoIAPProduct pack(Definition("pack_1", {}));
     ZK::Store::TovoCurrency currency(CurrencyType::virtualCoin, "coins", 0.0F, "Coins");
+    auto* const achievement = m_world.CreateGameObject("Achievement")->AddComponent<Tovo::Achievement::Achievement>();
+    test::SetField(*achievement, "m_achievementId", std::string("dress_an_avatar"));
 
     struct Case {
         const char* what;
@@ -117,6 +121,12 @@ TEST_F(AnalyticsListenerTest, TranslatesEachGameEventIntoItsReports) {
         {"race disconnection",
          [] { Messenger::Broadcast<std::string>(MultiplayerEvents::GameRulesEvents::PlayerDisconnected, "timeout"); },
          {Event("multiplayer_disconnected", {Text("error", "timeout")})}},
+        {"achievement unlocked",
+         [&] { Messenger::Broadcast<Tovo::Achievement::Achievement*>(TovoEvent::SocialEvents::achievementUnlock, achievement); },
+         {Event("unlock_achievement", {Text("achievement_id", "dress_an_avatar")})}},
+        {"no achievement",
+         [] { Messenger::Broadcast<Tovo::Achievement::Achievement*>(TovoEvent::SocialEvents::achievementUnlock, nullptr); },
+         {}},
     };
     for (const Case& c : cases) {
         m_analytics.ClearRecords();
