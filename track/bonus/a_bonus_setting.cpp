@@ -7,7 +7,9 @@
 #include "track/street/street_controller.h"
 
 void ABonusSetting::Describe(engine::TypeBuilder<ABonusSetting>& type) {
-    type.Field("m_Spawner", &ABonusSetting::m_Spawner).Field("m_BonusRules", &ABonusSetting::m_BonusRules);
+    type.Field("m_Spawner", &ABonusSetting::m_Spawner)
+        .Field("m_BonusRules", &ABonusSetting::m_BonusRules)
+        .Field("m_speedCurve", &ABonusSetting::m_speedCurve);
 }
 
 void ABonusSetting::SetSpawner(Spawner* spawner) { m_Spawner = spawner; }
