@@ -240,41 +240,34 @@ engine::Routine SkateParkBonusRules::WaitStopDirectorTutorial() {
 
 // ---- Subscriptions --------------------------------------------------------------------------
 
-// The run rules' own front, side and landing handlers stand aside while the park runs.
 void SkateParkBonusRules::OnAddListener() {
     if (m_IsListenerAdded) return;
     m_IsListenerAdded = true;
-    if (GameRules* rules = m_GameRules.Get()) {
-        rules->RemoveListener(TovoEvent::CollisionEvents::Front);
-        rules->RemoveListener(TovoEvent::CollisionEvents::Side);
-        rules->RemoveListener(TovoEvent::CharacterEvents::Grounded);
-    }
-    m_front.Add();
-    m_side.Add();
-    m_grounded.Add();
-    m_movedLeft.Add();
-    m_movedRight.Add();
-    m_crouched.Add();
-    m_jumped.Add();
-    m_phaseStarted.Add();
+    SetListening(true);
 }
 
 void SkateParkBonusRules::OnRemoveListener() {
     if (!m_IsListenerAdded) return;
     m_IsListenerAdded = false;
+    SetListening(false);
+}
+
+// The run rules' own front, side and landing handlers stand aside while the park's listen.
+void SkateParkBonusRules::SetListening(const bool add) {
     if (GameRules* rules = m_GameRules.Get()) {
-        rules->AddListener(TovoEvent::CollisionEvents::Front);
-        rules->AddListener(TovoEvent::CollisionEvents::Side);
-        rules->AddListener(TovoEvent::CharacterEvents::Grounded);
+        for (const ID id : {TovoEvent::CollisionEvents::Front, TovoEvent::CollisionEvents::Side,
+                            TovoEvent::CharacterEvents::Grounded}) {
+            add ? rules->RemoveListener(id) : rules->AddListener(id);
+        }
     }
-    m_front.Remove();
-    m_side.Remove();
-    m_grounded.Remove();
-    m_movedLeft.Remove();
-    m_movedRight.Remove();
-    m_crouched.Remove();
-    m_jumped.Remove();
-    m_phaseStarted.Remove();
+    m_front.Set(add);
+    m_side.Set(add);
+    m_grounded.Set(add);
+    m_movedLeft.Set(add);
+    m_movedRight.Set(add);
+    m_crouched.Set(add);
+    m_jumped.Set(add);
+    m_phaseStarted.Set(add);
 }
 
 // ---- Leaving --------------------------------------------------------------------------------

@@ -76,6 +76,7 @@ public:
 private:
     void OnAddListener();
     void OnRemoveListener();
+    void SetListening(bool add);
     void EndPowerUps(ZorvikCharacter& runner);
     void AttackCustomatization();
     void DeattachCustomatization();

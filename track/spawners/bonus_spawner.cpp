@@ -17,7 +17,6 @@
 #include "track/path/path_controller.h"
 #include "track/spawners/bonus_spawn_list.h"
 #include "track/street/street_controller.h"
-#include "track/track_texts.h"
 
 namespace {
 
@@ -78,12 +77,7 @@ void BonusSpawner::OnEnterBonus() {
 void BonusSpawner::OnRevive(ReviveType /*reviveType*/) { DeleteObstacles(kReviveClearRadius); }
 
 void BonusSpawner::DeleteObstacles(const float radius) {
-    const engine::Transform* centre = checkTransform();
-    if (!centre) {
-        engine::Log::Warning(TrackTexts::kNoCheckTransform);
-        return;
-    }
-    m_clearing.Clear(gameObject().world(), centre->position(), radius, ObstacleClearing::When::EndOfFrame);
+    m_clearing.Clear(gameObject().world(), checkTransform(), radius, ObstacleClearing::When::EndOfFrame);
 }
 
 void BonusSpawner::DynamicSpawnStart() {

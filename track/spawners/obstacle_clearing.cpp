@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "track/obstacles/obstacle_controller.h"
+#include "track/track_texts.h"
 
-void ObstacleClearing::Clear(engine::World& world, const engine::Vector3& centre, const float radius, const When when) {
-    world.physics().OverlapSphere(centre, radius, m_overlaps);
+void ObstacleClearing::Clear(engine::World& world, const engine::Transform* centre, const float radius, const When when) {
+    if (!centre) {
+        engine::Log::Warning(TrackTexts::kNoCheckTransform);
+        return;
+    }
+    world.physics().OverlapSphere(centre->position(), radius, m_overlaps);
     // An obstacle is met once per overlapping collider; it is destroyed once, after the walk.
     m_doomed.clear();
     for (auto collider = m_overlaps.rbegin(); collider != m_overlaps.rend(); ++collider) {

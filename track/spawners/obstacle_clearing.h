@@ -8,6 +8,7 @@
 
 namespace engine {
 class Collider;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -18,7 +19,8 @@ class ObstacleClearing {
 public:
     enum class When { Now, EndOfFrame };
 
-    void Clear(engine::World& world, const engine::Vector3& centre, float radius, When when);
+    // Around the centre's position; nothing (logged) without a centre.
+    void Clear(engine::World& world, const engine::Transform* centre, float radius, When when);
 
 private:
     std::vector<engine::Collider*> m_overlaps;

@@ -209,12 +209,7 @@ void ScriptedStreetSpawner::RestorePreviousSpawnScript(const std::string& key) {
 // ---- Obstacles and the jetpack --------------------------------------------------------------
 
 void ScriptedStreetSpawner::DeleteObstacles(const float radius) {
-    const engine::Transform* centre = checkTransform();
-    if (!centre) {
-        engine::Log::Warning(TrackTexts::kNoCheckTransform);
-        return;
-    }
-    m_clearing.Clear(gameObject().world(), centre->position(), radius, ObstacleClearing::When::Now);
+    m_clearing.Clear(gameObject().world(), checkTransform(), radius, ObstacleClearing::When::Now);
 }
 
 float ScriptedStreetSpawner::GetJetpackEndDistance() {
