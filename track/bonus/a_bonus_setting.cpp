@@ -1,5 +1,6 @@
 #include "track/bonus/a_bonus_setting.h"
 
+#include "engine/core/animation_curve_codec.h"
 #include "engine/core/log.h"
 #include "run/rules/offline_game_rules.h"
 #include "track/bonus/a_bonus_rules.h"

@@ -220,8 +220,8 @@ engine::Routine SkateParkBonusRules::WaitSetPositionAndStopGame() {
 engine::Routine SkateParkBonusRules::WaitStopDirectorTutorial() {
     const engine::Ref<engine::PlayableDirector> cutscene = Cutscene();
     if (cutscene) {
-        co_await engine::WaitUntil([cutscene] { return !cutscene || cutscene->isPlaying(); });
-        co_await engine::WaitWhile([cutscene] { return cutscene && cutscene->isPlaying(); });
+        while (cutscene && !cutscene->isPlaying()) co_await engine::WaitForNextFrame();
+        while (cutscene && cutscene->isPlaying()) co_await engine::WaitForNextFrame();
         if (engine::PlayableDirector* ended = cutscene.Get()) {
             gameObject().world().Destroy(&ended->transform().parent()->gameObject());
         }
