@@ -152,6 +152,23 @@ TEST_F(SkateParkEntry, LeavingGivesTheRunnerBackItsLookSoundsAndControlsAndLifts
     EXPECT_NE(runner->gameObject().GetComponentInChildren<ZK::CommonBoardHandler>(), nullptr) << "the run gives a new board";
 }
 
+TEST_F(SkateParkEntry, ABoardThatCannotBeWornIsDestroyedAndTheParkRidesWithoutEffects) {
+    engine::GameObject* source = registry->GetBoard(BoardType::SkateBoard);
+    ASSERT_NE(source, nullptr);
+    world.DestroyImmediate(source->GetComponent<ZK::Attachment::CharacterAttachment>());
+    rules->ActiveBonus(setting);
+    ASSERT_TRUE(StepUntil([this] { return events.heard().size() == 2; })) << "black";
+    EXPECT_TRUE(log.Contains("could not be attached"));
+    EXPECT_EQ(park()->skate(), nullptr);
+    EXPECT_EQ(park()->fistParticles(), nullptr);
+    EXPECT_EQ(park()->trailRamp(), nullptr);
+    Steps(1);
+    std::vector<Board*> boards;
+    world.FindObjectsOfType(boards);
+    EXPECT_TRUE(boards.empty()) << "the instance is destroyed";
+    ASSERT_TRUE(StepUntil([] { return Mask() == ReadControls::kAllGestures; })) << "the park goes on";
+}
+
 TEST_F(SkateParkEntry, WithoutCutsceneOrBoardTheParkStillRuns) {
     // A cut-scene player without the final camera beside it is not the park's intro.
     IntroTemplate()->transform().Find("CM vcam PositionFinalCamera")->gameObject().SetName("Camera");
