@@ -4,6 +4,9 @@
 #include "engine/core/type_registry.h"
 #include "track/bonus/a_bonus_rules.h"
 #include "track/bonus/a_bonus_setting.h"
+#include "track/bonus/skate_park_bonus_rules.h"
+#include "track/bonus/skate_park_bonus_setting.h"
+#include "track/bonus/skatepark_block_controls.h"
 #include "track/chance/chance_spawner.h"
 #include "track/chance/object_spawner_helper.h"
 #include "track/chance/power_up_spawn_point.h"
@@ -18,6 +21,7 @@
 #include "track/obstacles/coco_controller.h"
 #include "track/obstacles/cruiser_vehicle_controller.h"
 #include "track/obstacles/custom_jump_obstacle.h"
+#include "track/obstacles/set_ramp_animation.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/obstacle_module_controller.h"
@@ -36,6 +40,8 @@
 #include "track/spawn/spawn_script_restorer.h"
 #include "track/spawn/spawn_trigger.h"
 #include "track/spawn/tutorial_completed_condition.h"
+#include "track/spawners/bonus_spawn_list.h"
+#include "track/spawners/bonus_spawner.h"
 #include "track/spawners/endless_spawner.h"
 #include "track/spawners/missions_spawner.h"
 #include "track/spawners/spawnable.h"
@@ -70,6 +76,12 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<StoneFallController>();
     engine::RegisterComponent<ABonusRules>();
     engine::RegisterComponent<ABonusSetting>();
+    engine::RegisterComponent<SkateParkBonusRules>();
+    engine::RegisterComponent<SkateParkBonusSetting>();
+    engine::RegisterComponent<SkateparkBlockControls>();
+    engine::RegisterComponent<SetRampAnimation>();
+    engine::RegisterComponent<BonusSpawnList>();
+    engine::RegisterComponent<BonusSpawner>();
     engine::RegisterComponent<SpawnScript>();
     engine::RegisterComponent<SpawnScriptCondition>();
     engine::RegisterComponent<LastStreetTypeCondition>();

@@ -66,13 +66,13 @@ public:
     virtual void ResetRules();
     virtual void ResetCharacterPosition();
 
-protected:
     // The obstacle a collision touched, or none.
     static const ObstacleController* ObstacleOf(const engine::GameObject* object);
     static const ObstacleController* ObstacleOf(const engine::Collision& collision);
     // The side of a scrape: 1 from the left, -1 from the right.
     static float SideImpact(const engine::Collision& collision);
 
+protected:
     bool TutorialPending() const;
     // The purchased level of an upgrade; 0 (logged) when the inventory lacks the product.
     int UpgradeLevel(PowerUpUpgradeType type) const;

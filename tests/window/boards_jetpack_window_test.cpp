@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -55,17 +54,6 @@ protected:
     engine::RgbaImage Shot(const std::string& name) {
         EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath(name)));
         return backend->Capture();
-    }
-    // Pixels within `radius` of `at` that pass the colour test.
-    static int CountNear(const engine::RgbaImage& image, glm::ivec2 at, int radius,
-                         const std::function<bool(glm::ivec3)>& colour) {
-        int count = 0;
-        for (int y = std::max(0, at.y - radius); y <= std::min(windowtest::kHeight - 1, at.y + radius); ++y) {
-            for (int x = std::max(0, at.x - radius); x <= std::min(windowtest::kWidth - 1, at.x + radius); ++x) {
-                count += colour(Pixel(image, {x, y})) ? 1 : 0;
-            }
-        }
-        return count;
     }
     glm::ivec2 Screen(const glm::vec3& point) const { return Project(*engine::Camera::main(), point); }
 

@@ -1,16 +1,27 @@
 #include <set>
 
 #include "economy/register_types.h"
+#include "engine/core/game_object.h"
 #include "engine/io/paths.h"
+#include "engine/resources/resources.h"
 #include "foundation/config/configuration.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
+#include "run/boards/board.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/tutorial_phase.h"
+#include "run/runner/read_controls.h"
 #include "run/runner/zorvik_character.h"
 #include "services/register_types.h"
 #include "support/temp_folder.h"
+#include "track/bonus/skate_park_bonus_rules.h"
+#include "track/bonus/skate_park_bonus_setting.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
+#include "track/spawners/spawner.h"
+#include "track/street/street_controller.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,6 +77,51 @@ TEST_F(EndlessRunWindow, TheRunnerRunsDownTheSpawnedStreetBehindTheCamera) {
     EXPECT_LT(at.x, 3 * windowtest::kWidth / 4);
     const glm::ivec3 shirt = Pixel(frame, at);
     EXPECT_GT(shirt.b, shirt.r + 60);
+}
+
+// The endless run entering the authored skate park, the tutorial done: the runner rides the
+// skateboard down the park street, and grinding a rail throws sparks from the board.
+TEST_F(EndlessRunWindow, TheRunnerSkatesThroughTheParkAndGrindsWithSparks) {
+    Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
+    Configuration::SaveValues();
+    world->LoadScene("Endless");
+    Frames(60);
+    ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    const ZorvikCharacter* runner = rules->character();
+    ASSERT_NE(runner, nullptr);
+    auto* setting = world->resources().LoadTemplate("Prefabs/Track/Bonus/SkateParkSetting")->GetComponent<SkateParkBonusSetting>();
+    ASSERT_NE(setting, nullptr);
+    rules->ActiveBonus(setting);
+    // Through the fade, the cut-scene and the skate intro, until the controls come back.
+    for (int frame = 0; frame < 400 && ReadControls::InputCheck() != ReadControls::kAllGestures; ++frame) Frames(1);
+    ASSERT_EQ(ReadControls::InputCheck(), ReadControls::kAllGestures);
+    ASSERT_FALSE(runner->isDead());
+    // Nobody swipes here: the obstacles ahead go so that the runner rides on.
+    rules->spawnerInstance()->DeleteObstacles(60.0f);
+    Frames(2);
+    const auto* park = dynamic_cast<SkateParkBonusRules*>(rules->bonusRules());
+    ASSERT_NE(park, nullptr);
+    const Board* skate = park->skate();
+    ASSERT_NE(skate, nullptr);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("skate_park_ride")));
+
+    engine::GameObject* rail = world->CreateGameObject("Rail");
+    rail->SetTag("Fistable");
+    Messenger::Broadcast<engine::GameObject*>(TovoEvent::CharacterEvents::Grounded, rail);
+    Frames(8);
+    ASSERT_TRUE(park->Fisting());
+    ASSERT_NE(park->fistParticles(), nullptr);
+    const engine::RgbaImage grind = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("skate_park_grind_sparks")));
+    const auto sparks = [](glm::ivec3 p) { return p.r > 200 && p.g > 175 && p.b < 160 && p.r > p.b + 50; };
+    const glm::ivec2 board = Project(*camera, runner->transform().position() + glm::vec3(0, 0.1f, 0));
+    EXPECT_GT(CountNear(grind, board, 120, sparks), 40) << "yellow sparks at the board";
+    Messenger::Broadcast<engine::GameObject*>(TovoEvent::CharacterEvents::Grounded, nullptr);
+    Frames(20);
+    EXPECT_LT(CountNear(backend->Capture(), board, 120, sparks), 5) << "no sparks off the rail";
 }
 
 }  // namespace

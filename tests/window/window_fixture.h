@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +60,17 @@ protected:
     static glm::ivec3 Pixel(const engine::RgbaImage& image, glm::ivec2 at) {
         const std::size_t i = (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(at.x)) * 4;
         return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+    }
+    // Pixels within `radius` of `at` that pass the colour test.
+    static int CountNear(const engine::RgbaImage& image, glm::ivec2 at, int radius,
+                         const std::function<bool(glm::ivec3)>& colour) {
+        int count = 0;
+        for (int y = std::max(0, at.y - radius); y <= std::min(kHeight - 1, at.y + radius); ++y) {
+            for (int x = std::max(0, at.x - radius); x <= std::min(kWidth - 1, at.x + radius); ++x) {
+                count += colour(Pixel(image, {x, y})) ? 1 : 0;
+            }
+        }
+        return count;
     }
     // Pixels in the box whose colour differs from `background` by more than a little.
     static int Differing(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, glm::ivec3 background) {

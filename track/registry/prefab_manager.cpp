@@ -30,13 +30,7 @@ StreetController* PrefabManager::GetStreetAtIndex(const int i) const {
 }
 
 StreetController* PrefabManager::GetStreet(const std::string_view streetId) const {
-    StreetController* found = nullptr;
-    for (const StreetsByType::Group& group : m_streets.groups()) {
-        for (const engine::Ref<StreetController>& street : group.streets) {
-            if (StreetController* live = street.Get(); live && live->streetId() == streetId) found = live;
-        }
-    }
-    return found;
+    return m_streets.FindLastWithId(streetId);
 }
 
 ObstacleModule* PrefabManager::GetRandomObstacle(const EnviromentType& type) {
@@ -61,9 +55,7 @@ void PrefabManager::UnLoadResources() {
 
 void PrefabManager::Awake() {
     m_streets.Clear();
-    for (const engine::Ref<StreetController>& street : m_serializedStreets) {
-        if (StreetController* live = street.Get()) m_streets.Add(*live);
-    }
+    m_streets.AddAll(m_serializedStreets);
     m_powerUps.clear();
     for (const engine::Ref<PowerUp>& powerUp : m_selializedPowerUp) {
         if (PowerUp* live = powerUp.Get()) m_powerUps.try_emplace(live->powerUpType(), live);

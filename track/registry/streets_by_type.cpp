@@ -12,6 +12,22 @@ void StreetsByType::Add(StreetController& street) {
     m_groups.push_back({street.enviromentType(), {engine::Ref<StreetController>(&street)}});
 }
 
+void StreetsByType::AddAll(const std::vector<engine::Ref<StreetController>>& streets) {
+    for (const engine::Ref<StreetController>& street : streets) {
+        if (StreetController* live = street.Get()) Add(*live);
+    }
+}
+
+StreetController* StreetsByType::FindLastWithId(const std::string_view streetId) const {
+    StreetController* found = nullptr;
+    for (const Group& group : m_groups) {
+        for (const engine::Ref<StreetController>& street : group.streets) {
+            if (StreetController* live = street.Get(); live && live->streetId() == streetId) found = live;
+        }
+    }
+    return found;
+}
+
 StreetsByType::Group* StreetsByType::Find(const EnviromentType& type) {
     const auto found = std::find_if(m_groups.begin(), m_groups.end(), [&type](const Group& group) { return group.type == type; });
     return found != m_groups.end() ? &*found : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -19,8 +20,12 @@ public:
 
     // Appends the template to the group of its type, a new group when the type is new.
     void Add(StreetController& street);
+    // Every live template of the list, in its order.
+    void AddAll(const std::vector<engine::Ref<StreetController>>& streets);
     // The group of an equal type, or none.
     Group* Find(const EnviromentType& type);
+    // The last template, over the groups in order, whose id matches; none when no id does.
+    StreetController* FindLastWithId(std::string_view streetId) const;
     // Drops the groups whose list is empty.
     void RemoveEmpty();
     void Clear() { m_groups.clear(); }

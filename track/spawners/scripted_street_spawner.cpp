@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "foundation/events/callback.h"
@@ -17,10 +16,10 @@
 #include "foundation/events/tovo_event.h"
 #include "run/pickups/jetpack_handler.h"
 #include "run/runner/zorvik_character.h"
-#include "track/obstacles/obstacle_controller.h"
 #include "track/path/path_controller.h"
 #include "track/spawn/spawn_script.h"
 #include "track/spawners/jetpack_flight.h"
+#include "track/spawners/obstacle_clearing.h"
 #include "track/street/street_controller.h"
 
 namespace {
@@ -211,29 +210,7 @@ void ScriptedStreetSpawner::RestorePreviousSpawnScript(const std::string& key) {
 // ---- Obstacles and the jetpack --------------------------------------------------------------
 
 void ScriptedStreetSpawner::DeleteObstacles(const float radius) {
-    const engine::Transform* centre = checkTransform();
-    if (!centre) {
-        engine::Log::Warning(TrackTexts::kNoCheckTransform);
-        return;
-    }
-    engine::World& world = gameObject().world();
-    world.physics().OverlapSphere(centre->position(), radius, m_overlaps);
-    // An obstacle is met once per overlapping collider; it is destroyed once, after the walk.
-    m_doomed.clear();
-    for (auto collider = m_overlaps.rbegin(); collider != m_overlaps.rend(); ++collider) {
-        const ObstacleController* obstacle = (*collider)->gameObject().GetComponentInParent<ObstacleController>();
-        if (!obstacle || obstacle->indestructible()) continue;
-        engine::GameObject* object = &obstacle->gameObject();
-        const bool listed = std::any_of(m_doomed.begin(), m_doomed.end(),
-                                        [object](const engine::Ref<engine::GameObject>& doomed) { return doomed.Get() == object; });
-        if (!listed) m_doomed.emplace_back(object);
-    }
-    m_overlaps.clear();
-    // Destroying an obstacle also destroys those below it; their handles then read none.
-    for (const engine::Ref<engine::GameObject>& doomed : m_doomed) {
-        if (engine::GameObject* live = doomed.Get()) world.DestroyImmediate(live);
-    }
-    m_doomed.clear();
+    m_clearing.Clear(gameObject().world(), checkTransform(), radius, ObstacleClearing::When::Now);
 }
 
 float ScriptedStreetSpawner::GetJetpackEndDistance() {

@@ -10,12 +10,10 @@
 #include "engine/core/type_registry.h"
 #include "foundation/keys/collectable_type.h"
 #include "track/spawn/spawn_script_replace_options.h"
+#include "track/spawners/obstacle_clearing.h"
 #include "track/spawners/spawner.h"
 #include "track/track_texts.h"
 
-namespace engine {
-class Collider;
-}
 class PathController;
 class SpawnScript;
 
@@ -109,7 +107,5 @@ private:
     bool m_ForceSpawn = false;
     std::string m_currentSpawnScriptDir{TrackTexts::kDefaultSpawnScriptDir};
     bool m_subscribed = false;
-    // Reused by DeleteObstacles.
-    std::vector<engine::Collider*> m_overlaps;
-    std::vector<engine::Ref<engine::GameObject>> m_doomed;
+    ObstacleClearing m_clearing;
 };
