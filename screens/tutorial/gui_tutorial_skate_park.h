@@ -3,7 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/tovo_event.h"
-#include "run/rules/skate_park_tutorial_phase.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run/rules/subscription.h"
 #include "screens/tutorial/gui_tutorial_base.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "run/rules/skate_park_tutorial_phase.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run/rules/tutorial_phase.h"
 #include "screens/ingame/gui_in_game_endless.h"
 #include "screens/run/analytics_fixture.h"
