@@ -3,9 +3,9 @@
 #include "engine/core/type_registry.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/tovo_event.h"
-#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run/rules/subscription.h"
 #include "screens/tutorial/gui_tutorial_base.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 
 // The skate-park tutorial's overlay: the panel of each started step; the completed step's
 // panel closes the overlay after its wait.

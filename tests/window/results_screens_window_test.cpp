@@ -6,8 +6,8 @@
 #include "foundation/events/tovo_event.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/levels/level.h"
-#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run/rules/tutorial_phase.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run_screens_window.h"
 
 namespace {

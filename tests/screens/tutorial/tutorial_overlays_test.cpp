@@ -9,7 +9,6 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run/rules/tutorial_phase.h"
 #include "screens/ingame/gui_in_game_endless.h"
 #include "screens/run/analytics_fixture.h"
@@ -19,6 +18,7 @@
 #include "screens/tutorial/gui_tutorial_endless.h"
 #include "screens/tutorial/gui_tutorial_skate_park.h"
 #include "support/component_fields.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 
 namespace {
 
