@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/data/board_data_base.h"
 #include "foundation/data/character_data_base.h"
 #include "foundation/data/ui_data_base.h"
 #include "foundation/prefs/file_player_prefs.h"
@@ -55,9 +56,19 @@ protected:
         auto* registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
         test::SetFieldByName(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
             world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+        test::SetFieldByName(*registry, "m_boardDataBase", engine::Ref<Tovo::DAO::BoardDataBase>(
+            world->resources().Load<Tovo::DAO::BoardDataBase>("DAO/BoardDataBase")));
         manager = windowtest::MakeScreenManager(*world);
         Frames(2);
         inventory = ZK::Store::TovoInventory::Instance();
+    }
+    // Opens the store on the page and lets it settle; the frame, saved under the name.
+    engine::RgbaImage OpenOn(const int page, const std::string& name) {
+        manager->ReplaceUI(ConstGUI::customizerStore, UI::ExtraPairs{"index", page});
+        Frames(90);
+        const engine::RgbaImage frame = backend->Capture();
+        EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath(name)));
+        return frame;
     }
     void TearDown() override {
         Language::LanguageSettings::Shutdown();
@@ -86,6 +97,31 @@ TEST_F(StoreCustomWindow, TheHatPageShowsItsCardsUnderThePreviewRunner) {
     EXPECT_GT(Differing(frame, {520, 420}, {760, 700}, background), 20000) << "the centred card";
     const glm::ivec3 tab = Pixel(frame, {150, 18});  // a tab, above its label
     EXPECT_GT(tab.b, tab.r + 20) << "the tab row";
+}
+
+TEST_F(StoreCustomWindow, TheRunnerPageShowsTheRunnerCardsAndTheNameOfThePreviewedRunner) {
+    const engine::RgbaImage frame = OpenOn(ConstGUI::CustomizerStore::characterSelection, "store_custom_runners");
+    ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
+    const glm::ivec3 background = Pixel(frame, {60, 300});
+    EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner in the preview";
+    EXPECT_GT(Differing(frame, {520, 420}, {760, 700}, background), 20000) << "the centred card";
+    EXPECT_GT(Differing(frame, {540, 380}, {740, 420}, background), 50) << "the runner's name";
+}
+
+TEST_F(StoreCustomWindow, TheBoardPageShowsTheRunnerOnItsRigAndTheBoardCards) {
+    const engine::RgbaImage frame = OpenOn(ConstGUI::CustomizerStore::boardSelection, "store_custom_boards");
+    ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
+    const glm::ivec3 background = Pixel(frame, {60, 300});
+    EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner on its board";
+    EXPECT_GT(Differing(frame, {520, 420}, {760, 700}, background), 20000) << "the centred card";
+}
+
+TEST_F(StoreCustomWindow, TheSetPageShowsTheTriedOnSetAndItsCards) {
+    const engine::RgbaImage frame = OpenOn(ConstGUI::CustomizerStore::setsCustom, "store_custom_sets");
+    ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
+    const glm::ivec3 background = Pixel(frame, {60, 300});
+    EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner in the set";
+    EXPECT_GT(Differing(frame, {520, 420}, {760, 700}, background), 20000) << "the centred card";
 }
 
 }  // namespace
