@@ -21,6 +21,8 @@
 #include "platform/prefs/file_platform_prefs.h"
 #include "screens/register_types.h"
 #include "character/support/worn_set.h"
+#include "gui/widgets/scroll/horizontal_scroll_snap.h"
+#include "store_screens/custom/gui_set_custom.h"
 #include "store_screens/custom/store_custom_preview_stage.h"
 #include "support/remote_values_fixture.h"
 #include "support/temp_folder.h"
@@ -62,10 +64,13 @@ protected:
         Frames(2);
         inventory = ZK::Store::TovoInventory::Instance();
     }
-    // Opens the store on the page and lets it settle; the frame, saved under the name.
-    engine::RgbaImage OpenOn(const int page, const std::string& name) {
+    // Opens the store on the page and lets it settle.
+    void Open(const int page) {
         manager->ReplaceUI(ConstGUI::customizerStore, UI::ExtraPairs{"index", page});
         Frames(90);
+    }
+    // The frame, saved under the name.
+    engine::RgbaImage Shot(const std::string& name) {
         const engine::RgbaImage frame = backend->Capture();
         EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath(name)));
         return frame;
@@ -100,7 +105,8 @@ TEST_F(StoreCustomWindow, TheHatPageShowsItsCardsUnderThePreviewRunner) {
 }
 
 TEST_F(StoreCustomWindow, TheRunnerPageShowsTheRunnerCardsAndTheNameOfThePreviewedRunner) {
-    const engine::RgbaImage frame = OpenOn(ConstGUI::CustomizerStore::characterSelection, "store_custom_runners");
+    Open(ConstGUI::CustomizerStore::characterSelection);
+    const engine::RgbaImage frame = Shot("store_custom_runners");
     ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
     const glm::ivec3 background = Pixel(frame, {60, 300});
     EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner in the preview";
@@ -109,7 +115,8 @@ TEST_F(StoreCustomWindow, TheRunnerPageShowsTheRunnerCardsAndTheNameOfThePreview
 }
 
 TEST_F(StoreCustomWindow, TheBoardPageShowsTheRunnerOnItsRigAndTheBoardCards) {
-    const engine::RgbaImage frame = OpenOn(ConstGUI::CustomizerStore::boardSelection, "store_custom_boards");
+    Open(ConstGUI::CustomizerStore::boardSelection);
+    const engine::RgbaImage frame = Shot("store_custom_boards");
     ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
     const glm::ivec3 background = Pixel(frame, {60, 300});
     EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner on its board";
@@ -117,7 +124,13 @@ TEST_F(StoreCustomWindow, TheBoardPageShowsTheRunnerOnItsRigAndTheBoardCards) {
 }
 
 TEST_F(StoreCustomWindow, TheSetPageShowsTheTriedOnSetAndItsCards) {
-    const engine::RgbaImage frame = OpenOn(ConstGUI::CustomizerStore::setsCustom, "store_custom_sets");
+    Open(ConstGUI::CustomizerStore::setsCustom);
+    // The ninja set, whose parts have models, centred and tried on.
+    ZK::UI::GUISetCustom* const sets = world->FindObjectOfType<ZK::UI::GUISetCustom>();
+    ASSERT_NE(sets, nullptr);
+    sets->horizontal()->GoToScreen(sets->GetIndexbyId(CharacterCustomizationSet::Ninja));
+    Frames(90);
+    const engine::RgbaImage frame = Shot("store_custom_sets");
     ASSERT_NE(ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(), nullptr);
     const glm::ivec3 background = Pixel(frame, {60, 300});
     EXPECT_GT(Differing(frame, {560, 120}, {720, 400}, background), 3000) << "the runner in the set";

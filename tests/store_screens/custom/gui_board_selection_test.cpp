@@ -88,6 +88,9 @@ TEST_F(GUIBoardSelectionPage, LeavingTakesTheBoardOffAndReturningAttachesTheSele
     OpenStore(Page::boardSelection);
     SettleOn("boardGummy");
     const engine::Ref<ZK::Attachment::CharacterAttachment> gummy(Boards()->lastAttachment());
+    // A board's pose weighs in the board layer while it is shown.
+    engine::Animator* const animator = Preview()->armature()->animator();
+    animator->SetLayerWeight(animator->GetLayerIndex("boardBaseIK"), 1.0f);
     Tab("Boots");
     EXPECT_FALSE(gummy) << "the board left with the page";
     EXPECT_EQ(BoardIKWeight(), 0.0f);
