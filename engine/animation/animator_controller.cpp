@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/animation/animator_hash.h"
@@ -76,8 +78,18 @@ public:
 
 bool ReadParameter(Reader& reader, const Json& json, AnimatorParameter& out) {
     if (!json.is_object()) return reader.Fail("a parameter must be an object");
-    return reader.Text(json, "name", out.name, true) && reader.Enum(json, "type", kTypeNames, out.type) &&
-           reader.Number(json, "default", out.defaultValue);
+    const Json* hashes = nullptr;
+    if (!reader.Text(json, "name", out.name, true) || !reader.Enum(json, "type", kTypeNames, out.type) ||
+        !reader.Number(json, "default", out.defaultValue) || !reader.List(json, "hashes", hashes)) {
+        return false;
+    }
+    for (const Json& hash : *hashes) {
+        const bool fits = hash.is_number_integer() && hash.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                          hash.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) return reader.Fail("the hashes of parameter " + out.name + " must be 32-bit integers");
+        out.aliasHashes.push_back(hash.get<int>());
+    }
+    return true;
 }
 
 bool ReadFlag(Reader& reader, const Json& json, std::string_view member, bool& out) {
@@ -239,9 +251,13 @@ int AnimatorController::FindParameter(std::string_view name) const {
     return -1;
 }
 
+bool AnimatorParameter::HasHash(const int hash) const {
+    return nameHash == hash || std::find(aliasHashes.begin(), aliasHashes.end(), hash) != aliasHashes.end();
+}
+
 int AnimatorController::FindParameter(const int nameHash) const {
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {
-        if (m_parameters[i].nameHash == nameHash) return static_cast<int>(i);
+        if (m_parameters[i].HasHash(nameHash)) return static_cast<int>(i);
     }
     return -1;
 }

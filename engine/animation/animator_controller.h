@@ -18,6 +18,11 @@ struct AnimatorParameter {
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultValue = 0.0f;  // a bool or trigger: non-zero is set
     int nameHash = 0;           // AnimatorStringToHash(name), set by the controller
+    // Further hashes the parameter answers to: hashes made by another tool for the same name,
+    // kept as data beside the name ("hashes": [1164077320]).
+    std::vector<int> aliasHashes;
+
+    bool HasHash(int hash) const;
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -83,7 +88,7 @@ struct AnimatorLayer {
 //                      {"from": "Show", "to": "Waiting", "exitTime": 1}]}]}
 // Types are "float", "int", "bool", "trigger"; modes "if", "ifNot", "greater", "less", "equals",
 // "notEqual"; "from" is a state name or "Any". Transitions take effect at once (no blending).
-// A layer may set "ikPass": true.
+// A layer may set "ikPass": true. A parameter may list "hashes" it also answers to.
 class AnimatorController : public Asset {
 public:
     static constexpr std::string_view kAnyStateName = "Any";

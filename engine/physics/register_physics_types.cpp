@@ -2,6 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/cloth.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
@@ -12,6 +13,7 @@ void RegisterPhysicsTypes() {
     RegisterComponent<SphereCollider>();
     RegisterComponent<CapsuleCollider>();
     RegisterComponent<Rigidbody>();
+    RegisterComponent<Cloth>();
 }
 
 }  // namespace engine

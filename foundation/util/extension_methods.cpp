@@ -108,6 +108,13 @@ void SetLayerRecursive(engine::GameObject& go, std::string_view layerName) {
     if (layer >= 0) SetLayerRecursive(go, layer);
 }
 
+bool BeingDestroyed(const engine::GameObject& go) {
+    for (const engine::Transform* node = &go.transform(); node; node = node->parent()) {
+        if (node->gameObject().isBeingDestroyed()) return true;
+    }
+    return false;
+}
+
 engine::Bounds GetAllColliderBounds(const engine::GameObject& go) {
     std::vector<engine::Collider*> colliders;
     go.GetComponentsInChildren(colliders);

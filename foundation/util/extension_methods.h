@@ -53,6 +53,9 @@ engine::Vector3 GetRelativePosition(const engine::Vector3& originPoint, const en
 void SetLayerRecursive(engine::GameObject& go, int layer);
 void SetLayerRecursive(engine::GameObject& go, std::string_view layerName);
 
+// The object or one of its parents is being destroyed (their hooks run while the tree goes).
+bool BeingDestroyed(const engine::GameObject& go);
+
 // The union of the world bounds of the colliders of `go` and its active descendants; empty
 // bounds at the origin when there are none.
 engine::Bounds GetAllColliderBounds(const engine::GameObject& go);

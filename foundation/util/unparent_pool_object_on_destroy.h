@@ -11,7 +11,4 @@ public:
     // The engine destroys children before their parent's OnDestroy runs, so the hand-back
     // happens where the destruction starts: in OnDisable, while the whole tree still exists.
     void OnDisable() override;
-
-private:
-    bool BeingDestroyed() const;
 };

@@ -38,7 +38,11 @@ ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivo
             engine::FormatText(SetsScreenTexts::kNoRunner, {std::to_string(static_cast<int>(character))}));
         return nullptr;
     }
-    engine::GameObject* const made = world.Instantiate(source->gameObject(), &pivot);
+    return InstantiateRunner(world, pivot, *source);
+}
+
+ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivot, const ZorvikCharacter& source) {
+    engine::GameObject* const made = world.Instantiate(source.gameObject(), &pivot);
     made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     made->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     made->transform().SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -20,6 +20,8 @@ engine::GameObject* PivotOf(engine::GameObject* rig);
 // pivot with a reset placement, its runner component and motor disabled, its body kinematic and put with
 // its active descendants on "UI3D"; not yet built. Null (logged) without a template.
 ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivot, CharacterType character);
+// The same from that runner template.
+ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivot, const ZorvikCharacter& source);
 // Plays the presentation state on the runner's rig.
 void PlayPresentation(const ZorvikCharacter& runner);
 // Destroys the preview runner's blob shadow at once, when it has one.

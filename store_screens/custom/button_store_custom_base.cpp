@@ -11,12 +11,11 @@
 #include "foundation/keys/character_customization_set.h"
 #include "foundation/sound/sound_manager.h"
 #include "gui/screens/const_gui.h"
-#include "gui/screens/gui_manager.h"
-#include "gui/screens/gui_sub_gui_base.h"
 #include "gui/widgets/scroll/horizontal_scroll_snap.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "services/social/tovo_facebook_manager.h"
 #include "store_screens/custom/store_custom_icons.h"
+#include "store_screens/custom/store_custom_popup.h"
 #include "store_screens/custom/store_custom_texts.h"
 #include "store_screens/store_button_actions.h"
 
@@ -41,13 +40,7 @@ void Bind(const engine::Ref<engine::ui::Button>& button, std::function<void()> h
     if (engine::ui::Button* const live = button.Get()) live->onClick.AddListener(std::move(handler));
 }
 
-// The screen manager's popup with the extra "index", then the pairs to its current page.
-void ShowPopupPage(const int screen, const int page, const ExtraPairs& extras) {
-    ::UI::GUIManager* const manager = ::UI::GUIManager::instance();
-    if (!manager) return;
-    manager->ShowPopup(screen, ExtraPairs{std::string(T::kIndex), page});
-    if (!extras.empty()) ::UI::GUISubGUIBase::PutExtra(manager->currentGUI(), extras);
-}
+using StoreCustomPopup::ShowPopupPage;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "run/runner/zorvik_character.h"
 #include "store_screens/custom/button_store_custom_sprite.h"
 #include "store_screens/custom/store_custom_icons.h"
+#include "store_screens/custom/store_custom_list.h"
 #include "store_screens/custom/store_custom_preview_stage.h"
 #include "store_screens/custom/store_custom_texts.h"
 #include "store_screens/preview/scale_item_center.h"
@@ -91,11 +92,7 @@ void GUIStoreCustomBase::Start() {
 }
 
 void GUIStoreCustomBase::OnEnable() {
-    // The first activation leaves the work to Start: the list is still empty.
-    if (!m_activatedOnce) {
-        m_activatedOnce = true;
-        return;
-    }
+    if (!m_activations.ShownAgain()) return;
     LoadProducts();
     InitCharacter();
     const std::string saved = GetCurrentPartSelected();
@@ -108,60 +105,37 @@ engine::Routine GUIStoreCustomBase::ForcePartNextFrame(const std::string forced)
     if (CharacterCustomization* const customization = CustomizationOf(PreviewRunner())) customization->ChangePart(forced);
 }
 
-void GUIStoreCustomBase::ScrollTo(const std::string& id) const {
-    HorizontalScrollSnap* const list = m_horizontal.Get();
-    if (!list) return;
-    const int index = GetIndexbyId(id);
-    list->GoToScreen(index == -1 ? 0 : index);
-}
+void GUIStoreCustomBase::ScrollTo(const std::string& id) const { StoreCustomList::ScrollToId(m_horizontal.Get(), id); }
 
 void GUIStoreCustomBase::LoadProducts() {
     if (!m_isReloadProducts) return;
     m_isReloadProducts = false;
     engine::World& world = gameObject().world();
-    if (HorizontalScrollSnap* const list = m_horizontal.Get()) {
-        while (list->itemCount() > 0) {
-            if (engine::GameObject* const removed = list->RemoveChild(0)) world.Destroy(removed);
-        }
-    }
+    HorizontalScrollSnap* const list = m_horizontal.Get();
+    if (list) StoreCustomList::Clear(world, *list);
     m_buttonsInstances.clear();
     m_LastItemShown = -1;
     const ButtonStoreCustomSprite* const source = m_buttonBasic.Get();
-    HorizontalScrollSnap* const list = m_horizontal.Get();
     if (source && list) {
         for (const Store::TovoCharacterCustomizationPartProduct* const product : GetProducts()) {
-            engine::GameObject* const made = world.Instantiate(source->gameObject());
-            made->SetActive(true);
-            auto* const button = made->GetComponent<ButtonStoreCustomSprite>();
+            ButtonStoreCustomSprite* const button = StoreCustomList::AddClone(world, *source, *list);
             button->Setting(product->id(), StoreCustomIcons::Find(m_Icons.Get(), product->id()));
             m_buttonsInstances.emplace_back(button);
-            list->AddChild(made);
         }
     }
     if (GUI::ScaleItemCenter* const scale = m_scaleItemCenter.Get()) scale->UpdateElements();
 }
 
 void GUIStoreCustomBase::UpdateStateButtons(const std::string& idSelected) const {
-    for (const engine::Ref<ButtonStoreCustomSprite>& button : m_buttonsInstances) {
-        if (button) button->UpdateGui(button->id() == idSelected);
-    }
+    StoreCustomList::UpdateAll(m_buttonsInstances, idSelected);
 }
 
 int GUIStoreCustomBase::GetIndexbyId(const std::string& id) const {
-    const HorizontalScrollSnap* const list = m_horizontal.Get();
-    if (!list) return -1;
-    const std::vector<engine::GameObject*> items = list->ChildObjects();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto* const button = items[i]->GetComponent<ButtonStoreCustomSprite>();
-        if (button && button->id() == id) return static_cast<int>(i);
-    }
-    return -1;
+    return StoreCustomList::IndexOfId(m_horizontal.Get(), id);
 }
 
 std::string GUIStoreCustomBase::GetIdbyIndex(const int index) const {
-    if (index < 0 || index >= static_cast<int>(m_buttonsInstances.size())) return {};
-    const ButtonStoreCustomSprite* const button = m_buttonsInstances[static_cast<std::size_t>(index)].Get();
-    return button ? button->id() : std::string();
+    return StoreCustomList::IdAt(m_buttonsInstances, index);
 }
 
 void GUIStoreCustomBase::ItemShown(const int index) {
@@ -190,8 +164,7 @@ void GUIStoreCustomBase::ItemSelected(const std::string& id) {
 void GUIStoreCustomBase::Focus() {
     GUIBase::Focus();
     UpdateStateButtons(GetCurrentPartSelected());
-    ZorvikCharacter* const runner = PreviewRunner();
-    if (UIObjectRotator* const rotator = m_uiObjectRotator.Get(); rotator && runner) rotator->SetTarget(&runner->gameObject());
+    StoreCustomPreviewStage::AimRotator(gameObject().world(), m_uiObjectRotator.Get());
 }
 
 void GUIStoreCustomBase::LostFocus() {

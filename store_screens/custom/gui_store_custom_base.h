@@ -12,6 +12,7 @@
 #include "gui/screens/gui_base.h"
 #include "store_screens/custom/button_store_custom_sprite.h"
 #include "store_screens/custom/i_gui_custom_store.h"
+#include "store_screens/custom/page_activations.h"
 #include "store_screens/preview/scale_item_center.h"
 #include "store_screens/preview/ui_object_rotator.h"
 
@@ -80,7 +81,7 @@ private:
     std::string partIdSelected_;
     bool m_isReloadProducts = true;
     int m_LastItemShown = -1;
-    bool m_activatedOnce = false;
+    PageActivations m_activations;
 };
 
 template <class D>

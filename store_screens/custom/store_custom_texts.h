@@ -43,7 +43,26 @@ inline constexpr float kBackFadeSolid = 0.0f;
 inline constexpr float kBackFadeOut = 0.25f;
 inline constexpr float kSetMusicTransition = 1.0f;
 
+// The board page's rig: instances are named after the template with this suffix; the point
+// the runner looks at.
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
+inline constexpr std::string_view kCharacterCamera = "CharacterCamera";
+// The board's animator layer, off while no board is shown.
+inline constexpr std::string_view kBoardBaseIK = "boardBaseIK";
+// The hash of the runner animator's head-look float, as the runner templates give it.
+inline constexpr int kHeadLookParameterHash = 1164077320;
+// The runner's glances at the camera: look and look-away times (s) and the blend.
+inline constexpr float kLookTimeMin = 1.0f;
+inline constexpr float kLookTimeMax = 3.0f;
+inline constexpr float kNotLookTimeMin = 1.0f;
+inline constexpr float kNotLookTimeMax = 3.0f;
+inline constexpr float kLookBlend = 0.5f;
+
 // Log lines.
 inline constexpr std::string_view kNoRig = "Customisation store: no preview camera rig template";
+inline constexpr std::string_view kNoRunnerTemplate = "Customisation store: no preview template for runner ";
+inline constexpr std::string_view kNoProduct = "Customisation store: no product ";
+inline constexpr std::string_view kNoBoard = "Customisation store: no board template for board ";
+inline constexpr std::string_view kSetButtonOnClick = "SetButtonOnClick ";
 
 }  // namespace ZK::UI::StoreCustomTexts

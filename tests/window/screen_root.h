@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/data/board_data_base.h"
 #include "foundation/data/character_data_base.h"
 #include "foundation/data/ui_data_base.h"
 #include "foundation/prefs/file_player_prefs.h"
@@ -76,11 +77,13 @@ protected:
         eye->SetTag(engine::Camera::kMainCameraTag);
         eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.1f, 0.12f, 1.0f};
     }
-    // The track registry with the game's runner templates, which preview runners are made from.
+    // The track registry with the game's runner and board templates, which previews are made from.
     void AddRunnerTemplates() {
         auto* const registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
         test::SetField(*registry, "m_characterDataBase", engine::Ref<Tovo::DAO::CharacterDataBase>(
             world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+        test::SetField(*registry, "m_boardDataBase", engine::Ref<Tovo::DAO::BoardDataBase>(
+            world->resources().Load<Tovo::DAO::BoardDataBase>("DAO/BoardDataBase")));
     }
     // The screen manager, two frames to start it and the inventory.
     void StartScreens() {

@@ -144,6 +144,26 @@ TEST(AnimatorSpeedParameter, AFloatParameterMultipliesTheStatesSpeedAndAnotherIs
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5);
 }
 
+TEST(AnimatorController, AParameterAnswersToItsNameHashAndToTheHashesListedBesideIt) {
+    engine::World world;
+    engine::RegisterAnimationTypes();
+    const auto controller = AnimatorController::FromText("Animators/Alias", R"({
+      "parameters": [{"name": "look", "type": "float", "hashes": [1164077320, -7]}, {"name": "other", "type": "float"}],
+      "layers": [{"states": [{"name": "A"}]}]})");
+    ASSERT_TRUE(controller);
+    Animator* const animator = world.CreateGameObject("Runner")->AddComponent<Animator>();
+    animator->SetController(controller.get());
+    for (const int hash : {Animator::StringToHash("look"), 1164077320, -7}) {
+        animator->SetFloat("look", 0.0f);
+        animator->SetFloat(hash, 0.25f);
+        EXPECT_FLOAT_EQ(animator->GetFloat("look"), 0.25f) << hash;
+        EXPECT_FLOAT_EQ(animator->GetFloat(hash), 0.25f) << hash;
+    }
+    EXPECT_FLOAT_EQ(animator->GetFloat("other"), 0.0f);
+    EXPECT_EQ(controller->FindParameter(1164077320), 0);
+    EXPECT_EQ(controller->FindParameter(Animator::StringToHash("other")), 1);
+}
+
 TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
     engine::World world;
     test::LogCapture log;
@@ -156,6 +176,9 @@ TEST(AnimatorController, InvalidGraphsAreLoggedAndNull) {
             "conditions": [{"parameter": "p", "mode": "if"}]}]}]})",
         R"({"parameters": [{"name": "p", "type": "vector"}], "layers": [{"states": [{"name": "A"}]}]})",
         R"({"layers": [{"states": [{"name": "A", "length": -1}]}]})",
+        R"({"parameters": [{"name": "p", "type": "float", "hashes": 5}], "layers": [{"states": [{"name": "A"}]}]})",
+        R"({"parameters": [{"name": "p", "type": "float", "hashes": ["5"]}], "layers": [{"states": [{"name": "A"}]}]})",
+        R"({"parameters": [{"name": "p", "type": "float", "hashes": [4294967296]}], "layers": [{"states": [{"name": "A"}]}]})",
     };
     for (const char* text : cases) {
         EXPECT_FALSE(AnimatorController::FromText("Animators/Bad", text)) << text;
