@@ -17,6 +17,7 @@
 #include "store_screens/enhance_premium_button.h"
 #include "store_screens/gui_iap_store.h"
 #include "store_screens/main_menu_subscription_button.h"
+#include "store_screens/main_menu_ticket_button.h"
 #include "store_screens/offers/gui_free_pelmin_set.h"
 #include "store_screens/offers/gui_free_premium_pack.h"
 #include "store_screens/offers/gui_one_time_offer_pack.h"
@@ -28,9 +29,15 @@
 #include "store_screens/offers/gui_weekend_offer_rewards.h"
 #include "store_screens/one_time_offer_button.h"
 #include "store_screens/premium_coins_pack_button.h"
+#include "store_screens/promo/promotional_panel_free_set.h"
+#include "store_screens/promo/promotional_panel_most_popular_offer.h"
+#include "store_screens/promo/promotional_panel_one_time_offer.h"
+#include "store_screens/promo/promotional_panel_starter_pack.h"
+#include "store_screens/promo/promotional_panels_logic.h"
 #include "store_screens/preview/character_camera_look_over_time.h"
 #include "store_screens/preview/scale_item_center.h"
 #include "store_screens/preview/ui_object_rotator.h"
+#include "store_screens/show_iap_store_button.h"
 #include "store_screens/starter_pack_button.h"
 #include "store_screens/subscription_button.h"
 #include "store_screens/watch_video_button.h"
@@ -71,4 +78,11 @@ void RegisterStoreScreensTypes() {
     engine::RegisterComponent<SubscriptionButton>();
     engine::RegisterComponent<WeekendOfferButton>();
     engine::RegisterComponent<EnhancePremiumButton>();
+    engine::RegisterComponent<MainMenuTicketButton>();
+    engine::RegisterComponent<ShowIAPStoreButton>();
+    engine::RegisterComponent<PromotionalPanelsLogic>();
+    engine::RegisterComponent<PromotionalPanelFreeSet>();
+    engine::RegisterComponent<PromotionalPanelMostPopularOffer>();
+    engine::RegisterComponent<PromotionalPanelOneTimeOffer>();
+    engine::RegisterComponent<PromotionalPanelStarterPack>();
 }

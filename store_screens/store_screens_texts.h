@@ -8,6 +8,10 @@ namespace StoreScreensTexts {
 // Products and offers.
 inline constexpr std::string_view kRemoveAds = "removeads";
 inline constexpr std::string_view kStarterPack1 = "starterpack1";
+inline constexpr std::string_view kFreeSetHead = "H020";
+inline constexpr std::string_view kPrizeTicket = "csmPrizeTicket";
+// A product whose id holds this is a subscription.
+inline constexpr std::string_view kSubscriptionIdPart = "subscrip";
 
 // Extras.
 inline constexpr std::string_view kRemoveChildsKey = "removeChilds";
@@ -38,6 +42,23 @@ inline constexpr std::string_view kNoTimeLeft = "0m 0s";
 inline constexpr std::string_view kHighlightAvailableKey = "button_highlight_available";
 inline constexpr std::string_view kSubscriptionPushedPref = "subscription_pushed";
 inline constexpr std::string_view kHighlightShowState = "Show";
+
+// The promotional panels.
+inline constexpr std::string_view kPackLabelPrefix = "global_";
+inline constexpr std::string_view kPackLabelSuffix = "_lbl";
+
+// The main menu's ticket button.
+inline constexpr std::string_view kTicketIn = "in";
+inline constexpr std::string_view kTicketOut = "out";
+inline constexpr std::string_view kTicketAdd = "AddTicket";
+inline constexpr std::string_view kNewTicketFormat = "{0} +{1}";
+inline constexpr std::string_view kVipTitleId = "guisubscription1_viptitle_lbl";
+inline constexpr std::string_view kReopenAvailableKey = "re_open_available";
+inline constexpr double kTicketShowSeconds = 0.5;
+inline constexpr double kTicketAddSeconds = 1.3;
+
+// The store buttons' cool-down after a click.
+inline constexpr float kStoreButtonCooldownSeconds = 3.0F;
 
 // Shown instead of a price not known yet.
 inline constexpr std::string_view kNoPrice = "-";

@@ -48,6 +48,18 @@ TEST_F(MenuScreensWindow, TheMainMenuShowsItsModeAndStoreButtonsOverTheHomeStree
     EXPECT_GT(Near(frame, {100, 640}, {1180, 700}, {255, 204, 38}, 40), 8000);
 }
 
+TEST_F(MenuScreensWindow, TheMainMenuShowsOnePromotionalPanelBesideItsStoreButtons) {
+    manager->ReplaceUI(ConstGUI::mainMenu);
+    Frames(90);
+    ASSERT_EQ(manager->currentGUIId(), ConstGUI::mainMenu);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("main_menu_promotions")));
+    // A new player sees the purple free-outfit panel on the right and the side buttons on the
+    // left: the subscription button's dark face and the blue gems button.
+    EXPECT_GT(Near(frame, {940, 180}, {1240, 420}, {140, 64, 191}, 40), 20000);
+    EXPECT_GT(Near(frame, {60, 440}, {220, 500}, {51, 153, 242}, 40), 3000);
+}
+
 TEST_F(MenuScreensWindow, TheLoadingScreenShowsTheRunnerAndTheMonkeyAsFlatSilhouettes) {
     world->SetSceneLoadFrames(600);
     manager->ShowGUIIndependent(ConstGUI::loadingIngame, nullptr,
