@@ -14,6 +14,10 @@ using UI::ConstGUI;
 class MainMenuSubscriptionButtonTest : public OfferPagesTest {
 protected:
     MainMenuSubscriptionButton* MakeButton() {
+        // The one the test makes stands in for the menu's own.
+        if (engine::GameObject* const own = world->Find("GUI Manager/Content/GUI_MainMenu(Clone)/SideButtons/BtnSubscription")) {
+            world->DestroyImmediate(own);
+        }
         engine::GameObject* const object = world->CreateGameObject("SubscriptionButton");
         highlight = world->CreateGameObject("Highlight");
         highlight->transform().SetParent(&object->transform());
