@@ -7,6 +7,7 @@
 #include "track/bonus/skate_park_bonus_rules.h"
 #include "track/bonus/skate_park_bonus_setting.h"
 #include "track/bonus/skatepark_block_controls.h"
+#include "track/bonus/skatepark_finish_line.h"
 #include "track/chance/chance_spawner.h"
 #include "track/chance/object_spawner_helper.h"
 #include "track/chance/power_up_spawn_point.h"
@@ -43,7 +44,9 @@
 #include "track/spawners/bonus_spawn_list.h"
 #include "track/spawners/bonus_spawner.h"
 #include "track/spawners/endless_spawner.h"
+#include "track/spawners/environment_spawner_test.h"
 #include "track/spawners/missions_spawner.h"
+#include "track/spawners/secuential_spawner.h"
 #include "track/spawners/spawnable.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_add_to_path.h"
@@ -51,6 +54,7 @@
 #include "track/street/street_curve_changer.h"
 #include "track/tutorial/board_tutorial_trigger.h"
 #include "track/tutorial/prevent_lose_trigger.h"
+#include "track/tutorial/skate_park_tutorial_point.h"
 #include "track/tutorial/tutorial_message_on_trigger.h"
 
 void RegisterTrackTypes() {
@@ -79,6 +83,7 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<SkateParkBonusRules>();
     engine::RegisterComponent<SkateParkBonusSetting>();
     engine::RegisterComponent<SkateparkBlockControls>();
+    engine::RegisterComponent<SkateparkFinishLine>();
     engine::RegisterComponent<SetRampAnimation>();
     engine::RegisterComponent<BonusSpawnList>();
     engine::RegisterComponent<BonusSpawner>();
@@ -103,7 +108,10 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<Spawner>();
     engine::RegisterComponent<EndlessSpawner>();
     engine::RegisterComponent<MissionsSpawner>();
+    engine::RegisterComponent<SecuentialSpawner>();
+    engine::RegisterComponent<ZK::Balance::EnvironmentSpawnerTest>();
     engine::RegisterComponent<TutorialMessageOnTrigger>();
     engine::RegisterComponent<BoardTutorialTrigger>();
     engine::RegisterComponent<PreventLoseTrigger>();
+    engine::RegisterComponent<SkateParkTutorialPoint>();
 }

@@ -8,6 +8,7 @@
 #include "engine/rendering/particle_stop_and_destroy.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void RegisterRenderingTypes() {
     RegisterComponent<ParticleSystem>();
     RegisterComponent<ParticleStopAndDestroy>();
     RegisterComponent<SkinnedMeshRenderer>();
+    RegisterComponent<SpriteRenderer>();
     RegisterComponent<TextMesh>();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -128,6 +129,7 @@ void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
     m_batches.clear();
     m_canvases.clear();
     m_textMeshes.clear();
+    m_spriteRenderers.clear();
     world.ForEachLiveObject([this](GameObject& object) {
         const auto* canvas = object.GetComponent<ui::Canvas>();
         if (canvas && canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting)) {
@@ -135,8 +137,11 @@ void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
         }
         const auto* textMesh = object.GetComponent<TextMesh>();
         if (textMesh && textMesh->isActiveAndEnabled()) m_textMeshes.push_back(textMesh);
+        const auto* sprite = object.GetComponent<SpriteRenderer>();
+        if (sprite && sprite->isActiveAndEnabled() && !sprite->sprite.empty()) m_spriteRenderers.push_back(sprite);
         return true;
     });
+    for (const SpriteRenderer* sprite : m_spriteRenderers) AddSpriteRenderer(*sprite);
     for (const TextMesh* textMesh : m_textMeshes) AddTextMesh(*textMesh);
     // Equal orders keep the load order (std::sort, unlike stable_sort, allocates nothing).
     std::sort(m_canvases.begin(), m_canvases.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
@@ -303,6 +308,11 @@ void UiDrawList::AddTextMesh(const TextMesh& textMesh) {
     const auto anchor = static_cast<ui::TextAnchor>(static_cast<int>(textMesh.anchor));
     AddText(toWorld, 1.0f, Rect{0.0f, 0.0f, 0.0f, 0.0f}, textMesh.text, static_cast<float>(fontSize), anchor, false, true,
             textMesh.color, {1.0f, false, {}, true});
+}
+
+void UiDrawList::AddSpriteRenderer(const SpriteRenderer& renderer) {
+    AddQuad(renderer.transform().localToWorldMatrix(), Rect{-0.5f, -0.5f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
+            renderer.color, renderer.sprite, {1.0f, false, {}, true});
 }
 
 void UiDrawList::UseBatch(const int texture, const Context& context) {

@@ -18,6 +18,7 @@ namespace engine {
 
 class GameObject;
 class World;
+class SpriteRenderer;
 class TextMesh;
 class Transform;
 namespace ui {
@@ -50,7 +51,7 @@ struct UiBatch {
 // that override sorting, by sorting order, each tree in hierarchy order; images (radial fills
 // as fans), raw images, texts and mesh texts as textured quads with the canvas groups' alpha,
 // masks of screen-space canvases as clip rectangles; and the scene's 3D text meshes as
-// world-space text. Buffers are kept between frames.
+// world-space text and its sprite renderers as world-space unit squares. Buffers are kept between frames.
 class UiDrawList {
 public:
     explicit UiDrawList(RenderAssetIds& ids) : m_ids(ids) {}
@@ -88,6 +89,7 @@ private:
     static void ApplyMask(const ui::Graphic& mask, Context& context);
     void Walk(const GameObject& object, Context context, const ui::Canvas* pass);
     void AddTextMesh(const TextMesh& textMesh);
+    void AddSpriteRenderer(const SpriteRenderer& renderer);
     void AddRadialFill(const glm::mat4& toWorld, const Rect& rect, const ui::Image& image, const Color& color,
                        const Context& context);
     void AddFan(const glm::mat4& toWorld, const Rect& rect, std::span<const glm::vec2> points, const Color& color,
@@ -106,6 +108,7 @@ private:
     GlyphSource* m_glyphs = nullptr;
     std::vector<OrderedCanvas> m_canvases;
     std::vector<const TextMesh*> m_textMeshes;
+    std::vector<const SpriteRenderer*> m_spriteRenderers;
     std::vector<char32_t> m_characters;
     std::vector<Line> m_lines;
     std::vector<UiVertex> m_vertices;

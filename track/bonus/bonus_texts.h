@@ -33,5 +33,9 @@ inline constexpr std::string_view kNotSkatePark = "SetRampAnimation: the current
 inline constexpr std::string_view kNoList = "BonusSpawner: no bonus list to run";
 inline constexpr std::string_view kNoModules = "BonusSpawnList '{0}': no obstacle modules";
 inline constexpr std::string_view kNoStreets = "BonusSpawnList '{0}': no street templates";
+inline constexpr std::string_view kFinishWithoutRunner = "SkateparkFinishLine: the current rules have no runner with a motor";
+inline constexpr std::string_view kNoPrizeBox = "SkateparkFinishLine: no prize box; the box opens at once";
+inline constexpr std::string_view kFinishWithoutPark = "SkateparkFinishLine: the current section is not a skate park; it is not ended";
+inline constexpr std::string_view kNoInventory = "SkateparkFinishLine: no inventory; the prizes are not paid";
 
 }  // namespace BonusTexts

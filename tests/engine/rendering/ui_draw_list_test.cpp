@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/rendering/render_texture.h"
+#include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -347,6 +348,27 @@ TEST_F(UiDrawListTest, ATextMeshIsWorldSpaceTextAtItsObjectScaledByItsCharacterS
     EXPECT_NEAR(lowerLeft.z, 7.0f, 1e-3f);
     EXPECT_NEAR(upperRight.x - lowerLeft.x, 1.0f, 1e-3f);
     EXPECT_NEAR(upperRight.y - lowerLeft.y, 2.0f, 1e-3f);
+}
+
+TEST_F(UiDrawListTest, ASpriteRendererIsAWorldSpaceUnitSquareOfItsSpriteCentredOnItsObject) {
+    auto* renderer = world.CreateGameObject("Prize")->AddComponent<engine::SpriteRenderer>();
+    renderer->transform().SetPosition({2.0f, 3.0f, 4.0f});
+    renderer->transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    Build();
+    EXPECT_EQ(quads(), 0u) << "no sprite, nothing drawn";
+    renderer->sprite = "Sprites/Coins";
+    Build();
+    ASSERT_EQ(quads(), 1u);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_TRUE(list.batches()[0].worldSpace);
+    EXPECT_EQ(list.batches()[0].texture, ids.TextureId("Sprites/Coins"));
+    const glm::vec3 lowerLeft = list.vertices()[0].position;
+    const glm::vec3 upperRight = list.vertices()[2].position;
+    EXPECT_NEAR(lowerLeft.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(lowerLeft.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(upperRight.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(upperRight.y, 4.0f, 1e-3f);
+    EXPECT_NEAR(lowerLeft.z, 4.0f, 1e-3f);
 }
 
 }  // namespace
