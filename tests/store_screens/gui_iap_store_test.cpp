@@ -11,11 +11,6 @@
 namespace storetest {
 namespace {
 
-engine::Transform* Content(engine::World& world) {
-    engine::GameObject* const content = world.Find("GUI Manager/Content/GUI_IAPStore(Clone)/Scroll/Content");
-    return content ? &content->transform() : nullptr;
-}
-
 // The headless visit of the issue: the store opens before the prices are known, then again.
 TEST_F(StoreTest, ButtonsWaitForThePricesAndTheStarterPackIsPushedOnceTheyAreKnown) {
     Open(kMainMenu);
@@ -143,7 +138,7 @@ TEST(GUIIAPStoreMath, BackOutEasingOvershootsAndSettles) {
 TEST_F(StoreTest, FocusChildEasesTheContentToThePanelOverOneSecondWithoutASnap) {
     Open(kMainMenu);
     manager->ShowPopup(kStore, {"focusChild", std::string("Coinspack1PremiumPanel")});
-    engine::Transform* const content = Content(*world);
+    engine::Transform* const content = StoreContent();
     ASSERT_NE(content, nullptr);
     // The frame the store starts in waits, the next reads the panel (laid out by then) and
     // writes the start, then the eased frames follow.
@@ -173,7 +168,7 @@ TEST_F(StoreTest, FocusChildEasesTheContentToThePanelOverOneSecondWithoutASnap) 
 TEST_F(StoreTest, FocusChildOfAnUnknownOrEmptyNameLeavesTheView) {
     Open(kMainMenu);
     Open(kStore);
-    engine::Transform* const content = Content(*world);
+    engine::Transform* const content = StoreContent();
     const glm::vec3 before = content->localPosition();
     Store()->FocusChild("");
     Store()->FocusChild("NoSuchPanel");

@@ -144,7 +144,9 @@ protected:
     ~ShowIAPStoreButtonTest() override { engine::Time::SetTimeScale(1.0F); }
 
     ShowIAPStoreButton* MakeButton(const std::string& panel) {
-        // The offer the menu pushed on opening goes first.
+        // The offer the menu pushed on opening goes first, and an owned starter pack keeps the
+        // store from pushing its own offer over itself.
+        inventory->FindProduct("starterpack1")->SetStock(1.0F);
         while (manager->currentGUIId() != kMainMenu) CloseTop();
         auto* const button = world->CreateGameObject("ShowStore")->AddComponent<ShowIAPStoreButton>();
         InventoryWorld::SetField(*button, "m_valueNormalized", panel);
@@ -153,7 +155,7 @@ protected:
     }
 };
 
-TEST_F(ShowIAPStoreButtonTest, DISABLED_OpensTheStoreOnceWithinTheScaledCooldown) {
+TEST_F(ShowIAPStoreButtonTest, OpensTheStoreOnceWithinTheScaledCooldown) {
     ShowIAPStoreButton* const button = MakeButton("PremiumCoinsPack2Panel");
     button->OnClick();
     Step(3);
@@ -173,6 +175,29 @@ TEST_F(ShowIAPStoreButtonTest, DISABLED_OpensTheStoreOnceWithinTheScaledCooldown
     EXPECT_FALSE(button->touchAvailable());
     Step(60 + 10);
     EXPECT_TRUE(button->touchAvailable());
+}
+
+TEST_F(ShowIAPStoreButtonTest, InsideTheStoreItFocusesThePanelWithoutOpeningAnotherStore) {
+    MakeButton("Coinspack1PremiumPanel")->OnClick();
+    Step(3);
+    GUIIAPStore* const store = Store();
+    ASSERT_NE(store, nullptr);
+    engine::Transform* const content = StoreContent();
+    const float before = content->localPosition().y;
+
+    auto* const inside = world->CreateGameObject("ShowStoreInside");
+    inside->transform().SetParent(&store->transform());
+    auto* const button = inside->AddComponent<ShowIAPStoreButton>();
+    InventoryWorld::SetField(*button, "m_valueNormalized", std::string("PremiumCoinsPack2Panel"));
+    Step();
+    button->OnClick();
+    Step(80);
+    EXPECT_EQ(manager->currentGUIId(), kStore);
+    EXPECT_EQ(Store(), store);
+    // The ease ends on its last frame's position, not snapped onto the target.
+    EXPECT_NEAR(content->localPosition().y,
+                GUIIAPStore::FocusTargetY(Panel("PremiumCoinsPack2Panel")->transform().localPosition().y), 0.5F);
+    EXPECT_NE(content->localPosition().y, before);
 }
 
 }  // namespace

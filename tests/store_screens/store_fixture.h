@@ -98,11 +98,16 @@ protected:
         Step(3);
     }
     GUIIAPStore* Store() const { return dynamic_cast<GUIIAPStore*>(manager->currentGUI()); }
+    // The open store's scrolled content, or null.
+    engine::Transform* StoreContent() const {
+        engine::GameObject* const content = world->Find("GUI Manager/Content/GUI_IAPStore(Clone)/Scroll/Content");
+        return content ? &content->transform() : nullptr;
+    }
     // The open store's panel (or path below the content) of that name, or null.
     engine::GameObject* Panel(const std::string& name) const {
         // Hidden panels too: the lookup below the content does not ask for active objects.
-        engine::GameObject* const content = world->Find("GUI Manager/Content/GUI_IAPStore(Clone)/Scroll/Content");
-        engine::Transform* const found = content ? content->transform().Find(name) : nullptr;
+        engine::Transform* const content = StoreContent();
+        engine::Transform* const found = content ? content->Find(name) : nullptr;
         return found && !found->gameObject().isBeingDestroyed() ? &found->gameObject() : nullptr;
     }
     template <class T>

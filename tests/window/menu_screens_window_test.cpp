@@ -54,10 +54,10 @@ TEST_F(MenuScreensWindow, TheMainMenuShowsOnePromotionalPanelBesideItsStoreButto
     ASSERT_EQ(manager->currentGUIId(), ConstGUI::mainMenu);
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("main_menu_promotions")));
-    // A new player sees the purple free-outfit panel on the right and the side buttons on the
-    // left: the subscription button's dark face and the blue gems button.
-    EXPECT_GT(Near(frame, {940, 180}, {1240, 420}, {140, 64, 191}, 40), 20000);
-    EXPECT_GT(Near(frame, {60, 440}, {220, 500}, {51, 153, 242}, 40), 3000);
+    // A new player sees the purple free-outfit panel under the race button and the side buttons
+    // under the missions button, the blue gems button among them.
+    EXPECT_GT(Near(frame, {940, 395}, {1240, 600}, {140, 64, 191}, 40), 20000);
+    EXPECT_GT(Near(frame, {215, 505}, {375, 555}, {51, 153, 242}, 40), 3000);
 }
 
 TEST_F(MenuScreensWindow, TheLoadingScreenShowsTheRunnerAndTheMonkeyAsFlatSilhouettes) {
