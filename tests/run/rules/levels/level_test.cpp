@@ -95,7 +95,7 @@ TEST_F(LevelTest, ALiveLevelCountsWithItsOwnCounterInstance) {
     ASSERT_NE(counter, nullptr);
     EXPECT_NE(counter, level->objectiveCounter());
     EXPECT_EQ(counter->gameObject().transform().parent(), &live->transform());
-    EXPECT_EQ(live->objectiveDescription(), "Run {0} metres");
+    EXPECT_EQ(live->objectiveDescription(), "rundistance");
     Distance(250);
     EXPECT_FLOAT_EQ(live->progressQuantity(), 250.0f);
     EXPECT_FLOAT_EQ(live->progress(), 0.5f);
