@@ -100,6 +100,24 @@ void BM_BroadcastFloatToEightHandlersOfTwoMethods(benchmark::State& state) {
 BENCHMARK(BM_BroadcastFloatToEightHandlers);
 BENCHMARK(BM_BroadcastFloatToEightHandlersOfTwoMethods);
 
+// The same broadcast with a game's worth of other events subscribed: the first four members of
+// every group, whose ids share their low byte with the members of the other groups.
+void BM_BroadcastFloatToEightHandlersAmongAHundredEvents(benchmark::State& state) {
+    Listener other;
+    std::vector<std::uint32_t> others;
+    for (std::uint32_t group = 1; group <= 28; ++group) {
+        for (std::uint32_t member = 0; member < 4; ++member) {
+            const std::uint32_t id = (group << 8) | member;
+            if (id == TovoEvent::CharacterEvents::DistanceUpdated) continue;
+            others.push_back(id);
+            Messenger::AddListener(id, Callback<>::Bind<&Listener::OnEvent>(&other));
+        }
+    }
+    BroadcastFloatToEightHandlers(state, false);
+    for (const std::uint32_t id : others) Messenger::RemoveListener(id, Callback<>::Bind<&Listener::OnEvent>(&other));
+}
+BENCHMARK(BM_BroadcastFloatToEightHandlersAmongAHundredEvents);
+
 // One AddListener and one RemoveListener per iteration on a chain of 20 handlers.
 void BM_AddThenRemoveOnTwentyHandlerChain(benchmark::State& state) {
     const std::uint32_t eventId = TovoEvent::GameStateEvents::GameStart;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -99,8 +100,11 @@ private:
 
     static Table s_table;
 
+    // Fibonacci hashing takes the product's high bits: the ids' low bits are often all zero
+    // (categories of 256 events), and masking them would send a category to one slot.
     static std::size_t HomeSlot(std::uint32_t eventId, std::size_t slotCount) {
-        return (eventId * 2654435769U) & (slotCount - 1);
+        const std::uint32_t product = eventId * 2654435769U;
+        return product >> (32 - std::countr_zero(slotCount));
     }
     // The entry of the id, or null: one probe in the common case.
     static Entry* Find(std::uint32_t eventId) {
