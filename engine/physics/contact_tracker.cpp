@@ -1,6 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -41,7 +42,8 @@ void ContactTracker::Collect(const PhysicsWorld& world) {
                 point.normal = -point.normal;
             }
             m_samples.push_back({first->collider->GetInstanceID(), second->collider->GetInstanceID(), first->collider,
-                                 second->collider, trigger, StepVelocity(*second) - StepVelocity(*first), point});
+                                 second->collider, trigger, StepVelocity(*second) - StepVelocity(*first), point,
+                                 m_samples.size()});
         }
     }
     GroupSamples();
@@ -49,8 +51,10 @@ void ContactTracker::Collect(const PhysicsWorld& world) {
 }
 
 void ContactTracker::GroupSamples() {
-    std::stable_sort(m_samples.begin(), m_samples.end(), [](const Sample& x, const Sample& y) {
-        return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
+    // Sorted in place (a stable sort would take a buffer from the heap every step).
+    std::sort(m_samples.begin(), m_samples.end(), [](const Sample& x, const Sample& y) {
+        if (x.idA != y.idA) return x.idA < y.idA;
+        return x.idB != y.idB ? x.idB < y.idB : x.order < y.order;
     });
     std::swap(m_pairs, m_previous);
     m_pairs.clear();
@@ -84,7 +88,20 @@ void ContactTracker::Diff() {
             Push(m_pairs[current++], Phase::Enter, true);
         }
     }
-    std::stable_partition(m_events.begin(), m_events.end(), [](const Event& event) { return event.kind == Kind::Trigger; });
+    // Trigger hooks first, each kind in key order, through a kept list instead of a partition
+    // buffer from the heap.
+    m_collisionEvents.clear();
+    auto triggers = m_events.begin();
+    for (auto event = m_events.begin(); event != m_events.end(); ++event) {
+        if (event->kind != Kind::Trigger) {
+            m_collisionEvents.push_back(std::move(*event));
+        } else {
+            if (triggers != event) *triggers = std::move(*event);
+            ++triggers;
+        }
+    }
+    m_events.erase(triggers, m_events.end());
+    std::move(m_collisionEvents.begin(), m_collisionEvents.end(), std::back_inserter(m_events));
 }
 
 void ContactTracker::Push(const Pair& pair, Phase phase, bool withPoints) {

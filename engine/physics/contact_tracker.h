@@ -51,6 +51,7 @@ private:
         bool trigger;
         Vector3 relativeVelocity;  // b's body minus a's body
         Point point;
+        std::size_t order;  // the position in Bullet's list: a pair's points keep that order
     };
     struct Pair {
         int idA;
@@ -85,6 +86,7 @@ private:
     std::vector<Pair> m_pairs;     // this step's, in key order
     std::vector<Pair> m_previous;  // the step before
     std::vector<Event> m_events;
+    std::vector<Event> m_collisionEvents;  // kept between steps so that sorting allocates nothing
     std::vector<Ref<Component>> m_recipients;
     Collision m_record;
 };

@@ -31,6 +31,8 @@ NameTable& Names() {
     return names;
 }
 
+unsigned g_version = 0;
+
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
@@ -60,9 +62,15 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
 bool Layers::SetLayerName(int layer, std::string_view name) {
     if (!IsValid(layer)) return false;
     Names()[static_cast<std::size_t>(layer)] = name;
+    ++g_version;
     return true;
 }
 
-void Layers::ResetToDefaults() { Names() = MakeDefaults(); }
+void Layers::ResetToDefaults() {
+    Names() = MakeDefaults();
+    ++g_version;
+}
+
+unsigned Layers::Version() { return g_version; }
 
 }  // namespace engine

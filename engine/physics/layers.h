@@ -27,6 +27,8 @@ public:
     // False (and nothing changes) for a number outside 0..31. An empty name unnames the layer.
     static bool SetLayerName(int layer, std::string_view name);
     static void ResetToDefaults();
+    // Counts the changes of the name table, so that a caller may keep a mask it looked up.
+    static unsigned Version();
 
     static bool IsValid(int layer) { return layer >= 0 && layer < kCount; }
 };

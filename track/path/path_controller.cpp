@@ -49,6 +49,18 @@ StreetController* StreetOf(const engine::Collider& collider) {
     return street && street->isActiveAndEnabled() ? street : nullptr;
 }
 
+// The mask of the "Floor" layer, looked up again only after the layer names changed: the
+// street look-ups run many times a frame.
+int FloorMask() {
+    static unsigned version = ~0u;
+    static int mask = 0;
+    if (version != engine::Layers::Version()) {
+        mask = engine::Layers::GetMask("Floor");
+        version = engine::Layers::Version();
+    }
+    return mask;
+}
+
 // The floor probe's hit list, one per world, so that a probe allocates only while it grows.
 struct FloorProbeHits {
     std::vector<engine::RaycastHit> hits;
@@ -318,7 +330,7 @@ int PathController::GetNearestLane(float worldDistance, const Vector3& point) co
 StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphere) {
     engine::Physics& physics = engine::Physics::Current();
     const Vector3 origin(point.x, kProbeHeight, point.z);
-    const int floor = engine::Layers::GetMask("Floor");
+    const int floor = FloorMask();
     std::vector<engine::RaycastHit>& hits = engine::Services().Get<FloorProbeHits>().hits;
     if (physics.RaycastAll(origin, Vec3::down, hits, engine::Physics::kInfinity, floor) > 0) {
         for (const engine::RaycastHit& hit : hits) {
@@ -334,7 +346,7 @@ StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphe
 
 StreetController* PathController::GetStreetAt(const Vector3& point, bool trySphere, StreetProbe& probe) {
     engine::Physics& physics = engine::Physics::Current();
-    const int floor = engine::Layers::GetMask("Floor");
+    const int floor = FloorMask();
     const bool holds = probe.physics == &physics && probe.version == physics.LayersVersion(floor) && probe.mask == floor &&
                        probe.x == point.x && probe.z == point.z && probe.trySphere == trySphere;
     if (!holds) {

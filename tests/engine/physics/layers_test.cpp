@@ -48,4 +48,15 @@ TEST_F(LayersTable, NamesCanBeSetAndCleared) {
     EXPECT_FALSE(Layers::SetLayerName(32, "Beyond"));
 }
 
+TEST_F(LayersTable, EveryChangeOfTheNamesCountsInTheVersion) {
+    const unsigned start = Layers::Version();
+    EXPECT_TRUE(Layers::SetLayerName(13, "Magnet"));
+    EXPECT_EQ(Layers::Version(), start + 1);
+    EXPECT_FALSE(Layers::SetLayerName(32, "Beyond"));
+    EXPECT_EQ(Layers::Version(), start + 1) << "a refused change counts nothing";
+    Layers::ResetToDefaults();
+    EXPECT_EQ(Layers::Version(), start + 2);
+    EXPECT_EQ(Layers::NameToLayer("Magnet"), -1);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/quaternion.h"
+#include "engine/physics/layers.h"
 #include "support/log_capture.h"
 #include "track/track_fixture.h"
 
@@ -175,6 +176,13 @@ TEST_F(Path, AKeptStreetLookUpAnswersAsAFreshOneThroughEveryChange) {
              for (int i = 1; i <= 4; ++i) Street(10, "deck")->transform().SetPosition({20, static_cast<float>(i), 5});
          },
          {20, 0, 10}, "deck"},
+        {"the floor layer's name moves to another layer",
+         [] {
+             engine::Layers::SetLayerName(8, "Old");
+             engine::Layers::SetLayerName(9, "Floor");
+         },
+         {1, 0, 10}, nullptr},
+        {"and comes back", [] { engine::Layers::ResetToDefaults(); }, {1, 0, 10}, "first"},
         {"the second street is deactivated", [&] { second->gameObject().SetActive(false); }, {1, 0, 100}, nullptr},
     };
     StreetProbe probe;
