@@ -7,6 +7,7 @@
 #include "minigame/character/character_customization_lite.h"
 #include "minigame/character/follower.h"
 #include "minigame/character/prefab_list.h"
+#include "minigame/effects/blob_shadow_controller.h"
 #include "minigame/effects/fade_and_destroy_self.h"
 #include "minigame/effects/fall_to_ground_level.h"
 #include "minigame/effects/get_on_floor_level.h"
@@ -50,4 +51,5 @@ void RegisterMiniGameTypes() {
     engine::RegisterComponent<LightningFadeOut>();
     engine::RegisterComponent<GetOnFloorLevel>();
     engine::RegisterComponent<FallToGroundLevel>();
+    engine::RegisterComponent<BlobShadowController>();
 }

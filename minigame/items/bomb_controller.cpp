@@ -26,7 +26,7 @@ engine::GameObject* FindDescendant(engine::GameObject& root, const std::string& 
 }  // namespace
 
 void BombController::Describe(engine::TypeBuilder<BombController>& type) {
-    type.Field("spriteTransforms", &BombController::m_spriteTransforms).Field("space", &BombController::m_space);
+    type.Field("spriteTransforms", &BombController::spriteTransforms).Field("space", &BombController::space);
 }
 
 void BombController::Awake() {
@@ -52,10 +52,10 @@ engine::Routine BombController::ResumeWhenRunning() {
 
 void BombController::OnEnable() {
     exploded = false;
-    m_spriteRenderers.assign(m_spriteTransforms.size(), nullptr);
+    m_spriteRenderers.assign(spriteTransforms.size(), nullptr);
     engine::Physics& physics = engine::Physics::Current();
-    for (std::size_t i = 0; i < m_spriteTransforms.size(); ++i) {
-        engine::GameObject* const marker = m_spriteTransforms[i].Get();
+    for (std::size_t i = 0; i < spriteTransforms.size(); ++i) {
+        engine::GameObject* const marker = spriteTransforms[i].Get();
         if (!marker) continue;
         engine::RaycastHit hit;
         const engine::Vector3 from = marker->transform().position() + engine::Vector3(0.0f, kMarkerProbeHeight, 0.0f);
@@ -68,7 +68,7 @@ void BombController::OnEnable() {
     }
     elapsedTime = 0.0f;
     StartCoroutine(Fuse());
-    if (m_space) StartCoroutine(TimerLights());
+    if (space) StartCoroutine(TimerLights());
 }
 
 void BombController::OnDisable() {

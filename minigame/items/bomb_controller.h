@@ -39,6 +39,9 @@ public:
     float elapsedTime = 0.0f;
     float explosionTime = 5.0f;
     bool exploded = false;
+    // The ground markers and the timer-light variant (editor data).
+    std::vector<engine::Ref<engine::GameObject>> spriteTransforms;
+    bool space = false;
 
     engine::Animator* animator() const { return m_animator.Get(); }
     const std::vector<engine::Ref<engine::SpriteRenderer>>& spriteRenderers() const { return m_spriteRenderers; }
@@ -58,9 +61,7 @@ private:
     void SetAnimationSpeed(float speed) const;
 
     engine::Ref<engine::Animator> m_animator;
-    std::vector<engine::Ref<engine::GameObject>> m_spriteTransforms;
     std::vector<engine::Ref<engine::SpriteRenderer>> m_spriteRenderers;
-    bool m_space = false;
     engine::Ref<engine::AudioSource> m_audioSource;
 };
 

@@ -121,6 +121,7 @@ public:
     void SetCoins(int value);
     Snake* snake() { return m_theSnake ? &*m_theSnake : nullptr; }
     const Snake* snake() const { return m_theSnake ? &*m_theSnake : nullptr; }
+    void SetSnake(Snake snake) { m_theSnake.emplace(std::move(snake)); }
     int points() const { return m_points; }
     Direction previousDirection() const { return m_previousDirection; }
     Direction currentDirection() const { return m_currentDirection; }

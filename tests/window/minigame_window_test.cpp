@@ -5,6 +5,7 @@
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/prefab_list.h"
 #include "minigame/register_types.h"
+#include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
 #include "window_fixture.h"
 
@@ -53,6 +54,53 @@ TEST_F(MiniGameWindow, TheBoardFillsTheGameView) {
     EXPECT_GT(body.r, body.g);  // Ruv's orange body stands on the board
     const glm::ivec3 block = Pixel(image, Project(*camera, obstacle));
     EXPECT_GT(block.r, block.g);  // the brown obstacle
+}
+
+// A run in progress: the snake has turned left and grown, its trail under it, with food, a
+// bomb with its markers and timer lights, ice, lightning, a collectable and the moving ticket.
+TEST_F(MiniGameWindow, TheSnakeBoardMidGame) {
+    using Zorvik::MiniGame::Direction;
+    using Zorvik::MiniGame::Game;
+    using Zorvik::MiniGame::GameObjectCode;
+    if (!world) return;
+    Frames(10);
+    Game* const game = world->FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->initializing());
+    EXPECT_TRUE(game->TrySwipe(Direction::Left));  // the start direction
+    Frames(140);
+    ASSERT_FALSE(game->initializing());
+    // Food right in the snake's way: it grows by one.
+    const Zorvik::MiniGame::PositionVector head = game->snake()->position();
+    auto& board = game->gameMatrix();
+    for (auto& column : board) {
+        for (auto& cell : column) {
+            if (cell.code != GameObjectCode::Food) continue;
+            if (cell.gameObject) world->Destroy(cell.gameObject.Get());
+            cell = {GameObjectCode::Empty, nullptr};
+        }
+    }
+    engine::GameObject* const food = Zorvik::MiniGame::PrefabList::instance()->GetRandomUsableCharacter("");
+    food->transform().SetPosition({static_cast<float>(head.x - 2), 0.0f, static_cast<float>(head.y)});
+    board[head.x - 2][head.y] = {GameObjectCode::Food, food};
+    Frames(40);
+    EXPECT_EQ(game->points(), 1);
+    EXPECT_TRUE(game->TrySwipe(Direction::Up));
+    for (const int item : {Game::kBomb, Game::kIce, Game::kLightning}) game->SpawnConsumable(item);
+    game->SpawnMovingTicket();
+    Frames(20);
+    EXPECT_TRUE(game->TrySwipe(Direction::Right));
+    Frames(30);
+    ASSERT_FALSE(game->gameOver());
+    EXPECT_EQ(game->snake()->NodeCount(), 4);
+    const engine::RgbaImage image = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_snake_mid_game")));
+    const engine::Camera* const camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 standing = game->snake()->GetNode(0)->gameObject()->transform().position();
+    const glm::ivec3 character = Pixel(image, Project(*camera, standing + engine::Vector3(0.0f, 0.35f, 0.0f)));
+    const glm::ivec3 grass = Pixel(image, Project(*camera, {12.5f, 0.0f, 1.5f}));
+    EXPECT_NE(character, grass) << "the head stands on the board";
 }
 
 }  // namespace
