@@ -18,6 +18,7 @@ protected:
     BlobShadow() {
         engine::GameObject* const floor = world.CreateGameObject("Floor");
         floor->transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor->SetLayer(8);
         floor->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
         light = world.CreateGameObject("Light");
         light->SetTag(MiniGameTexts::kMainLightTag);
@@ -35,6 +36,7 @@ protected:
     BlobShadowController* AddShadow() {
         auto* const controller = box->AddComponent<BlobShadowController>();
         test::SetField(*controller, "shadowPrefab", engine::Ref<engine::GameObject>(shadow));
+        test::SetField(*controller, "shadowMask", 1 << 8);
         return controller;
     }
 
