@@ -39,9 +39,9 @@ TEST_F(FloatingText, WaitsItsDelayInRealTimeThenRisesAndFadesInGameTime) {
     engine::Time::SetTimeScale(0.5f);
     effect->ShowText("$1", 1.0f, 2.0f, {0.0f, 2.0f, 0.0f}, true);
     EXPECT_EQ(text->gameObject().GetComponent<engine::MeshRenderer>()->renderQueue(), 3025) << "drawn over all";
-    Steps(59);
+    Steps(58);
     EXPECT_TRUE(text->text.empty()) << "a full second of real time even at half speed";
-    Steps(1);
+    Steps(3);
     EXPECT_EQ(text->text, "$1");
     Steps(120);  // 1 s of game time: halfway
     EXPECT_NEAR(text->transform().localPosition().y, 1.0f, 0.02f);

@@ -32,7 +32,11 @@ protected:
         for (const PositionVector& b : blocked) game->gameMatrix()[b.x][b.y].code = Code::Empty;
     }
     BombController* SpawnBomb(const PositionVector& cell) {
+        Put(cell, Code::Empty, nullptr);
+        const std::size_t before = game->bombList().size();
         OnlyFree(cell, [this] { game->SpawnConsumable(Game::kBomb); });
+        EXPECT_EQ(game->bombList().size(), before + 1);
+        EXPECT_EQ(game->gameMatrix()[cell.x][cell.y].code, Code::Bomb);
         return game->bombList().back().Get();
     }
     engine::GameObject* Collectable(const CollectableType type) {
