@@ -114,7 +114,7 @@ public:
     void GivePrizes();
     void LeaveGame();
     void RestartFromPause();
-    // The free-cell search from a uniform random start in [1, 15).
+    // The free-cell search from the given start; none when the board has no free cell.
     std::optional<PositionVector> FindFreeCell(PositionVector start) const;
 
     int coins() const { return m_coins; }

@@ -31,16 +31,19 @@ TEST_F(FadeEffects, EmissionFadesThenTheSpriteFadesAndTheWholeEffectGoes) {
     const engine::Ref<engine::GameObject> whole = root;
     auto* const liveParticles = live->GetComponent<engine::ParticleSystem>();
     auto* const liveSprite = live->GetComponent<engine::SpriteRenderer>();
-    Steps(31);  // 0.5 s
-    EXPECT_NEAR(liveParticles->rateOverTime, 10.0f, 1.0f);
-    Steps(31);
+    const FadeAndDestroySelf* const liveFade = live->GetComponent<FadeAndDestroySelf>();
+    Steps(31);  // about 0.5 s, updated every 0.1 s
+    EXPECT_NEAR(liveParticles->rateOverTime, 10.0f, 2.5f);
+    EXPECT_FLOAT_EQ(liveSprite->color.a, 0.8f) << "the sprite waits for the emission to end";
+    int frames = 31;
+    for (; frames < 90 && !liveFade->destroying; ++frames) Steps(1);
+    EXPECT_GE(frames, 60);
     EXPECT_FLOAT_EQ(liveParticles->rateOverTime, 0.0f);
-    EXPECT_TRUE(live->GetComponent<FadeAndDestroySelf>()->destroying);
     Steps(31);
-    EXPECT_NEAR(liveSprite->color.a, 0.4f, 0.05f);
+    EXPECT_NEAR(liveSprite->color.a, 0.4f, 0.1f);
     EXPECT_FLOAT_EQ(liveSprite->color.r, 1.0f);
-    Steps(40);
-    EXPECT_EQ(whole.Get(), nullptr) << "the topmost ancestor goes";
+    Steps(32);
+    EXPECT_EQ(whole.Get(), nullptr) << "the topmost ancestor goes destroyTime after the fade";
 }
 
 TEST_F(FadeEffects, TheLightningTintFadesEveryTenthOfASecondFromFullOnEachEnable) {

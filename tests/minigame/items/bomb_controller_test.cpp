@@ -74,24 +74,30 @@ TEST_F(Bomb, TheSpaceVariantsLightsComeOnEverySecondThenBlinkUntilTheBlast) {
     BombController* const plain = Light(5.0f);
     source->GetComponent<BombController>()->space = true;
     BombController* const spaced = Light(5.0f);
-    const std::vector<bool> none(4, false);
-    const std::vector<bool> all(4, true);
-    Steps(62);
-    EXPECT_EQ(Lights(*spaced), (std::vector<bool>{true, false, false, false}));
-    Steps(60);
-    EXPECT_EQ(Lights(*spaced), (std::vector<bool>{true, true, false, false}));
-    Steps(120);
-    EXPECT_EQ(Lights(*spaced), all) << "the fourth at 4 s";
-    Steps(6);
-    EXPECT_EQ(Lights(*spaced), none) << "the first blink is off";
-    Steps(6);
-    EXPECT_EQ(Lights(*spaced), all);
-    EXPECT_EQ(Lights(*plain), none) << "the plain bomb has no lights";
-    Steps(60);
-    ASSERT_TRUE(spaced->exploded);
-    const std::vector<bool> atBlast = Lights(*spaced);
-    Steps(12);
-    EXPECT_EQ(Lights(*spaced), atBlast) << "the blinking ends with the blast";
+    struct Change {
+        int frame;
+        std::vector<bool> lights;
+    };
+    std::vector<Change> changes;
+    std::vector<bool> last = Lights(*spaced);
+    for (int frame = 1; frame <= 360; ++frame) {
+        Steps(1);
+        if (Lights(*spaced) == last) continue;
+        last = Lights(*spaced);
+        changes.push_back({frame, last});
+    }
+    ASSERT_GE(changes.size(), 6u);
+    const std::vector<std::vector<bool>> order{{true, false, false, false}, {true, true, false, false},
+                                               {true, true, true, false},  {true, true, true, true},
+                                               {false, false, false, false}, {true, true, true, true}};
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(changes[i].lights, order[i]) << i;
+    for (int second = 1; second <= 4; ++second) {
+        EXPECT_NEAR(changes[static_cast<std::size_t>(second - 1)].frame, 60 * second, 6) << "light " << second;
+    }
+    EXPECT_NEAR(changes[4].frame - changes[3].frame, 6, 1) << "blinking every 0.1 s";
+    EXPECT_LE(changes.back().frame, 310) << "the blinking ends with the blast";
+    EXPECT_TRUE(spaced->exploded);
+    EXPECT_EQ(Lights(*plain), std::vector<bool>(4, false)) << "the plain bomb has no lights";
 }
 
 TEST_F(Bomb, MarkersShowOnlyOverTheFloorAndFadeIn) {

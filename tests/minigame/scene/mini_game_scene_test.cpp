@@ -118,8 +118,9 @@ TEST_F(MiniGameScene, ARunOnTheAuthoredBoardPlacesEveryItemAndEndsAtTheEdge) {
     ASSERT_TRUE(StepUntil([game] { return game->suiciding() || game->gameOver(); }, 60 * 8));
     const CameraAnimator* const camera = GameManager::Instance()->cameraAnimator();
     if (game->suiciding() && game->deathCause() == 0) {
-        Steps(125);
-        EXPECT_NEAR(camera->GetVirtualSize(), Game::kEdgeZoomSize, 1e-3f);
+        // Halfway through the 2 s zoom towards size 11 (the game-over view cuts it short).
+        Steps(60);
+        EXPECT_NEAR(camera->GetVirtualSize(), (CameraAnimator::kGameSize + Game::kEdgeZoomSize) / 2.0f, 0.3f);
     }
     ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == GameState::GameOver; }, 60 * 4));
     EXPECT_EQ(game->snake()->NodeCount(), 0);

@@ -147,8 +147,11 @@ TEST_F(SnakeItems, LightningCostsTheTailOrEndsAOneCharacterRun) {
     EXPECT_EQ(Live<MoveAndGiveCash>(), 1);
     EXPECT_EQ(Live<Zorvik::MiniGame::TextFadeEffect>(), 1) << "the floating \"$1\"";
     EXPECT_EQ(game->coins(), 0) << "the flying coin pays nothing";
-    Steps(60);
-    EXPECT_EQ(engine::Ref<engine::GameObject>(tail).Get(), nullptr) << "the struck character goes 1 s later";
+    const engine::Ref<engine::GameObject> struck = tail;
+    Steps(58);
+    EXPECT_NE(struck.Get(), nullptr);
+    Steps(4);
+    EXPECT_EQ(struck.Get(), nullptr) << "the struck character goes 1 s later";
 
     game->snake()->DeleteNode(1);
     Put(Ahead(), Code::Lightning, world.CreateGameObject("bolt"));

@@ -134,10 +134,13 @@ TEST_F(SnakeRun, AStartTurnFacesTheHeadAtOnce) {
 }
 
 TEST_F(SnakeRun, ThreeInputsWithinOneStepTurnUpThenLeft) {
-    StartedRun();
-    game->SetCurrentDirection(Direction::Right);
-    game->SetNextDirection(Direction::Right);
+    StartRun();
+    ClearItems();
+    ASSERT_TRUE(game->TrySwipe(Direction::Right));
+    PassStartWait();
+    StepSnake();
     const PositionVector s = game->snake()->position();
+    ASSERT_EQ(s, PositionVector(Start().x + 1, Start().y));
     EXPECT_TRUE(game->TrySwipe(Direction::Up));
     EXPECT_FALSE(game->TrySwipe(Direction::Down));
     EXPECT_TRUE(game->TrySwipe(Direction::Left));
@@ -146,6 +149,7 @@ TEST_F(SnakeRun, ThreeInputsWithinOneStepTurnUpThenLeft) {
     StepSnake();
     EXPECT_EQ(game->snake()->position(), PositionVector(s.x - 1, s.y + 1));
     EXPECT_EQ(game->previousDirection(), Direction::Up);
+    EXPECT_FALSE(game->suiciding());
 }
 
 TEST_F(SnakeRun, TheHeadMayEnterOnlyTheCellItsTailIsLeaving) {
