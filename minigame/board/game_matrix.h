@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "minigame/board/position_vector.h"
 #include "minigame/state/game_state.h"
@@ -71,6 +72,9 @@ inline engine::Vector3 FacingOf(const Direction direction) {
         default: return {0.0f, 0.0f, -1.0f};
     }
 }
+
+// A character standing on the board facing world back, as new ones stand.
+inline engine::Quaternion FacingBackRotation() { return engine::Quat::Euler(0.0f, 180.0f, 0.0f); }
 
 inline engine::Vector3 CellPosition(const PositionVector& cell) {
     return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)};

@@ -21,12 +21,6 @@ namespace Zorvik::MiniGame {
 
 namespace {
 using Handler = Callback<GameState, GameState, StateCallback>;
-
-void ChangeState(const GameState state) {
-    if (GameStateManager* const states = GameStateManager::instance()) states->ChangeGameState(state);
-}
-
-const engine::Quaternion kFacingBack = engine::Quat::Euler(0.0f, 180.0f, 0.0f);
 }  // namespace
 
 void Game::Describe(engine::TypeBuilder<Game>& type) {
@@ -53,6 +47,10 @@ void Game::Describe(engine::TypeBuilder<Game>& type) {
         .Field("bombSpawnChance", &Game::m_bombSpawnChance)
         .Method("LeaveGame", &Game::LeaveGame)
         .Method("RestartFromPause", &Game::RestartFromPause);
+}
+
+void Game::ChangeState(const GameState state) {
+    if (GameStateManager* const states = GameStateManager::instance()) states->ChangeGameState(state);
 }
 
 GameEventsRecord& Game::events() { return engine::World::Current().services().Get<GameEventsRecord>(); }
@@ -194,7 +192,7 @@ void Game::LayOutSnake() {
     PrefabList* const prefabs = PrefabList::instance();
     const auto stand = [](engine::GameObject* const object, const engine::Vector3& position) {
         if (!object) return;
-        object->transform().SetPositionAndRotation(position, kFacingBack);
+        object->transform().SetPositionAndRotation(position, FacingBackRotation());
         object->AddComponent<Follower>();
     };
     engine::GameObject* const head = prefabs ? prefabs->GetCharacterUsableDefault() : nullptr;

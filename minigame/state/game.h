@@ -190,6 +190,7 @@ public:
 
 private:
     void OnGameStateChanged(GameState previous, GameState next, const StateCallback& callback);
+    static void ChangeState(GameState state);
     // The run's start: trail, obstacles, routines, count-down and the initialisation wait.
     void InitGame();
     void ReadRemoteValues();

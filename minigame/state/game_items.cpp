@@ -61,10 +61,6 @@ struct ShakeSpec {
 constexpr ShakeSpec kLightningShake{0.25f, 0.35f, 25.0f};
 constexpr ShakeSpec kBlastShake{0.6f, 0.5f, 25.0f};
 
-void ChangeState(const GameState state) {
-    if (GameStateManager* const states = GameStateManager::instance()) states->ChangeGameState(state);
-}
-
 void PlayGrabSound() {
     if (SoundManager* const sound = SoundManager::instance()) sound->PlayUI(engine::Random::Range(kGrabSoundFirst, kGrabSoundEnd));
 }

@@ -30,10 +30,6 @@ constexpr float kShakeMagnitude = 0.15f;
 constexpr float kShakeSpeed = 30.0f;
 constexpr float kTrailFade = 0.75f;
 
-void ChangeState(const GameState state) {
-    if (GameStateManager* const states = GameStateManager::instance()) states->ChangeGameState(state);
-}
-
 void PlayTurning() {
     if (SoundManager* const sound = SoundManager::instance()) sound->PlayTurning();
 }

@@ -91,7 +91,7 @@ void Game::SpawnFood() {
     if (character) {
         m_lastFoodName = character->name();
         Puff(*cell);
-        character->transform().SetPositionAndRotation(m_foodPosition, Yaw(180.0f));
+        character->transform().SetPositionAndRotation(m_foodPosition, FacingBackRotation());
     }
     m_lastPickUpTime = engine::Time::time();
     RemoveArrow();

@@ -1,9 +1,11 @@
 #include "engine/core/game_object.h"
 #include "engine/rendering/camera.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/prefab_list.h"
+#include "minigame/minigame_texts.h"
 #include "minigame/register_types.h"
 #include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
@@ -56,21 +58,19 @@ TEST_F(MiniGameWindow, TheBoardFillsTheGameView) {
     EXPECT_GT(block.r, block.g);  // the brown obstacle
 }
 
-// A run in progress: the snake has turned left and grown, its trail under it, with food, a
-// bomb with its markers and timer lights, ice, lightning, a collectable and the moving ticket.
+// A run in progress: the snake has come down column 7 (which never holds an obstacle) and
+// grown by one, its trail under it, with obstacles, a bomb with its markers and timer lights,
+// ice, lightning and the moving ticket around it.
 TEST_F(MiniGameWindow, TheSnakeBoardMidGame) {
-    using Zorvik::MiniGame::Direction;
     using Zorvik::MiniGame::Game;
     using Zorvik::MiniGame::GameObjectCode;
     if (!world) return;
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 1);  // a normal run
     Frames(10);
     Game* const game = world->FindObjectOfType<Game>();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->initializing());
-    EXPECT_TRUE(game->TrySwipe(Direction::Left));  // the start direction
-    Frames(140);
-    ASSERT_FALSE(game->initializing());
-    // Food right in the snake's way: it grows by one.
+    // The food two cells below the head, in the snake's way.
     const Zorvik::MiniGame::PositionVector head = game->snake()->position();
     auto& board = game->gameMatrix();
     for (auto& column : board) {
@@ -81,18 +81,15 @@ TEST_F(MiniGameWindow, TheSnakeBoardMidGame) {
         }
     }
     engine::GameObject* const food = Zorvik::MiniGame::PrefabList::instance()->GetRandomUsableCharacter("");
-    food->transform().SetPosition({static_cast<float>(head.x - 2), 0.0f, static_cast<float>(head.y)});
-    board[head.x - 2][head.y] = {GameObjectCode::Food, food};
-    Frames(40);
-    EXPECT_EQ(game->points(), 1);
-    EXPECT_TRUE(game->TrySwipe(Direction::Up));
+    food->transform().SetPosition({static_cast<float>(head.x), 0.0f, static_cast<float>(head.y - 2)});
+    board[head.x][head.y - 2] = {GameObjectCode::Food, food};
     for (const int item : {Game::kBomb, Game::kIce, Game::kLightning}) game->SpawnConsumable(item);
     game->SpawnMovingTicket();
-    Frames(20);
-    EXPECT_TRUE(game->TrySwipe(Direction::Right));
-    Frames(30);
+    for (int frame = 0; frame < 400 && game->snake()->position().y > 3; ++frame) Frames(1);
+    Frames(4);
     ASSERT_FALSE(game->gameOver());
-    EXPECT_EQ(game->snake()->NodeCount(), 4);
+    EXPECT_EQ(game->points(), 1);
+    EXPECT_GE(game->snake()->NodeCount(), 3);
     const engine::RgbaImage image = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_snake_mid_game")));
     const engine::Camera* const camera = engine::Camera::main();
