@@ -27,6 +27,27 @@ inline constexpr std::string_view kReplaceCustomizationLog = "ReplaceCustomizati
 inline constexpr std::string_view kUnlistedCharacter = "The minigame has no template of character {0}: {1} stands in";
 inline constexpr std::string_view kNoScreenManager = "The minigame cannot leave: there is no screen manager";
 inline constexpr std::string_view kNoUISound = "The minigame has no interface sound {0}";
+inline constexpr std::string_view kNoConsumableWeights = "The minigame's consumable weights are all zero: no consumable is placed";
 inline constexpr std::string_view kNoCharacters = "The minigame's template list has no characters";
+
+inline constexpr std::string_view kRemoteCollectableInterval = "spawn_collectable_character_interval_snake";
+inline constexpr std::string_view kRemoteCoinsByFood = "coins_number_by_food_snake";
+
+inline constexpr std::string_view kEventTutorialBegin = "snake_tutorial_begin";
+inline constexpr std::string_view kEventInitialized = "snake_initialized";
+inline constexpr std::string_view kEventFinalized = "snake_finalized";
+inline constexpr std::string_view kParamTailLength = "tail_length";
+inline constexpr std::string_view kParamCoins = "coins";
+inline constexpr std::string_view kParamGems = "gems";
+inline constexpr std::string_view kParamBoards = "boards";
+inline constexpr std::string_view kParamTicketRandom = "ticket_random";
+inline constexpr std::string_view kParamBoxes = "boxes";
+inline constexpr std::string_view kParamTimes = "times";
+
+inline constexpr std::string_view kLightningText = "$1";
+inline constexpr std::string_view kTimerLightPrefix = "timer";
+inline constexpr std::string_view kTintColor = "_TintColor";
+inline constexpr std::string_view kPivotName = "Pivot";
+inline constexpr std::string_view kMainLightTag = "Main Light";
 
 }  // namespace MiniGameTexts

@@ -55,6 +55,7 @@ std::any EventArgument(const AnimatorStateEvent& event) {
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("controller", &Animator::m_controller)
         .Field("updateMode", &Animator::updateMode)
+        .Field("speed", &Animator::speed)
         .Field("humanBones", &Animator::humanBones);
 }
 
@@ -129,7 +130,7 @@ void Animator::Rebind() {
 
 void Animator::Update() {
     const float delta = updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-    StepLayers(delta);
+    StepLayers(delta * speed);
 }
 
 void Animator::StepLayers(const float deltaTime) {

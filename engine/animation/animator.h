@@ -131,6 +131,8 @@ public:
     T* GetBehaviour() const;
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    // Playback speed of every layer: 0 holds the machine, 2 plays it twice as fast.
+    float speed = 1.0f;
     std::vector<HumanBoneName> humanBones;
 
 private:

@@ -70,6 +70,8 @@ public:
     // index clamped to [0, count]; null at count.
     engine::GameObject* GetObstacle(int index) const;
     engine::GameObject* GetRandomObstacle() const;
+    TemplateList& coins() { return m_coins; }
+    TemplateList& collectables() { return m_collectable; }
     engine::GameObject* GetCoin(int index) const;
     engine::GameObject* GetCollectableRandom() const;
     SerializablePrefabList& consumableList() { return m_consumableList; }

@@ -1,10 +1,13 @@
 #include "engine/core/game_object.h"
 #include "engine/rendering/camera.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "foundation/register_types.h"
 #include "gui/register_types.h"
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/prefab_list.h"
+#include "minigame/minigame_texts.h"
 #include "minigame/register_types.h"
+#include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
 #include "window_fixture.h"
 
@@ -53,6 +56,48 @@ TEST_F(MiniGameWindow, TheBoardFillsTheGameView) {
     EXPECT_GT(body.r, body.g);  // Ruv's orange body stands on the board
     const glm::ivec3 block = Pixel(image, Project(*camera, obstacle));
     EXPECT_GT(block.r, block.g);  // the brown obstacle
+}
+
+// A run in progress: the snake has come down column 7 (which never holds an obstacle) and
+// grown by one, its trail under it, with obstacles, a bomb with its markers and timer lights,
+// ice, lightning and the moving ticket around it.
+TEST_F(MiniGameWindow, TheSnakeBoardMidGame) {
+    using Zorvik::MiniGame::Game;
+    using Zorvik::MiniGame::GameObjectCode;
+    if (!world) return;
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 1);  // a normal run
+    Frames(10);
+    Game* const game = world->FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->initializing());
+    // The food two cells below the head, in the snake's way.
+    const Zorvik::MiniGame::PositionVector head = game->snake()->position();
+    auto& board = game->gameMatrix();
+    for (auto& column : board) {
+        for (auto& cell : column) {
+            if (cell.code != GameObjectCode::Food) continue;
+            if (cell.gameObject) world->Destroy(cell.gameObject.Get());
+            cell = {GameObjectCode::Empty, nullptr};
+        }
+    }
+    engine::GameObject* const food = Zorvik::MiniGame::PrefabList::instance()->GetRandomUsableCharacter("");
+    food->transform().SetPosition({static_cast<float>(head.x), 0.0f, static_cast<float>(head.y - 2)});
+    board[head.x][head.y - 2] = {GameObjectCode::Food, food};
+    for (const int item : {Game::kBomb, Game::kIce, Game::kLightning}) game->SpawnConsumable(item);
+    game->SpawnMovingTicket();
+    for (int frame = 0; frame < 400 && game->snake()->position().y > 3; ++frame) Frames(1);
+    Frames(4);
+    ASSERT_FALSE(game->gameOver());
+    EXPECT_EQ(game->points(), 1);
+    EXPECT_GE(game->snake()->NodeCount(), 3);
+    const engine::RgbaImage image = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_snake_mid_game")));
+    const engine::Camera* const camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 standing = game->snake()->GetNode(0)->gameObject()->transform().position();
+    const glm::ivec3 character = Pixel(image, Project(*camera, standing + engine::Vector3(0.0f, 0.35f, 0.0f)));
+    const glm::ivec3 grass = Pixel(image, Project(*camera, {12.5f, 0.0f, 1.5f}));
+    EXPECT_NE(character, grass) << "the head stands on the board";
 }
 
 }  // namespace

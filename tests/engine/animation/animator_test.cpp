@@ -91,6 +91,19 @@ TEST_F(AnimatorTest, UnscaledModeRunsAtTimeScaleZeroAndNormalModeDoesNot) {
     EXPECT_EQ(State(), "Idle");
 }
 
+TEST_F(AnimatorTest, ThePlaybackSpeedScalesEveryLayersTime) {
+    animator->SetTrigger("Go");
+    world.Step(0.1);
+    ASSERT_EQ(State(), "Run");
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    animator->speed = 0.0f;
+    world.Step(0.1);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before) << "speed 0 holds it";
+    animator->speed = 2.5f;
+    world.Step(0.1);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before + 2.5f * 0.1f / 0.5f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, UnknownParametersAndStatesAreLoggedAndIgnored) {
     animator->SetTrigger("Missing");
     animator->SetBool("Go", true);  // a trigger, not a bool

@@ -116,6 +116,22 @@ TEST_F(Rigidbody, ExplosionForceFallsOffToTheRadius) {
     EXPECT_NEAR(lifted->velocity().y, 6.0f, 1e-4f);
 }
 
+TEST_F(Rigidbody, AKinematicBodyReleasedWithSpinAndVelocityFallsTurning) {
+    engine::Rigidbody* body = FreeBall({0, 10, 0}, true, true);
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+    Steps(2);
+    EXPECT_EQ(body->transform().position(), Vector3(0, 10, 0)) << "held while kinematic";
+    body->SetIsKinematic(false);
+    body->SetConstraints(engine::RigidbodyConstraints::None);
+    body->SetAngularVelocity({3, 0, 0});
+    body->SetVelocity({0, 0, 4});
+    Steps(10);
+    EXPECT_GT(body->transform().position().z, 4.0f * 9.0f * step());
+    EXPECT_LT(body->transform().position().y, 10.0f);
+    EXPECT_GT(engine::Quat::Angle(body->transform().rotation(), engine::Quat::identity), 1.0f);
+    EXPECT_GT(body->angularVelocity().x, 0.0f) << "still spinning";
+}
+
 TEST_F(Rigidbody, GameCodeTeleportsADynamicBody) {
     engine::Rigidbody* body = FreeBall({0, 0, 0});
     body->SetVelocity({1, 0, 0});

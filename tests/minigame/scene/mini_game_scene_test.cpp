@@ -12,10 +12,13 @@
 #include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
 #include "screens/support/screens_world.h"
+#include "minigame/items/bomb_controller.h"
+#include "minigame/minigame_texts.h"
 
 namespace {
 
 using namespace Zorvik::MiniGame;
+using Zorvik::MiniGame::PositionVector;
 
 // The authored scene "MiniGame" in a world with the game's screens.
 class MiniGameScene : public test::ScreensWorld {
@@ -79,6 +82,48 @@ TEST_F(MiniGameScene, ARestartReloadsTheSceneStraightIntoAGame) {
     // The new scene's state manager started a fresh stack.
     EXPECT_EQ(GameStateManager::stateStack(), (std::vector<GameState>{GameState::None, GameState::MainMenu, GameState::InGame}));
     ExpectOneOfEach();
+}
+
+TEST_F(MiniGameScene, ARunOnTheAuthoredBoardPlacesEveryItemAndEndsAtTheEdge) {
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 1);
+    ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == GameState::InGame; }, 30));
+    Game* const game = world.FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    const PositionVector start = game->startPosition();
+    EXPECT_EQ(start.x, 7);
+    EXPECT_GT(start.y, 3);
+    ASSERT_EQ(game->snake()->NodeCount(), 3);
+    EXPECT_EQ(game->guideList().size(), 3u) << "a trail sprite under every character";
+    int obstacles = 0;
+    for (const auto& column : game->gameMatrix()) {
+        for (const auto& cell : column) obstacles += cell.code == GameObjectCode::Obstacle && cell.gameObject ? 1 : 0;
+    }
+    EXPECT_EQ(obstacles, 4);
+    for (const int item : {Game::kIce, Game::kLightning, Game::kBomb}) game->SpawnConsumable(item);
+    game->SpawnCollectable();
+    game->SpawnMovingTicket();
+    std::vector<GameObjectCode> placed;
+    for (const auto& column : game->gameMatrix()) {
+        for (const auto& cell : column) {
+            if (cell.code != GameObjectCode::Empty && cell.code != GameObjectCode::Limit && cell.code != GameObjectCode::Obstacle) {
+                EXPECT_NE(cell.gameObject.Get(), nullptr) << static_cast<int>(cell.code);
+                placed.push_back(cell.code);
+            }
+        }
+    }
+    EXPECT_EQ(placed.size(), 6u) << "food, ice, lightning, bomb, a collectable and the ticket";
+    ASSERT_EQ(game->bombList().size(), 1u);
+    EXPECT_FLOAT_EQ(game->bombList().front()->explosionTime, 5.0f);
+    // Heading Down from the start, the snake runs off the board's edge.
+    ASSERT_TRUE(StepUntil([game] { return game->suiciding() || game->gameOver(); }, 60 * 8));
+    const CameraAnimator* const camera = GameManager::Instance()->cameraAnimator();
+    if (game->suiciding() && game->deathCause() == 0) {
+        // Halfway through the 2 s zoom towards size 11 (the game-over view cuts it short).
+        Steps(60);
+        EXPECT_NEAR(camera->GetVirtualSize(), (CameraAnimator::kGameSize + Game::kEdgeZoomSize) / 2.0f, 0.3f);
+    }
+    ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == GameState::GameOver; }, 60 * 4));
+    EXPECT_EQ(game->snake()->NodeCount(), 0);
 }
 
 }  // namespace
