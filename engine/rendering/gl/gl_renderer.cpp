@@ -11,6 +11,7 @@
 #include "engine/rendering/gl/gl_shaders.h"
 #include "engine/rendering/render_settings.h"
 #include "engine/rendering/shader_globals.h"
+#include "engine/rendering/texture_2d.h"
 
 namespace engine {
 
@@ -154,9 +155,13 @@ void GlRenderer::EnsureTarget(const int width, const int height) {
 GLuint GlRenderer::TextureOf(const int id) {
     const GLuint target = m_targets.Texture(id);
     if (target != 0) return target;
-    // A render texture no camera has drawn into yet shows plain white, never a file.
-    const bool renderTexture = m_ids.TexturePath(id).starts_with(RenderTexture::kKeyPrefix);
-    return m_assets.Texture(renderTexture ? 0 : id);
+    const GLuint pixels = m_pixelTextures.Texture(id);
+    if (pixels != 0) return pixels;
+    // A render texture no camera has drawn into yet, or a pixel texture never applied, shows
+    // plain white, never a file.
+    const std::string& path = m_ids.TexturePath(id);
+    const bool generated = path.starts_with(RenderTexture::kKeyPrefix) || path.starts_with(Texture2D::kKeyPrefix);
+    return m_assets.Texture(generated ? 0 : id);
 }
 
 void GlRenderer::Present(const int width, const int height) const {
@@ -263,6 +268,10 @@ void GlRenderer::UploadUi() {
     Stream(GL_ARRAY_BUFFER, m_uiVertexBuffer, m_uiList.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, m_uiIndexBuffer, m_uiList.indices());
     glBindVertexArray(0);
+    m_pixelTextures.Prune();
+    for (const UiDrawList::PixelTexture& entry : m_uiList.pixelTextures()) {
+        m_pixelTextures.Sync(*entry.texture, entry.textureId);
+    }
     if (m_font.TakeDirty()) GlAssets::UpdateAlphaTexture(m_fontTexture, FontAtlas::kSize, FontAtlas::kSize, m_font.pixels());
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/rendering/gl/font_atlas.h"
 #include "engine/rendering/gl/gl_assets.h"
+#include "engine/rendering/gl/gl_pixel_textures.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_render_targets.h"
 #include "engine/rendering/mesh_data.h"
@@ -52,7 +53,7 @@ private:
     void DrawUi(const glm::mat4& matrix, bool worldSpace);
     void UploadUi();
     void EnsureTarget(int width, int height);
-    // A render target's colour texture, else the asset texture of that id.
+    // A render target's colour texture, else a pixel texture's, else the asset texture of that id.
     GLuint TextureOf(int id);
 
     RenderAssetIds m_ids;
@@ -60,6 +61,7 @@ private:
     UiDrawList m_uiList{m_ids};
     GlAssets m_assets{m_ids};
     GlRenderTargets m_targets;
+    GlPixelTextures m_pixelTextures;
     FontAtlas m_font{FontAtlas::kDefaultFont};
     GlProgram m_scene;
     GlProgram m_ui;
