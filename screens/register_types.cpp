@@ -41,14 +41,16 @@
 #include "screens/revive/gui_revive.h"
 #include "screens/revive/gui_revive_endless.h"
 #include "screens/revive/gui_revive_missions.h"
-#include "screens/settings/gui_change_orientation.h"
-#include "screens/settings/gui_config.h"
 #include "screens/sets/gui_buy_custom_set.h"
 #include "screens/sets/gui_buy_tusko_set.h"
 #include "screens/sets/gui_equip_custom_set.h"
 #include "screens/sets/gui_show_gui_to_equip.h"
 #include "screens/sets/gui_try_set.h"
+#include "screens/settings/gui_change_orientation.h"
+#include "screens/settings/gui_config.h"
+#include "screens/share/camera_share.h"
 #include "screens/share/prefabs_list_share.h"
+#include "screens/share/ui_share_manager.h"
 #include "screens/social/gui_connect_levels.h"
 #include "screens/social/gui_connect_main.h"
 #include "screens/social/gui_connected.h"
@@ -109,7 +111,7 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<GUITutorialBalance>();
     engine::RegisterComponent<GUITutorialCompleteEndless>();
     engine::RegisterComponent<GUIIntroIngame>();
-    // Settings, language, social popup and friend indicator.
+    // Settings, language, social popup, friend indicator and the share camera.
     engine::RegisterComponent<ZK::UI::GUIConfig>();
     engine::RegisterComponent<ZK::UI::GUIChangeOrientation>();
     engine::RegisterComponent<ZK::UI::GUILanguageSelect>();
@@ -120,6 +122,8 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIShareFeed>();
     engine::RegisterComponent<ZK::UI::UserFriendEndlees>();
     engine::RegisterComponent<ZK::UI::UserFriendController>();
+    engine::RegisterComponent<CameraShare>();
+    engine::RegisterComponent<UIShareManager>();
     RegisterStoreScreensTypes();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/social/gui_share_feed.h"
 
 #include <string>
+#include <vector>
 
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -69,6 +70,10 @@ void GUIShareFeed::Start() {
     m_imageSprite = WholeSprite(*texture);
     if (engine::ui::Image* const shown = image.Get()) shown->preserveAspect = true;
     m_white = std::make_unique<engine::Texture2D>(texture->width(), texture->height());
+    const std::vector<engine::Color> white(static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()),
+                                           engine::Color::white());
+    m_white->SetPixels(white);
+    m_white->Apply();
     m_bgSprite = WholeSprite(*m_white);
     if (engine::ui::Image* const background = m_bg.Get()) background->preserveAspect = true;
 }

@@ -125,6 +125,7 @@ void GlRenderer::Render(const World& world, const int width, const int height) {
         CheckGlErrors("scene");
         DrawUi(pass.projection * pass.view, true);
         CheckGlErrors("world-space UI");
+        if (pass.target && pass.target->pixelsRequested()) AnswerReadBacks(*pass.target);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, width, height);
@@ -312,6 +313,20 @@ void GlRenderer::DrawUi(const glm::mat4& matrix, const bool worldSpace) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::AnswerReadBacks(const RenderTexture& target) const {
+    const int width = target.width();
+    const int height = target.height();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    CheckGlErrors("read back");
+    std::vector<Color> pixels(rgba.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = Color{rgba[i * 4] / 255.0f, rgba[i * 4 + 1] / 255.0f, rgba[i * 4 + 2] / 255.0f, rgba[i * 4 + 3] / 255.0f};
+    }
+    target.AnswerPixels(pixels);
 }
 
 void GlRenderer::ReadPixels(const int width, const int height, std::vector<std::uint8_t>& rgba) const {

@@ -40,6 +40,8 @@ public:
     void Present(int width, int height) const;
     // The frame last drawn, RGBA rows from the top.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
+    // Answers the target's pending read-backs with what its bound framebuffer holds now.
+    void AnswerReadBacks(const RenderTexture& target) const;
 
     // Draw calls of the last frame.
     int drawCalls() const { return m_drawCalls; }
