@@ -49,6 +49,8 @@
 #include "screens/settings/gui_change_orientation.h"
 #include "screens/settings/gui_config.h"
 #include "screens/share/camera_share.h"
+#include "screens/share/gui_share_endless.h"
+#include "screens/share/gui_share_multiplayer.h"
 #include "screens/share/prefabs_list_share.h"
 #include "screens/share/ui_share_manager.h"
 #include "screens/social/gui_connect_levels.h"
@@ -111,7 +113,7 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<GUITutorialBalance>();
     engine::RegisterComponent<GUITutorialCompleteEndless>();
     engine::RegisterComponent<GUIIntroIngame>();
-    // Settings, language, social popup, friend indicator and the share camera.
+    // Settings, language, social popup, friend indicator and share pages.
     engine::RegisterComponent<ZK::UI::GUIConfig>();
     engine::RegisterComponent<ZK::UI::GUIChangeOrientation>();
     engine::RegisterComponent<ZK::UI::GUILanguageSelect>();
@@ -124,6 +126,8 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::UserFriendController>();
     engine::RegisterComponent<CameraShare>();
     engine::RegisterComponent<UIShareManager>();
+    engine::RegisterComponent<ZK::UI::GUIShareEndless>();
+    engine::RegisterComponent<ZK::UI::GUIShareMultiplayer>();
     RegisterStoreScreensTypes();
 }
 

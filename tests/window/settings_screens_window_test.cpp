@@ -8,6 +8,8 @@
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "screens/share/camera_share.h"
+#include "screens/share/gui_share_endless.h"
 #include "screen_root.h"
 #include "window_fixture.h"
 
@@ -80,6 +82,25 @@ TEST_F(SettingsScreensWindow, TheSocialInvitationAndFeedPages) {
     Frames(20);
     OpenAndShoot(ConstGUI::facebook, UI::ExtraPairs{"index", ConstGUI::Facebook::shareFeed}, "social_share_feed");
     EXPECT_GT(CountNear(frame, {640, 360 + 110}, 30, Light), 2000) << "the message field";
+}
+
+TEST_F(SettingsScreensWindow, TheSharePageShowsItsBackgroundRigThroughTheRenderTextureAndReadsItBack) {
+    AddRunnerTemplates();
+    OpenAndShoot(ConstGUI::shareScreenshot, UI::ExtraPairs{"index", ConstGUI::shareScreen::shareEndless}, "share_endless", 40);
+    const auto sky = [](const glm::ivec3 c) { return c.b > 200 && c.g > 150 && c.r < 150; };
+    EXPECT_GT(CountNear(frame, {640, 100}, 40, sky), 4000) << "the rig's sky fills the page";
+    EXPECT_GT(CountNear(frame, {640 - 160, 360 + 300}, 20, Green), 600) << "the share button";
+    auto* const page = dynamic_cast<ZK::UI::GUIShareEndless*>(
+        dynamic_cast<UI::GUISubGUIBase*>(manager->currentGUI())->currentGUI());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->cameraComponent(), nullptr);
+    engine::Texture2D* picture = nullptr;
+    page->cameraComponent()->GetpixelsScreen([&picture](engine::Texture2D* read) { picture = read; });
+    Frames(3);
+    ASSERT_NE(picture, nullptr);
+    const engine::Color top = picture->GetPixel(picture->width() / 2, picture->height() - 10);
+    EXPECT_GT(top.b, 0.7f) << "the read-back holds the rendered sky";
+    EXPECT_LT(top.r, 0.6f);
 }
 
 }  // namespace
