@@ -20,6 +20,17 @@ namespace ZK::UI {
 
 namespace T = ShareTexts;
 
+namespace {
+
+// The rules' template registry, else the scene's.
+const PrefabManager* Registry(engine::World& world) {
+    const GameRules* const rules = GameRules::current();
+    const PrefabManager* const own = rules ? rules->prefabList() : nullptr;
+    return own ? own : engine::SceneService<PrefabManager>::Find(world);
+}
+
+}  // namespace
+
 void GUIShareEndless::Describe(engine::TypeBuilder<GUIShareEndless>& type) {
     type.Base<::UI::GUIBase>()
         .Field("m_pivot", &GUIShareEndless::m_pivot)
@@ -78,7 +89,7 @@ void GUIShareEndless::CreateCharacter() {
         } else if (const ZorvikCharacter* const runner = rules ? rules->character() : nullptr) {
             type = runner->characterType();
         }
-        const PrefabManager* const registry = rules ? rules->prefabList() : nullptr;
+        const PrefabManager* const registry = Registry(world);
         const ZorvikCharacter* const source = registry ? registry->GetCharacter(type) : nullptr;
         if (source) m_tovoCharacter = &source->gameObject();
     }
@@ -108,8 +119,7 @@ void GUIShareEndless::ShowBoardONOFF() {
     }
     CreateCharacter();
     ZorvikCharacter* const runner = character();
-    const GameRules* const rules = GameRules::current();
-    const PrefabManager* const registry = rules ? rules->prefabList() : nullptr;
+    const PrefabManager* const registry = Registry(world);
     const Store::TovoInventory* const inventory = Store::TovoInventory::Instance();
     engine::GameObject* const boardTemplate = registry && inventory ? registry->GetBoard(inventory->selectedBoard()) : nullptr;
     Board* const boardSource = boardTemplate ? boardTemplate->GetComponent<Board>() : nullptr;
