@@ -66,8 +66,8 @@ TEST_F(GUIConfigTest, TheWithdrawalButtonShowsOnlyOnceConsentWasGivenOrDeclined)
         int status;
         bool shown;
     };
-    // Unknown, accepted, declined.
-    for (const Case& c : {Case{-1, false}, Case{1, true}, Case{0, true}}) {
+    // Unknown, accepted (two zones), declined, not required.
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, true}, Case{4, false}}) {
         SCOPED_TRACE(c.status);
         PrivacyManager::ChangePrivacyConsentStatus(c.status);
         GUIConfig* const screen = OpenSettings();
@@ -224,6 +224,7 @@ TEST_F(GUIConfigCloudTest, SignOutClearsTheLastSaveAndTheBackground) {
 
 TEST_F(GUIConfigTest, RevokingConsentSignsOutClearsTheNicknameSavesStopsAnalyticsAndQuits) {
     games.SetAccepts(true);
+    world->CreateGameObject("Privacy")->AddComponent<PrivacyManager>();
     PrivacyManager::ChangePrivacyConsentStatus(1);
     Configuration::SetNicknameUser("Runner");
     Configuration::SaveValues();

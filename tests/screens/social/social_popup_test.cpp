@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,12 +78,13 @@ TEST_F(SocialPopupTest, UseDressesTheSelectedRunnerSavesAndCloses) {
     inventory->SetSelectedCharacter(CharacterType::Verir);
     UI::GUIBase* const page = OpenPage(ConstGUI::Facebook::connected);
     ASSERT_NE(page, nullptr);
-    engine::GameObject* const rig = dynamic_cast<GUIConnected*>(page)->characterCameraInstance();
+    const engine::Ref<engine::GameObject> rig(dynamic_cast<GUIConnected*>(page)->characterCameraInstance());
+    ASSERT_NE(rig.Get(), nullptr);
     Press(*page, "UseButton");
     EXPECT_EQ(FilePlayerPrefs::GetString("VerirCustomization", ""), "H016C016L016B016");
     Steps(10);
     EXPECT_NE(Top(), ConstGUI::facebook);
-    EXPECT_EQ(rig, nullptr) << "the rig goes with the page";
+    EXPECT_EQ(rig.Get(), nullptr) << "the rig goes with the page";
     FilePlayerPrefs::ResetFilePrefs();
     EXPECT_EQ(FilePlayerPrefs::GetString("VerirCustomization", ""), "H016C016L016B016") << "saved at once";
 }
