@@ -9,7 +9,6 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "foundation/prefs/file_player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/util/globals.h"
 #include "gui/language/language_settings.h"
@@ -385,7 +384,8 @@ void GUIConfig::ShowConsentPopup() {
         SocialManager* const social = SocialManager::Instance();
         if (social && social->authenticated()) social->Signout();
         Configuration::SetNicknameUser("");
-        FilePlayerPrefs::Save();
+        // The configuration's entries reach the store only through its own save, which saves the store.
+        Configuration::SaveValues();
         platform::AnalyticsService::Current().SetAnalyticsCollectionEnabled(false);
         if (PrivacyManager* const privacy = PrivacyManager::Instance()) privacy->RevokeConsent();
         if (KxLib::KxAds* const ads = KxLib::KxAds::instance()) ads->CloseApp();

@@ -53,7 +53,7 @@ TEST_F(GUIChangeOrientationTest, TheIndicatorShowsAfterHalfASecondAndTheTurnComp
     EXPECT_TRUE(Shown("LandscapeLeftIcon"));
     EXPECT_FALSE(Shown("PortraitIcon"));
     EXPECT_EQ(State(), "LandscapeLeft");
-    EXPECT_EQ(Part(*TopScreen(), "LandscapeLeftIcon/Hint")->GetComponent<engine::ui::MeshText>()->text, "Turn your device");
+    EXPECT_EQ(Part(*TopScreen(), "LandscapeLeftIcon/Hint")->GetComponent<engine::ui::MeshText>()->text, "Turn your device to play");
     EXPECT_EQ(completed, 0);
 
     world->input().SetDeviceOrientation(DeviceOrientation::LandscapeRight);

@@ -12,6 +12,7 @@
 #include "gui/language/components/string_tm_settings.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/popups/gui_popup_generic_yes_no.h"
+#include "screens/loading/gui_loading_ingame.h"
 #include "screens/support/popup_screens_world.h"
 #include "services/consent/privacy_manager.h"
 #include "services/social/social_manager.h"
@@ -132,7 +133,8 @@ TEST_F(GUIConfigTest, TutorialReplayLoadsTheEndlessSceneInTutorialFromItsFirstPh
     EXPECT_EQ(Configuration::tutorialGameMode, GameMode::Tutorial);
     EXPECT_EQ(Configuration::lastCompletedBasicTutorialPhase(), 0);
     EXPECT_EQ(Configuration::currentGameMode(), GameMode::Endless);
-    EXPECT_TRUE(manager->Contains(ConstGUI::loadingIngame));
+    Steps(2);
+    EXPECT_NE(world->FindObjectOfType<ZK::UI::GUILoadingIngame>(), nullptr) << "the loading screen opens";
 }
 
 TEST_F(GUIConfigTest, LanguagePopupRefreshesTheLabelWhenItCloses) {

@@ -43,10 +43,11 @@ protected:
     SocialPopupTest() { Messenger::AddListener(TovoEvent::FacebookEvents::Share, m_onShare); }
     ~SocialPopupTest() override { Messenger::RemoveListener(TovoEvent::FacebookEvents::Share, m_onShare); }
 
-    UI::GUIBase* OpenPage(const int page, UI::ExtraPairs extras = {}) {
-        extras.emplace_back(std::string("index"));
-        extras.emplace_back(page);
-        Open(ConstGUI::facebook, extras);
+    // Opens the page with `extras` put on the page itself, as the openers do.
+    UI::GUIBase* OpenPage(const int page, const UI::ExtraPairs& extras = {}) {
+        manager->ShowPopup(ConstGUI::facebook, UI::ExtraPairs{"index", page});
+        if (!extras.empty()) UI::GUISubGUIBase::PutExtra(manager->currentGUI(), extras);
+        Steps(5);
         return TopPage();
     }
 
@@ -90,9 +91,11 @@ TEST_F(SocialPopupTest, UseDressesTheSelectedRunnerSavesAndCloses) {
 }
 
 TEST_F(SocialPopupTest, UseWithAnUnknownRunnerWritesNothingButStillCloses) {
-    const std::vector<std::string> before = FilePlayerPrefs::GetAllKeys();
     inventory->SetSelectedCharacter(static_cast<CharacterType>(64));
-    Press(*OpenPage(ConstGUI::Facebook::connected), "UseButton");
+    UI::GUIBase* const page = OpenPage(ConstGUI::Facebook::connected);
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> before = FilePlayerPrefs::GetAllKeys();
+    Press(*page, "UseButton");
     Steps(10);
     EXPECT_NE(Top(), ConstGUI::facebook);
     for (const std::string& key : FilePlayerPrefs::GetAllKeys()) {
