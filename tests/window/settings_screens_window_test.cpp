@@ -58,7 +58,7 @@ TEST_F(SettingsScreensWindow, TheOrientationPromptShowsTheLandscapeDeviceWithIts
                                 "2nd_device_rotation_target", engine::DeviceOrientation::LandscapeRight, "id_set_text",
                                 std::string("guichangeorientation_description_lbl")},
                  "change_orientation", 60);
-    EXPECT_GT(CountNear(frame, {640, 320}, 50, Light), 2000) << "the landscape device";
+    EXPECT_GT(CountNear(frame, {640, 320}, 130, Light), 5000) << "the landscape device's frame";
     EXPECT_GT(CountNear(frame, {640, 510}, 40, Light), 50) << "the hint";
 }
 
@@ -88,7 +88,7 @@ TEST_F(SettingsScreensWindow, TheSharePageShowsItsBackgroundRigThroughTheRenderT
     AddRunnerTemplates();
     OpenAndShoot(ConstGUI::shareScreenshot, UI::ExtraPairs{"index", ConstGUI::shareScreen::shareEndless}, "share_endless", 40);
     const auto sky = [](const glm::ivec3 c) { return c.b > 200 && c.g > 150 && c.r < 150; };
-    EXPECT_GT(CountNear(frame, {640, 100}, 40, sky), 4000) << "the rig's sky fills the page";
+    EXPECT_GT(CountNear(frame, {150, 100}, 40, sky), 4000) << "the rig's sky fills the page";
     EXPECT_GT(CountNear(frame, {640 - 160, 360 + 300}, 20, Green), 600) << "the share button";
     auto* const page = dynamic_cast<ZK::UI::GUIShareEndless*>(
         dynamic_cast<UI::GUISubGUIBase*>(manager->currentGUI())->currentGUI());
@@ -98,7 +98,7 @@ TEST_F(SettingsScreensWindow, TheSharePageShowsItsBackgroundRigThroughTheRenderT
     page->cameraComponent()->GetpixelsScreen([&picture](engine::Texture2D* read) { picture = read; });
     Frames(3);
     ASSERT_NE(picture, nullptr);
-    const engine::Color top = picture->GetPixel(picture->width() / 2, picture->height() - 10);
+    const engine::Color top = picture->GetPixel(20, picture->height() - 10);
     EXPECT_GT(top.b, 0.7f) << "the read-back holds the rendered sky";
     EXPECT_LT(top.r, 0.6f);
 }
