@@ -15,11 +15,14 @@
 #include "screens/daily_gift/daily_gift_object_prize.h"
 #include "screens/daily_gift/daily_gift_prize.h"
 #include "screens/daily_gift/gui_daily_gift.h"
+#include "screens/friends/user_friend_controller.h"
+#include "screens/friends/user_friend_endlees.h"
 #include "screens/ingame/gui_balance_indicator.h"
 #include "screens/ingame/gui_in_game_endless.h"
 #include "screens/ingame/gui_in_game_missions.h"
 #include "screens/ingame/power_up_timer_counter.h"
 #include "screens/ingame/progress_mission.h"
+#include "screens/language/gui_language_select.h"
 #include "screens/loading/gui_loading_ingame.h"
 #include "screens/main_load/gui_main_load.h"
 #include "screens/menu/feedback_sets.h"
@@ -43,7 +46,18 @@
 #include "screens/sets/gui_equip_custom_set.h"
 #include "screens/sets/gui_show_gui_to_equip.h"
 #include "screens/sets/gui_try_set.h"
+#include "screens/settings/gui_change_orientation.h"
+#include "screens/settings/gui_config.h"
+#include "screens/share/camera_share.h"
+#include "screens/share/gui_share_endless.h"
+#include "screens/share/gui_share_multiplayer.h"
 #include "screens/share/prefabs_list_share.h"
+#include "screens/share/ui_share_manager.h"
+#include "screens/social/gui_connect_levels.h"
+#include "screens/social/gui_connect_main.h"
+#include "screens/social/gui_connected.h"
+#include "screens/social/gui_facebook.h"
+#include "screens/social/gui_share_feed.h"
 #include "screens/tutorial/gui_intro_ingame.h"
 #include "screens/tutorial/gui_tutorial_balance.h"
 #include "screens/tutorial/gui_tutorial_complete_endless.h"
@@ -99,6 +113,21 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<GUITutorialBalance>();
     engine::RegisterComponent<GUITutorialCompleteEndless>();
     engine::RegisterComponent<GUIIntroIngame>();
+    // Settings, language, social popup, friend indicator and share pages.
+    engine::RegisterComponent<ZK::UI::GUIConfig>();
+    engine::RegisterComponent<ZK::UI::GUIChangeOrientation>();
+    engine::RegisterComponent<ZK::UI::GUILanguageSelect>();
+    engine::RegisterComponent<ZK::UI::GUIFacebook>();
+    engine::RegisterComponent<ZK::UI::GUIConnectLevels>();
+    engine::RegisterComponent<ZK::UI::GUIConnectMain>();
+    engine::RegisterComponent<ZK::UI::GUIConnected>();
+    engine::RegisterComponent<ZK::UI::GUIShareFeed>();
+    engine::RegisterComponent<ZK::UI::UserFriendEndlees>();
+    engine::RegisterComponent<ZK::UI::UserFriendController>();
+    engine::RegisterComponent<CameraShare>();
+    engine::RegisterComponent<UIShareManager>();
+    engine::RegisterComponent<ZK::UI::GUIShareEndless>();
+    engine::RegisterComponent<ZK::UI::GUIShareMultiplayer>();
     RegisterStoreScreensTypes();
 }
 

@@ -48,6 +48,10 @@ public:
     ShaderGlobals& shaderGlobals() { return m_shaderGlobals; }
     const ShaderGlobals& shaderGlobals() const { return m_shaderGlobals; }
 
+    // Set by a backend that draws the cameras into pixels (the window); headless none does.
+    bool drawsPixels() const { return m_drawsPixels; }
+    void SetDrawsPixels(bool draws) { m_drawsPixels = draws; }
+
     void Render() override;
 
 private:
@@ -58,6 +62,7 @@ private:
     std::vector<LineRenderer*> m_lineRenderers;      // enabled
     ShaderGlobals m_shaderGlobals;
     std::vector<Ref<Camera>> m_frame;    // this frame's cameras; reused
+    bool m_drawsPixels = false;
 };
 
 }  // namespace engine

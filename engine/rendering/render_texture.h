@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/math/color.h"
 
 namespace engine {
 
@@ -29,12 +33,23 @@ public:
     // The key prefix that no data path can take.
     static constexpr std::string_view kKeyPrefix = "#RenderTexture/";
 
+    // Pixels as drawn into the texture: rows from the bottom, `width` x `height` colours.
+    using ReadBack = std::function<void(std::span<const Color> pixels)>;
+    // Asks the window for the pixels of the next frame drawn into this texture; each request is
+    // answered once. Headless nothing draws, so nothing answers (see ReadCameraPixels).
+    void RequestPixels(ReadBack done) const { m_readBacks.push_back(std::move(done)); }
+    bool pixelsRequested() const { return !m_readBacks.empty(); }
+    // The window's answer to every pending request with the pixels it has just drawn.
+    void AnswerPixels(std::span<const Color> pixels) const;
+
 private:
     int m_width;
     int m_height;
     int m_depth;
     RenderTextureFormat m_format;
     std::string m_key;
+    // Requests are kept apart from the texture's state: the renderer answers through a const view.
+    mutable std::vector<ReadBack> m_readBacks;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
+#include "engine/rendering/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -127,6 +128,7 @@ void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
+    m_pixelTextures.clear();
     m_canvases.clear();
     m_textMeshes.clear();
     m_spriteRenderers.clear();
@@ -225,8 +227,18 @@ void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context)
         AddQuad(toWorld, rect, uv, color, image->sprite, context);
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
         const glm::vec4 uv{raw->uvRect.x, raw->uvRect.y, raw->uvRect.x + raw->uvRect.z, raw->uvRect.y + raw->uvRect.w};
-        const RenderTexture* const target = raw->renderTexture.Get();
-        AddQuad(toWorld, rect, uv, color, target ? std::string_view(target->key()) : std::string_view(raw->texture), context);
+        if (const RenderTexture* const target = raw->renderTexture.Get()) {
+            AddQuad(toWorld, rect, uv, color, target->key(), context);
+        } else if (const Texture2D* const pixels = raw->texture2D.Get()) {
+            const int id = m_ids.TextureId(pixels->key());
+            if (std::none_of(m_pixelTextures.begin(), m_pixelTextures.end(),
+                             [id](const PixelTexture& seen) { return seen.textureId == id; })) {
+                m_pixelTextures.push_back({id, pixels});
+            }
+            AddQuad(toWorld, rect, uv, color, id, context);
+        } else {
+            AddQuad(toWorld, rect, uv, color, raw->texture, context);
+        }
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&graphic)) {
         AddText(toWorld, glm::length(glm::vec3(toWorld[0])), rect, text->text, static_cast<float>(text->fontSize),
                 text->alignment, text->horizontalOverflow == ui::HorizontalWrapMode::Wrap, text->richText, color, context);

@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class Texture2D;
 class World;
 class SpriteRenderer;
 class TextMesh;
@@ -49,7 +50,7 @@ struct UiBatch {
 
 // The UI part of a frame built without touching the GPU: the root canvases and the nested ones
 // that override sorting, by sorting order, each tree in hierarchy order; images (radial fills
-// as fans), raw images, texts and mesh texts as textured quads with the canvas groups' alpha,
+// as fans), raw images (a render texture, else a pixel texture, else a file), texts and mesh texts as textured quads with the canvas groups' alpha,
 // masks of screen-space canvases as clip rectangles; and the scene's 3D text meshes as
 // world-space text and its sprite renderers as world-space unit squares. Buffers are kept between frames.
 class UiDrawList {
@@ -62,6 +63,12 @@ public:
     std::span<const UiVertex> vertices() const { return m_vertices; }
     std::span<const std::uint32_t> indices() const { return m_indices; }
     std::span<const UiBatch> batches() const { return m_batches; }
+    // The CPU-pixel textures this frame shows, each once, with their texture ids.
+    struct PixelTexture {
+        int textureId;
+        const Texture2D* texture;
+    };
+    std::span<const PixelTexture> pixelTextures() const { return m_pixelTextures; }
 
 private:
     struct Line {
@@ -114,6 +121,7 @@ private:
     std::vector<UiVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::vector<UiBatch> m_batches;
+    std::vector<PixelTexture> m_pixelTextures;
 };
 
 }  // namespace engine

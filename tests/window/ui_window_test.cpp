@@ -1,8 +1,12 @@
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/rendering/text_mesh.h"
+#include "engine/rendering/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "window_fixture.h"
@@ -122,6 +126,43 @@ TEST_F(UiWindow, DrawsRadialFillsNestedCanvasesByTheirOwnOrderAndTextMeshesInThe
     EXPECT_LT(overlapped.b, 30);
     const glm::ivec2 centre = Project(*camera, {0.0f, -2.0f, 10.0f});
     EXPECT_GT(BrightIn(frame, centre.x - 150, centre.y - 80, centre.x + 150, centre.y + 80), 500);
+}
+
+TEST_F(UiWindow, ShowsAPixelTextureAsLastAppliedAndWhiteBeforeTheFirstApply) {
+    engine::GameObject* cameraObject = world->CreateGameObject("Camera");
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color::black();
+    engine::GameObject* canvas = world->CreateGameObject("Canvas");
+    canvas->AddComponent<engine::ui::RectTransform>();
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::Texture2D texture(2, 2);
+    auto* raw = Element(*canvas, {100, 100}, {200, 200}).AddComponent<engine::ui::RawImage>();
+    raw->texture2D = &texture;
+    // The square covers x 100..300 and, from the top, y 420..620; row 0 of the pixels is its bottom.
+    const glm::ivec2 lowerLeft{140, 580};
+    const glm::ivec2 upperRight{260, 460};
+    const std::vector<engine::Color> redGreen{{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}};
+    EXPECT_TRUE(texture.SetPixels(redGreen));
+    Frames(2);
+    EXPECT_EQ(Pixel(backend->Capture(), lowerLeft), glm::ivec3(255, 255, 255));
+
+    texture.Apply();
+    Frames(2);
+    engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("ui_pixel_texture")));
+    EXPECT_EQ(Pixel(frame, lowerLeft), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(Pixel(frame, upperRight), glm::ivec3(0, 255, 0));
+
+    // Set but not applied: the window keeps the last upload; a new size uploads whole.
+    texture.SetPixel(0, 0, {0, 0, 1, 1});
+    Frames(2);
+    EXPECT_EQ(Pixel(backend->Capture(), lowerLeft), glm::ivec3(255, 0, 0));
+    texture.Reinitialize(1, 1);
+    texture.SetPixel(0, 0, {0, 0, 1, 1});
+    texture.Apply();
+    Frames(2);
+    frame = backend->Capture();
+    EXPECT_EQ(Pixel(frame, lowerLeft), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(Pixel(frame, upperRight), glm::ivec3(0, 0, 255));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/rendering/camera_render_system.h"
 #include "engine/rendering/gl/gl_renderer.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ std::unique_ptr<WindowBackend> WindowBackend::TryCreate(const WindowOptions& opt
         return nullptr;
     }
     SDL_GL_GetDrawableSize(backend->m_window, &backend->m_drawableWidth, &backend->m_drawableHeight);
+    backend->world().rendering().SetDrawsPixels(true);
     // Without a sound device or a debug GUI the game still runs: both log their one line.
     if (backend->m_audioOutput->Open()) backend->world().audio().SetBackend(backend->m_audioOutput.get());
     backend->m_debugGui->Init(backend->m_window, backend->m_context);

@@ -11,6 +11,7 @@
 #include "engine/rendering/gl/gl_shaders.h"
 #include "engine/rendering/render_settings.h"
 #include "engine/rendering/shader_globals.h"
+#include "engine/rendering/texture_2d.h"
 
 namespace engine {
 
@@ -124,6 +125,7 @@ void GlRenderer::Render(const World& world, const int width, const int height) {
         CheckGlErrors("scene");
         DrawUi(pass.projection * pass.view, true);
         CheckGlErrors("world-space UI");
+        if (pass.target && pass.target->pixelsRequested()) AnswerReadBacks(*pass.target);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, width, height);
@@ -154,9 +156,13 @@ void GlRenderer::EnsureTarget(const int width, const int height) {
 GLuint GlRenderer::TextureOf(const int id) {
     const GLuint target = m_targets.Texture(id);
     if (target != 0) return target;
-    // A render texture no camera has drawn into yet shows plain white, never a file.
-    const bool renderTexture = m_ids.TexturePath(id).starts_with(RenderTexture::kKeyPrefix);
-    return m_assets.Texture(renderTexture ? 0 : id);
+    const GLuint pixels = m_pixelTextures.Texture(id);
+    if (pixels != 0) return pixels;
+    // A render texture no camera has drawn into yet, or a pixel texture never applied, shows
+    // plain white, never a file.
+    const std::string& path = m_ids.TexturePath(id);
+    const bool generated = path.starts_with(RenderTexture::kKeyPrefix) || path.starts_with(Texture2D::kKeyPrefix);
+    return m_assets.Texture(generated ? 0 : id);
 }
 
 void GlRenderer::Present(const int width, const int height) const {
@@ -263,6 +269,10 @@ void GlRenderer::UploadUi() {
     Stream(GL_ARRAY_BUFFER, m_uiVertexBuffer, m_uiList.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, m_uiIndexBuffer, m_uiList.indices());
     glBindVertexArray(0);
+    m_pixelTextures.Prune();
+    for (const UiDrawList::PixelTexture& entry : m_uiList.pixelTextures()) {
+        m_pixelTextures.Sync(*entry.texture, entry.textureId);
+    }
     if (m_font.TakeDirty()) GlAssets::UpdateAlphaTexture(m_fontTexture, FontAtlas::kSize, FontAtlas::kSize, m_font.pixels());
 }
 
@@ -303,6 +313,20 @@ void GlRenderer::DrawUi(const glm::mat4& matrix, const bool worldSpace) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::AnswerReadBacks(const RenderTexture& target) const {
+    const int width = target.width();
+    const int height = target.height();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    CheckGlErrors("read back");
+    std::vector<Color> pixels(rgba.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = Color{rgba[i * 4] / 255.0f, rgba[i * 4 + 1] / 255.0f, rgba[i * 4 + 2] / 255.0f, rgba[i * 4 + 3] / 255.0f};
+    }
+    target.AnswerPixels(pixels);
 }
 
 void GlRenderer::ReadPixels(const int width, const int height, std::vector<std::uint8_t>& rgba) const {

@@ -10,6 +10,7 @@
 
 #include "engine/rendering/gl/font_atlas.h"
 #include "engine/rendering/gl/gl_assets.h"
+#include "engine/rendering/gl/gl_pixel_textures.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_render_targets.h"
 #include "engine/rendering/mesh_data.h"
@@ -39,6 +40,8 @@ public:
     void Present(int width, int height) const;
     // The frame last drawn, RGBA rows from the top.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
+    // Answers the target's pending read-backs with what its bound framebuffer holds now.
+    void AnswerReadBacks(const RenderTexture& target) const;
 
     // Draw calls of the last frame.
     int drawCalls() const { return m_drawCalls; }
@@ -52,7 +55,7 @@ private:
     void DrawUi(const glm::mat4& matrix, bool worldSpace);
     void UploadUi();
     void EnsureTarget(int width, int height);
-    // A render target's colour texture, else the asset texture of that id.
+    // A render target's colour texture, else a pixel texture's, else the asset texture of that id.
     GLuint TextureOf(int id);
 
     RenderAssetIds m_ids;
@@ -60,6 +63,7 @@ private:
     UiDrawList m_uiList{m_ids};
     GlAssets m_assets{m_ids};
     GlRenderTargets m_targets;
+    GlPixelTextures m_pixelTextures;
     FontAtlas m_font{FontAtlas::kDefaultFont};
     GlProgram m_scene;
     GlProgram m_ui;

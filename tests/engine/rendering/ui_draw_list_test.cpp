@@ -12,6 +12,7 @@
 #include "engine/rendering/render_texture.h"
 #include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
+#include "engine/rendering/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -388,6 +389,42 @@ TEST_F(UiDrawListTest, ARawImageShowsItsRenderTextureInsteadOfItsFileWhileTheTex
     Build();
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].texture, ids.TextureId("Textures/Photo"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiDrawListTest, ARawImageShowsItsPixelTextureOnceListedUnlessARenderTextureTakesPrecedence) {
+    engine::GameObject& canvas = MakeCanvas("Canvas", 0);
+    auto pixels = std::make_unique<engine::Texture2D>(4, 4);
+    auto* first = Element(canvas, {100, 100}, {50, 50}).AddComponent<engine::ui::RawImage>();
+    auto* second = Element(canvas, {200, 100}, {50, 50}).AddComponent<engine::ui::RawImage>();
+    first->texture = "Textures/Photo";
+    first->texture2D = pixels.get();
+    second->texture2D = pixels.get();
+    Build();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, ids.TextureId(pixels->key()));
+    // Both images share the one texture: listed once for upload.
+    ASSERT_EQ(list.pixelTextures().size(), 1u);
+    EXPECT_EQ(list.pixelTextures()[0].texture, pixels.get());
+    EXPECT_EQ(list.pixelTextures()[0].textureId, ids.TextureId(pixels->key()));
+
+    auto target = std::make_unique<engine::RenderTexture>(8, 8, 0);
+    first->renderTexture = target.get();
+    second->gameObject().SetActive(false);
+    Build();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, ids.TextureId(target->key()));
+    EXPECT_TRUE(list.pixelTextures().empty());
+
+    target.reset();
+    pixels.reset();
+    Build();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, ids.TextureId("Textures/Photo"));
+    EXPECT_TRUE(list.pixelTextures().empty());
 }
 
 }  // namespace

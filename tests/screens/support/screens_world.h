@@ -91,7 +91,9 @@ private:
         std::stringstream table;
         table << in.rdbuf();
         std::string text = table.str();
-        text.insert(text.find('[') + 1, entries);
+        // After the game's records: the last record of an id is the one used.
+        entries.pop_back();
+        text.insert(text.rfind('}', text.rfind(']')) + 1, "," + entries);
         m_data.Write("DAO/UIDataBase.json", text);
         m_data.Write("Scenes/Plain.json", R"({"objects": [{"name": "PlainThing"}]})");
         m_data.Write("Scenes/WithRegistry.json",

@@ -1,0 +1,87 @@
+#include "engine/rendering/texture_2d.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/log_capture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Texture2D;
+
+TEST(Texture2D, StartsClearAtItsSizeWithSizesBelowOneMadeOne) {
+    const Texture2D texture(3, 2);
+    EXPECT_EQ(texture.width(), 3);
+    EXPECT_EQ(texture.height(), 2);
+    ASSERT_EQ(texture.GetPixels().size(), 6u);
+    for (const Color& pixel : texture.GetPixels()) EXPECT_EQ(pixel, Color::clear());
+    const Texture2D empty(0, -4);
+    EXPECT_EQ(empty.width(), 1);
+    EXPECT_EQ(empty.height(), 1);
+    EXPECT_EQ(empty.GetPixels().size(), 1u);
+}
+
+TEST(Texture2D, PixelsAreRowMajorFromTheBottomRow) {
+    Texture2D texture(3, 2);
+    texture.SetPixel(2, 1, {1, 0, 0, 1});
+    texture.SetPixel(0, 1, {0, 1, 0, 1});
+    EXPECT_EQ(texture.GetPixels()[1 * 3 + 2], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(texture.GetPixels()[1 * 3 + 0], (Color{0, 1, 0, 1}));
+    EXPECT_EQ(texture.GetPixel(2, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(texture.GetPixel(0, 0), Color::clear());
+}
+
+TEST(Texture2D, ReadsOutsideClampToTheEdgeAndWritesOutsideAreIgnored) {
+    Texture2D texture(2, 2);
+    texture.SetPixel(1, 1, {0.5f, 0.5f, 0.5f, 1});
+    struct Case {
+        int x, y;
+    };
+    for (const Case c : {Case{5, 5}, Case{1, 9}, Case{7, 1}}) {
+        EXPECT_EQ(texture.GetPixel(c.x, c.y), (Color{0.5f, 0.5f, 0.5f, 1})) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(texture.GetPixel(-3, -3), Color::clear());
+    const std::vector<Color> before(texture.GetPixels().begin(), texture.GetPixels().end());
+    for (const Case c : {Case{-1, 0}, Case{0, -1}, Case{2, 0}, Case{0, 2}}) texture.SetPixel(c.x, c.y, Color::white());
+    EXPECT_EQ(std::vector<Color>(texture.GetPixels().begin(), texture.GetPixels().end()), before);
+}
+
+TEST(Texture2D, SetPixelsReplacesAllOrRefusesAnArrayOfAnotherSize) {
+    Texture2D texture(2, 1);
+    const std::vector<Color> two{{1, 0, 0, 1}, {0, 0, 1, 0.5f}};
+    EXPECT_TRUE(texture.SetPixels(two));
+    EXPECT_EQ(texture.GetPixel(1, 0), (Color{0, 0, 1, 0.5f}));
+    test::LogCapture log;
+    const std::vector<Color> three(3, Color::white());
+    EXPECT_FALSE(texture.SetPixels(three));
+    EXPECT_TRUE(log.Contains("SetPixels"));
+    EXPECT_EQ(texture.GetPixel(0, 0), (Color{1, 0, 0, 1}));
+}
+
+TEST(Texture2D, ReinitializeTakesTheNewSizeWithClearPixels) {
+    Texture2D texture(2, 2);
+    texture.SetPixel(0, 0, Color::white());
+    texture.Reinitialize(5, 3);
+    EXPECT_EQ(texture.width(), 5);
+    EXPECT_EQ(texture.height(), 3);
+    ASSERT_EQ(texture.GetPixels().size(), 15u);
+    EXPECT_EQ(texture.GetPixel(0, 0), Color::clear());
+    texture.Reinitialize(0, 0);
+    EXPECT_EQ(texture.GetPixels().size(), 1u);
+}
+
+TEST(Texture2D, ApplyCountsRevisionsAndKeysAreUniqueGeneratedNames) {
+    Texture2D first(1, 1);
+    const Texture2D second(1, 1);
+    EXPECT_EQ(first.appliedRevision(), 0u);
+    first.Apply();
+    first.Apply();
+    EXPECT_EQ(first.appliedRevision(), 2u);
+    EXPECT_EQ(second.appliedRevision(), 0u);
+    EXPECT_TRUE(first.key().starts_with(Texture2D::kKeyPrefix));
+    EXPECT_NE(first.key(), second.key());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/raw_image.h"
+#include "gui/screens/const_gui.h"
+#include "run/rules/endless_game_rules.h"
+#include "run/runner/zorvik_character.h"
+#include "screens/share/camera_share.h"
+#include "screens/share/gui_share_endless.h"
+#include "screens/share/gui_share_multiplayer.h"
+#include "screens/support/popup_screens_world.h"
+
+namespace {
+
+using UI::ConstGUI;
+using ZK::UI::GUIShareEndless;
+
+// The share popup over an endless run's rules, with the game's runner templates.
+class SharePagesTest : public test::PopupScreensWorld {
+protected:
+    SharePagesTest() {
+        rules = world->CreateGameObject("Rules")->AddComponent<ZK::EndlessGameRules>();
+        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Track/TrackRegistry"));
+        Steps(1);
+    }
+    GUIShareEndless* OpenEndless() {
+        Open(ConstGUI::shareScreenshot, {"index", ConstGUI::shareScreen::shareEndless});
+        return dynamic_cast<GUIShareEndless*>(TopPage());
+    }
+
+    ZK::EndlessGameRules* rules = nullptr;
+};
+
+TEST_F(SharePagesTest, TheEndlessPageRendersItsRigIntoThePageWithTheRunner) {
+    GUIShareEndless* const page = OpenEndless();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->renderObj(), nullptr);
+    const glm::vec3 at = page->renderObj()->transform().position();
+    EXPECT_FLOAT_EQ(at.y, 1100.0f);
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    ASSERT_NE(page->cameraComponent(), nullptr);
+    const auto* const image = Part(*page, "Render")->GetComponent<engine::ui::RawImage>();
+    EXPECT_EQ(image->renderTexture.Get(), page->cameraComponent()->Render());
+    ASSERT_NE(page->character(), nullptr);
+    EXPECT_EQ(page->character()->characterType(), inventory->selectedCharacter());
+    EXPECT_EQ(page->character()->transform().parent()->gameObject().name(), "Pivot");
+    EXPECT_EQ(page->character()->gameObject().layer(), 12) << "UI3D";
+}
+
+TEST_F(SharePagesTest, TogglingTheBoardTwiceLeavesTheRunnerWithoutABoard) {
+    GUIShareEndless* const page = OpenEndless();
+    ASSERT_NE(page, nullptr);
+    const ZorvikCharacter* const first = page->character();
+    page->ShowBoardONOFF();
+    ASSERT_NE(page->board(), nullptr);
+    EXPECT_NE(page->character(), first) << "rebuilt";
+    page->ShowBoardONOFF();
+    EXPECT_EQ(page->board(), nullptr);
+    ASSERT_NE(page->character(), nullptr);
+}
+
+TEST_F(SharePagesTest, GoingBackClosesThePopupAndItsRig) {
+    GUIShareEndless* const page = OpenEndless();
+    ASSERT_NE(page, nullptr);
+    const engine::Ref<engine::GameObject> rig(page->renderObj());
+    page->GoBack();
+    Steps(60);
+    EXPECT_NE(Top(), ConstGUI::shareScreenshot);
+    EXPECT_EQ(rig.Get(), nullptr);
+}
+
+TEST_F(SharePagesTest, TheRacePageWithoutAPodiumRendersNothing) {
+    Open(ConstGUI::shareScreenshot, {"index", ConstGUI::shareScreen::shareMultiplayer});
+    auto* const page = dynamic_cast<ZK::UI::GUIShareMultiplayer*>(TopPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->camerashare(), nullptr);
+}
+
+}  // namespace
