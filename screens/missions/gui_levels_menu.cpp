@@ -143,7 +143,10 @@ void GUILevelsMenu::Start() {
     ::UI::GUIBase::Start();
     if (SoundManager* const sound = SoundManager::Instance()) sound->PlayMainMenu();
     ScrollMoveToItem* const scroll = m_scrollMoveToItem.Get();
-    const ButtonLevelSL* const current = GetCurrentLevelUnlock();
+    ButtonLevelSL* const current = GetCurrentLevelUnlock();
+    // The buttons are laid out in the screen by now: the marker goes where its button is.
+    const engine::Animation* const marker = m_animIndicatorInstance.Get();
+    if (marker && marker->gameObject().activeSelf()) PositionIndicatorOnLevelUnlock(current ? &current->transform() : nullptr);
     if (scroll) scroll->CenterInChild(current ? current->GetSiblingIndex() : ChildCount() - 1);
 }
 

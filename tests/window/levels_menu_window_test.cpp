@@ -9,6 +9,7 @@
 #include "run/missions/tovo_station.h"
 #include "run/rules/levels/level.h"
 #include "screen_root.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "window_fixture.h"
 
 namespace {
@@ -34,6 +35,11 @@ protected:
         manager->ReplaceUI(UI::ConstGUI::levelsMenu);
         Frames(90);
     }
+    // Level 3 low in the view, the station after it in the middle and level 4 above.
+    void ShowStation() {
+        world->FindObjectOfType<engine::ui::ScrollRect>()->SetVerticalNormalizedPosition(0.4f);
+        Frames(10);
+    }
 
     // Pixels of the whole frame that pass the colour test.
     static int CountAll(const engine::RgbaImage& image, const std::function<bool(glm::ivec3)>& colour) {
@@ -42,14 +48,22 @@ protected:
     static bool Gold(glm::ivec3 c) { return c.r > 200 && c.g > 140 && c.g < 210 && c.b < 90; }
     static bool Marker(glm::ivec3 c) { return c.g > 200 && c.r < 130 && c.b < 160; }
     static bool StationRed(glm::ivec3 c) { return c.r > 180 && c.g < 90 && c.b < 90; }
+    static bool Grey(glm::ivec3 c) { return std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12 && c.r > 60; }
 };
 
-TEST_F(LevelsMenuWindow, TheMapShowsCompletedLevelsTheMarkerOnTheCurrentOneAndAGreyStation) {
+TEST_F(LevelsMenuWindow, TheMapShowsCompletedLevelsAndTheMarkerOnTheCurrentOne) {
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("levels_menu")));
     EXPECT_GT(CountAll(frame, Gold), 3000) << "completed level buttons";
     EXPECT_GT(CountAll(frame, Marker), 800) << "the current-level marker";
-    EXPECT_EQ(CountAll(frame, StationRed), 0) << "the locked station is drawn grey";
+}
+
+TEST_F(LevelsMenuWindow, TheLockedStationIsDrawnGrey) {
+    ShowStation();
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("levels_menu_station")));
+    EXPECT_EQ(CountNear(frame, {640, 360}, 90, StationRed), 0) << "no colour left";
+    EXPECT_GT(CountNear(frame, {640, 360}, 90, Grey), 1500) << "the station's grey picture";
 }
 
 TEST_F(LevelsMenuWindow, TheLevelPopupShowsTheLevelItsStarsAndPlay) {

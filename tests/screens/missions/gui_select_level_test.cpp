@@ -69,16 +69,17 @@ TEST_F(GUISelectLevelTest, ThePopupLoadsTheLevelWithBackslashesAndShowsItsNumber
 }
 
 TEST_F(GUISelectLevelTest, PlayOpensTheLoadingScreenForTheMissionAndThenClosesMapAndPopup) {
-    SetRemote({{"sets_try_popup_levels", ""}, {"sets_try_popup_levels_probability", "-1"}});
+    SetRemote({{"sets_try_popup_levels", "99"}, {"sets_try_popup_levels_probability", "-1"}});
     ZK::SetManager::Instance();
     Steps(2);
     OpenMap();
-    Configuration::SetCurrentGameMode(GameMode::Endless);
     GUISelectLevel* const popup = Open("City1/Level1");
     ASSERT_NE(popup, nullptr);
     popup->ContinueButtonOnClick();
-    EXPECT_EQ(Configuration::currentGameMode(), GameMode::Mission);
     EXPECT_TRUE(ZK::UI::GUILoadingIngame::LoadingActive());
+    const auto* const loading = world.FindObjectOfType<ZK::UI::GUILoadingIngame>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->GetIntExtra("gui", -1), ConstGUI::ingameMissions) << "the missions in-run screen next";
     Steps(60);
     EXPECT_FALSE(manager->Contains(ConstGUI::levelsMenu));
     EXPECT_FALSE(manager->Contains(ConstGUI::selectLevel));
