@@ -30,7 +30,13 @@
 #include "screens/menu/gui_random_position_buttons.h"
 #include "screens/menu/mode_game_multiplayer_test.h"
 #include "screens/menu/multiplayer_button_lock.h"
+#include "screens/missions/button_level_sl.h"
+#include "screens/missions/button_tovo_station_sl.h"
 #include "screens/missions/current_level_indicator.h"
+#include "screens/missions/gui_levels_menu.h"
+#include "screens/missions/gui_select_level.h"
+#include "screens/missions/level_indicator_fb.h"
+#include "screens/missions/levels_users_manager_facebook.h"
 #include "screens/missions/gui_missions.h"
 #include "screens/missions/objective_container.h"
 #include "screens/pause/gui_pause_endless.h"
@@ -128,6 +134,14 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<UIShareManager>();
     engine::RegisterComponent<ZK::UI::GUIShareEndless>();
     engine::RegisterComponent<ZK::UI::GUIShareMultiplayer>();
+    // The missions map and its level popup.
+    engine::RegisterComponent<ZK::UI::ScrollMoveToItem>();
+    engine::RegisterComponent<ZK::UI::ButtonLevelSL>();
+    engine::RegisterComponent<ZK::UI::ButtonTovoStationSL>();
+    engine::RegisterComponent<ZK::UI::GUILevelsMenu>();
+    engine::RegisterComponent<ZK::UI::LevelIndicatorFB>();
+    engine::RegisterComponent<ZK::UI::LevelsUsersManagerFacebook>();
+    engine::RegisterComponent<ZK::UI::GUISelectLevel>();
     RegisterStoreScreensTypes();
 }
 

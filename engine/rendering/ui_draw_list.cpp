@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/rendering/material.h"
 #include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
 #include "engine/rendering/texture_2d.h"
@@ -28,6 +29,7 @@ namespace engine {
 namespace {
 
 constexpr glm::vec4 kFullUv{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr std::string_view kGrayscaleAmount = "_GrayscaleAmount";
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -125,6 +127,7 @@ glm::vec2 SquareExit(const glm::vec2 from, const float angle) {
 
 void UiDrawList::Build(const World& world, GlyphSource* glyphs) {
     m_glyphs = glyphs;
+    m_grayscale = 0.0f;
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
@@ -209,6 +212,8 @@ void UiDrawList::DrawGraphic(const ui::Graphic& graphic, const Context& context)
     Rect rect = rectTransform->rect();
     Color color = graphic.color;
     color.a *= context.alpha;
+    const Material* const material = graphic.materialInstance.get();
+    m_grayscale = material ? std::clamp(material->GetFloat(kGrayscaleAmount), 0.0f, 1.0f) : 0.0f;
     if (const auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
         glm::vec4 uv = kFullUv;
         const float fill = image->fillAmount();
@@ -310,6 +315,7 @@ void UiDrawList::AddFan(const glm::mat4& toWorld, const Rect& rect, const std::s
 }
 
 void UiDrawList::AddTextMesh(const TextMesh& textMesh) {
+    m_grayscale = 0.0f;
     const int fontSize = textMesh.fontSize > 0 ? textMesh.fontSize : kTextMeshDefaultFontSize;
     const float unit = kTextMeshUnitsPerPixel * textMesh.characterSize;
     const glm::mat4 toWorld = textMesh.transform().localToWorldMatrix() * glm::mat4(glm::vec4(unit, 0, 0, 0),
@@ -323,6 +329,7 @@ void UiDrawList::AddTextMesh(const TextMesh& textMesh) {
 }
 
 void UiDrawList::AddSpriteRenderer(const SpriteRenderer& renderer) {
+    m_grayscale = 0.0f;
     AddQuad(renderer.transform().localToWorldMatrix(), Rect{-0.5f, -0.5f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
             renderer.color, renderer.sprite, {1.0f, false, {}, true});
 }
@@ -331,12 +338,12 @@ void UiDrawList::UseBatch(const int texture, const Context& context) {
     if (!m_batches.empty()) {
         const UiBatch& last = m_batches.back();
         if (last.texture == texture && last.worldSpace == context.worldSpace && last.clipped == context.clipped &&
-            (!context.clipped || last.clip == context.clip)) {
+            (!context.clipped || last.clip == context.clip) && last.grayscale == m_grayscale) {
             return;
         }
     }
     m_batches.push_back({texture, context.worldSpace, context.clipped, context.clip,
-                         static_cast<int>(m_indices.size()), 0});
+                         static_cast<int>(m_indices.size()), 0, m_grayscale});
 }
 
 void UiDrawList::AddQuad(const glm::mat4& toWorld, const Rect& rect, const glm::vec4& uv, const Color& color,

@@ -46,6 +46,8 @@ struct UiBatch {
     Rect clip;  // screen pixels, when clipped
     int firstIndex = 0;
     int indexCount = 0;
+    // 0 draws the colours, 1 their grey.
+    float grayscale = 0.0f;
 };
 
 // The UI part of a frame built without touching the GPU: the root canvases and the nested ones
@@ -113,6 +115,8 @@ private:
 
     RenderAssetIds& m_ids;
     GlyphSource* m_glyphs = nullptr;
+    // The grey share of the graphic being drawn.
+    float m_grayscale = 0.0f;
     std::vector<OrderedCanvas> m_canvases;
     std::vector<const TextMesh*> m_textMeshes;
     std::vector<const SpriteRenderer*> m_spriteRenderers;

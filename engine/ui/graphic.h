@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/color.h"
+
+namespace engine {
+class Material;
+}
 
 namespace engine::ui {
 
@@ -28,6 +33,9 @@ public:
     bool raycastTarget = true;
     // The material's name; empty for the default UI material.
     std::string material;
+    // A material of the graphic's own, whose float "_GrayscaleAmount" (0 colour .. 1 grey)
+    // the window draws with; null for none.
+    std::shared_ptr<Material> materialInstance;
 };
 
 }  // namespace engine::ui

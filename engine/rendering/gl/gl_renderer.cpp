@@ -288,6 +288,7 @@ void GlRenderer::DrawUi(const glm::mat4& matrix, const bool worldSpace) {
     glUniformMatrix4fv(m_ui.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform1i(m_ui.Uniform("uTexture"), 0);
     const GLint coverage = m_ui.Uniform("uCoverage");
+    const GLint grayscale = m_ui.Uniform("uGrayscale");
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -305,6 +306,7 @@ void GlRenderer::DrawUi(const glm::mat4& matrix, const bool worldSpace) {
         }
         const bool text = batch.texture == UiBatch::kGlyphAtlas;
         glUniform1i(coverage, text ? 1 : 0);
+        glUniform1f(grayscale, batch.grayscale);
         glBindTexture(GL_TEXTURE_2D, text ? m_fontTexture : TextureOf(batch.texture));
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));

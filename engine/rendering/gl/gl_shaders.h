@@ -60,7 +60,8 @@ void main() {
 }
 )";
 
-// UI quads: a texture (white for plain colour) or the glyph atlas's coverage times the colour.
+// UI quads: a texture (white for plain colour) or the glyph atlas's coverage times the colour,
+// blended toward its luminance by uGrayscale.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -80,10 +81,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform bool uCoverage;
+uniform float uGrayscale;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    fragColor = uCoverage ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+    vec4 color = uCoverage ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(color.rgb, vec3(grey), uGrayscale), color.a);
 }
 )";
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/rendering/material.h"
 #include "engine/rendering/render_texture.h"
 #include "engine/rendering/sprite_renderer.h"
 #include "engine/rendering/text_mesh.h"
@@ -212,6 +213,24 @@ TEST_F(UiDrawListTest, PlainImagesAndTextsShareTheGlyphAtlasBatchWhileTexturedIm
     EXPECT_EQ(list.batches()[0].texture, UiBatch::kGlyphAtlas);
     EXPECT_EQ(list.batches()[0].indexCount, 4 * 6);
     EXPECT_EQ(ids.TexturePath(list.batches()[1].texture), "UI/Icon");
+}
+
+TEST_F(UiDrawListTest, AGraphicWithItsOwnGreyMaterialDrawsInABatchOfItsGreyShare) {
+    engine::GameObject& canvas = MakeCanvas("Canvas", 0);
+    ImageAt(canvas, {100, 100}, {50, 50}, {1, 0, 0, 1});
+    engine::ui::Image& grey = ImageAt(canvas, {200, 100}, {50, 50}, {1, 0, 0, 1});
+    ImageAt(canvas, {300, 100}, {50, 50}, {1, 0, 0, 1});
+    grey.materialInstance = std::make_shared<engine::Material>();
+    grey.materialInstance->SetFloat("_GrayscaleAmount", 0.75f);
+    Build();
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_FLOAT_EQ(list.batches()[0].grayscale, 0.0f);
+    EXPECT_FLOAT_EQ(list.batches()[1].grayscale, 0.75f);
+    EXPECT_EQ(list.batches()[1].indexCount, 6);
+    EXPECT_FLOAT_EQ(list.batches()[2].grayscale, 0.0f) << "the next graphic draws in colour again";
+    grey.materialInstance->SetFloat("_GrayscaleAmount", 3.0f);
+    Build();
+    EXPECT_FLOAT_EQ(list.batches()[1].grayscale, 1.0f) << "held at full grey";
 }
 
 

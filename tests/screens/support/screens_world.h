@@ -21,18 +21,19 @@
 namespace test {
 
 // A headless world with every game type, a copy of the game's data with stand-in screens (plain
-// screens for 3, 4, 5, 6, 7, 21, 44 and a multi-page one for 31) and two small scenes ("Plain", and "WithRegistry" holding
+// screens for 3, 4, 5, 6 unless asked for the real map, 7, 21, 28, 44 and a multi-page one for 31) and two small scenes ("Plain", and "WithRegistry" holding
 // the track registry), the persistent screen manager over the game's screen table, the built-in
 // remote defaults and an empty save in a temporary folder.
 class ScreensWorld : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    ScreensWorld() {
+    // With realMissionsMap the game's missions map (6) is used instead of its stand-in.
+    explicit ScreensWorld(const bool realMissionsMap = false) {
         RegisterGameTypes();
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
-        WriteData();
+        WriteData(realMissionsMap);
         SetRemote({});
         engine::GameObject* const made = world.Instantiate(*world.resources().LoadTemplate("Managers/GUIManager"));
         made->SetName("GUI Manager");
@@ -61,7 +62,7 @@ protected:
     LogCapture log;
 
 private:
-    void WriteData() const {
+    void WriteData(const bool realMissionsMap) const {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_realData)) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
@@ -81,19 +82,23 @@ private:
         m_data.Write("Screens/StandIn31.json", R"({"name": "StandIn31", "components": [{"type": "RectTransform"},
             {"type": "UI.GUISubGUIBase", "fields": {"m_subGuis": [)" + pageRefs + R"(]}}], "children": [)" + pages + "]}");
         std::string entries = R"({"id": 31, "m_ui": "Screens/StandIn31"},)";
-        for (const int id : {3, 4, 5, 6, 7, 21, 44}) {
+        // The table's last record of an id wins: the stand-ins of screens the game has (settings,
+        // the map, the orientation prompt) go after the real records, the others before them.
+        std::string lastEntries;
+        for (const int id : {3, 4, 5, 6, 7, 21, 28, 44}) {
+            if (id == 6 && realMissionsMap) continue;
             const std::string name = "StandIn" + std::to_string(id);
             m_data.Write("Screens/" + name + ".json",
                          R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "UI.GUIBase"}]})");
-            entries += R"({"id": )" + std::to_string(id) + R"(, "m_ui": "Screens/)" + name + R"("},)";
+            const bool overridesTheGame = id == 5 || id == 6 || id == 44;
+            (overridesTheGame ? lastEntries : entries) += R"({"id": )" + std::to_string(id) + R"(, "m_ui": "Screens/)" + name + R"("},)";
         }
         std::ifstream in(m_realData / "DAO/UIDataBase.json");
         std::stringstream table;
         table << in.rdbuf();
         std::string text = table.str();
-        // After the game's records: the last record of an id is the one used.
-        entries.pop_back();
-        text.insert(text.rfind('}', text.rfind(']')) + 1, "," + entries);
+        text.insert(text.find('[') + 1, entries);
+        if (!lastEntries.empty()) text.insert(text.rfind(']'), "," + lastEntries.substr(0, lastEntries.size() - 1));
         m_data.Write("DAO/UIDataBase.json", text);
         m_data.Write("Scenes/Plain.json", R"({"objects": [{"name": "PlainThing"}]})");
         m_data.Write("Scenes/WithRegistry.json",
