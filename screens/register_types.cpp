@@ -43,7 +43,13 @@
 #include "screens/sets/gui_equip_custom_set.h"
 #include "screens/sets/gui_show_gui_to_equip.h"
 #include "screens/sets/gui_try_set.h"
+#include "screens/scratch/brush_particles.h"
+#include "screens/scratch/scratch_card.h"
+#include "screens/scratch/scratch_card_controller.h"
+#include "screens/scratch/ui_brush.h"
 #include "screens/share/prefabs_list_share.h"
+#include "screens/station/gui_ticket_prize_random.h"
+#include "screens/station/gui_tovo_station.h"
 #include "screens/tutorial/gui_intro_ingame.h"
 #include "screens/tutorial/gui_tutorial_balance.h"
 #include "screens/tutorial/gui_tutorial_complete_endless.h"
@@ -99,6 +105,13 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<GUITutorialBalance>();
     engine::RegisterComponent<GUITutorialCompleteEndless>();
     engine::RegisterComponent<GUIIntroIngame>();
+    // Scratch surfaces, the station and the prize ticket.
+    engine::RegisterComponent<UIBrush>();
+    engine::RegisterComponent<BrushParticles>();
+    engine::RegisterComponent<ScratchCard>();
+    engine::RegisterComponent<ScratchCardController>();
+    engine::RegisterComponent<ZK::UI::GUITovoStation>();
+    engine::RegisterComponent<ZK::UI::GUITicketPrizeRandom>();
     RegisterStoreScreensTypes();
 }
 
