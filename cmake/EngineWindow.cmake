@@ -4,7 +4,6 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(tinyobjloader CONFIG REQUIRED)
 
@@ -16,7 +15,7 @@ foreach(dir IN LISTS GAME_WINDOW_DIRS)
 endforeach()
 add_library(engine_window STATIC ${window_sources})
 target_link_libraries(engine_window PUBLIC engine PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI ${CMAKE_DL_LIBS}
-  PRIVATE PkgConfig::FREETYPE PkgConfig::LIBPNG tinyobjloader::tinyobjloader)
+  PRIVATE PkgConfig::FREETYPE tinyobjloader::tinyobjloader)
 
 # tests/window/: one GoogleTest program over a real window (needs a display; skips without one).
 if(GAME_BUILD_TESTS)

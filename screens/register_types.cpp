@@ -64,6 +64,13 @@
 #include "screens/social/gui_connected.h"
 #include "screens/social/gui_facebook.h"
 #include "screens/social/gui_share_feed.h"
+#include "screens/scratch/brush_particles.h"
+#include "screens/scratch/scratch_card.h"
+#include "screens/scratch/scratch_card_controller.h"
+#include "screens/scratch/ui_brush.h"
+#include "screens/share/prefabs_list_share.h"
+#include "screens/station/gui_ticket_prize_random.h"
+#include "screens/station/gui_tovo_station.h"
 #include "screens/tutorial/gui_intro_ingame.h"
 #include "screens/tutorial/gui_tutorial_balance.h"
 #include "screens/tutorial/gui_tutorial_complete_endless.h"
@@ -142,6 +149,13 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<ZK::UI::LevelIndicatorFB>();
     engine::RegisterComponent<ZK::UI::LevelsUsersManagerFacebook>();
     engine::RegisterComponent<ZK::UI::GUISelectLevel>();
+    // Scratch surfaces, the station and the prize ticket.
+    engine::RegisterComponent<UIBrush>();
+    engine::RegisterComponent<BrushParticles>();
+    engine::RegisterComponent<ScratchCard>();
+    engine::RegisterComponent<ScratchCardController>();
+    engine::RegisterComponent<ZK::UI::GUITovoStation>();
+    engine::RegisterComponent<ZK::UI::GUITicketPrizeRandom>();
     RegisterStoreScreensTypes();
 }
 

@@ -16,6 +16,11 @@ TovoProduct::TovoProduct(const ProductDefinition& definition)
     SetEquipped(definition.equipped);
 }
 
+int TovoProduct::MaxStockOf(const KxLib::Store::Product& product) {
+    const auto* const tovoProduct = dynamic_cast<const TovoProduct*>(&product);
+    return tovoProduct ? tovoProduct->maxStock() : 1;
+}
+
 void TovoProduct::SetPrice(const float newPrice, const CurrencyType currencyType) {
     for (TovoPriceDefinition& definition : m_priceDefinitions) {
         if (definition.m_currencyType == currencyType) definition.m_price = newPrice;

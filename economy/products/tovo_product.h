@@ -21,6 +21,9 @@ public:
     const std::string& multiplierVarName() const { return m_MultiplierVarName; }
     const std::vector<TovoPriceDefinition>& priceDefinitions() const { return m_priceDefinitions; }
     int maxStock() const { return m_maxStock; }
+    // The product's max stock; 1 for a store product of another kind, owned once as the game's
+    // products by default.
+    static int MaxStockOf(const KxLib::Store::Product& product);
     bool facebookGift() const { return m_facebookGift; }
     bool unlockOnPurchase() const { return m_unlockOnPurchase; }
 

@@ -12,4 +12,8 @@ void Application::SetBackgroundLoadingPriority(const ThreadPriority priority) {
     Services().Get<ApplicationSettings>().backgroundLoadingPriority = priority;
 }
 
+bool Application::isDebugBuild() { return Services().Get<ApplicationSettings>().isDebugBuild; }
+
+void Application::SetIsDebugBuild(const bool debug) { Services().Get<ApplicationSettings>().isDebugBuild = debug; }
+
 }  // namespace engine

@@ -10,6 +10,8 @@ enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 // The application-wide switches of one world, kept in its services.
 struct ApplicationSettings {
     ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
+    // The developer-tools switch: a tester's build, off for players.
+    bool isDebugBuild = false;
 };
 
 template <>
@@ -23,6 +25,9 @@ public:
     // Recorded for the game; a headless background load takes the same frames at every priority.
     static ThreadPriority backgroundLoadingPriority();
     static void SetBackgroundLoadingPriority(ThreadPriority priority);
+    // The developer-tools switch; off unless switched on.
+    static bool isDebugBuild();
+    static void SetIsDebugBuild(bool debug);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/rendering/camera.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/color_codec.h"
 #include "engine/core/world.h"
@@ -60,11 +62,41 @@ void Camera::SetWorldToCameraMatrix(const glm::mat4& view) {
     m_customView = true;
 }
 
-float Camera::viewportAspect() const {
+glm::vec4 Camera::PixelViewport() const {
     const RenderTexture* const target = targetTexture.Get();
-    const float width = static_cast<float>(target ? target->width() : Screen::width()) * rect.z;
-    const float height = static_cast<float>(target ? target->height() : Screen::height()) * rect.w;
-    return height > 0.0f && width > 0.0f ? width / height : 1.0f;
+    const float width = static_cast<float>(target ? target->width() : Screen::width());
+    const float height = static_cast<float>(target ? target->height() : Screen::height());
+    return {rect.x * width, rect.y * height, rect.z * width, rect.w * height};
+}
+
+float Camera::viewportAspect() const {
+    const glm::vec4 viewport = PixelViewport();
+    return viewport.w > 0.0f && viewport.z > 0.0f ? viewport.z / viewport.w : 1.0f;
+}
+
+glm::mat4 Camera::ViewProjection() const {
+    return ProjectionMatrix(projectionAspect(viewportAspect())) * worldToCameraMatrix();
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& position) const {
+    const glm::vec4 viewport = PixelViewport();
+    const glm::vec4 clip = ViewProjection() * glm::vec4(position, 1.0f);
+    const float w = clip.w != 0.0f ? clip.w : 1.0f;
+    const glm::vec2 ndc = glm::vec2(clip) / w;
+    const float distance = -(worldToCameraMatrix() * glm::vec4(position, 1.0f)).z;
+    return {viewport.x + (ndc.x * 0.5f + 0.5f) * viewport.z, viewport.y + (ndc.y * 0.5f + 0.5f) * viewport.w, distance};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2 position) const {
+    const glm::vec4 viewport = PixelViewport();
+    const float width = viewport.z > 0.0f ? viewport.z : 1.0f;
+    const float height = viewport.w > 0.0f ? viewport.w : 1.0f;
+    const glm::vec2 ndc{(position.x - viewport.x) / width * 2.0f - 1.0f, (position.y - viewport.y) / height * 2.0f - 1.0f};
+    const glm::mat4 inverse = glm::inverse(ViewProjection());
+    const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 origin = glm::vec3(nearPoint) / nearPoint.w;
+    return {origin, glm::normalize(glm::vec3(farPoint) / farPoint.w - origin)};
 }
 
 glm::mat4 Camera::ProjectionMatrix(const float aspect) const {

@@ -3,12 +3,15 @@
 #include <string_view>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/color.h"
+#include "engine/math/ray.h"
 #include "engine/rendering/render_texture.h"
 
 namespace engine {
@@ -59,6 +62,11 @@ public:
     float viewportAspect() const;
     // The aspect the projection uses: `aspect` when forced, else the viewport's.
     float projectionAspect(float viewport) const { return aspect > 0.0f ? aspect : viewport; }
+    // The pixel of the camera's target (the screen, or its texture) a world point lands on,
+    // from the lower left; z is the point's distance in front of the camera.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& position) const;
+    // The ray from the near plane through a pixel of the target (from the lower left).
+    Ray ScreenPointToRay(glm::vec2 position) const;
 
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
@@ -76,6 +84,10 @@ public:
     float aspect = 0.0f;
 
 private:
+    // The viewport in pixels of the target: x, y, width, height.
+    glm::vec4 PixelViewport() const;
+    glm::mat4 ViewProjection() const;
+
     glm::mat4 m_view{1.0f};
     bool m_customView = false;
 };

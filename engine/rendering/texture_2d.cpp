@@ -1,9 +1,11 @@
 #include "engine/rendering/texture_2d.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/io/png_image.h"
 
 namespace engine {
 
@@ -12,6 +14,23 @@ Texture2D::Texture2D(const int width, const int height)
       m_height(std::max(1, height)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), Color::clear()),
       m_key(std::string(kKeyPrefix) + std::to_string(GetInstanceID())) {}
+
+std::unique_ptr<Texture2D> Texture2D::FromText(const std::string& path, std::string text) {
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::optional<RgbaImage> image = DecodePng(std::span<const std::uint8_t>(bytes, text.size()), path);
+    if (!image) return nullptr;
+    auto texture = std::make_unique<Texture2D>(image->width, image->height);
+    // The file's rows go down from the top; the texture's go up from the bottom.
+    for (int y = 0; y < image->height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(image->height - 1 - y) * static_cast<std::size_t>(image->width);
+        for (int x = 0; x < image->width; ++x) {
+            const std::size_t at = (row + static_cast<std::size_t>(x)) * 4;
+            const std::span<const std::uint8_t> p(image->pixels.data() + at, 4);
+            texture->SetPixel(x, y, Color::FromColor32({p[0], p[1], p[2], p[3]}));
+        }
+    }
+    return texture;
+}
 
 bool Texture2D::SetPixels(const std::span<const Color> pixels) {
     if (pixels.size() != m_pixels.size()) {

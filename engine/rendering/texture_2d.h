@@ -1,24 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/resources/asset.h"
 
 namespace engine {
 
 // An image of a size in pixels with its pixels on the CPU: rows from the bottom, index =
 // row x width + column, every pixel clear when made. Changes reach the GPU only through
 // `Apply`; headless nothing reads the applied revision, so Apply does nothing visible there.
-// Main thread only.
-class Texture2D : public Object {
+// Main thread only. Loaded by Resources from a PNG file named with its extension.
+class Texture2D : public Asset {
 public:
     // Sizes below 1 become 1.
     Texture2D(int width, int height);
+    // The pixels of a PNG file's bytes; null (logged) when they are not a readable PNG.
+    static std::unique_ptr<Texture2D> FromText(const std::string& path, std::string text);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

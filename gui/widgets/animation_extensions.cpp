@@ -28,12 +28,13 @@ std::string DefaultClipName(const engine::Ref<engine::Animation>& animation) {
     return clip ? clip->name() : std::string();
 }
 
-engine::Routine PlayRealtime(engine::Ref<engine::Animation> animation, std::string clipName, UI::Action onComplete) {
+engine::Routine PlayRealtime(engine::Ref<engine::Animation> animation, std::string clipName, const double startTime,
+                             UI::Action onComplete) {
     engine::AnimationState* const state = StateOf(animation, clipName);
     if (!state) co_return;
     animation->Play(clipName);
     const bool loops = state->effectiveWrapMode() == engine::AnimationWrapMode::Loop;
-    double progress = 0.0;
+    double progress = startTime;
     double last = Now();
     while (true) {
         const float length = state->length();
@@ -70,7 +71,12 @@ engine::Routine PlayGameTime(engine::Ref<engine::Animation> animation, std::stri
 engine::Routine Play(engine::Ref<engine::Animation> animation, std::string clipName, bool useTimeScale,
                      UI::Action onComplete) {
     if (useTimeScale) return PlayGameTime(std::move(animation), std::move(clipName), std::move(onComplete));
-    return PlayRealtime(std::move(animation), std::move(clipName), std::move(onComplete));
+    return PlayRealtime(std::move(animation), std::move(clipName), 0.0, std::move(onComplete));
+}
+
+engine::Routine PlayFromTime(engine::Ref<engine::Animation> animation, std::string clipName, const float startTime,
+                             UI::Action onComplete) {
+    return PlayRealtime(std::move(animation), std::move(clipName), startTime, std::move(onComplete));
 }
 
 engine::Routine Play(engine::Ref<engine::Animation> animation, bool useTimeScale, UI::Action onComplete) {

@@ -19,6 +19,10 @@ engine::Routine Play(engine::Ref<engine::Animation> animation, std::string clipN
                      UI::Action onComplete);
 // The same for the animation's first clip.
 engine::Routine Play(engine::Ref<engine::Animation> animation, bool useTimeScale, UI::Action onComplete);
+// Plays the named clip in real time from `startTime` seconds into it (a clip fast-forwarded as it
+// starts) and calls onComplete one frame after its end.
+engine::Routine PlayFromTime(engine::Ref<engine::Animation> animation, std::string clipName, float startTime,
+                             UI::Action onComplete);
 // Makes the named clip the animation's default clip, plays it backwards in real time, from its
 // end to its start, and calls onComplete one frame later.
 engine::Routine ReverseNonTimeScale(engine::Ref<engine::Animation> animation, std::string clipName,

@@ -17,12 +17,6 @@ namespace {
 
 using ZK::Store::TovoInventory;
 
-// A store product without a limit of its own may be owned once, as the game's products by default.
-int MaxStockOf(const KxLib::Store::Product& product) {
-    const auto* const tovoProduct = dynamic_cast<const ZK::Store::TovoProduct*>(&product);
-    return tovoProduct ? tovoProduct->maxStock() : 1;
-}
-
 ZK::Store::TovoCurrency* FindPrizeCurrency(const TovoInventory& inventory, const std::string_view id) {
     return dynamic_cast<ZK::Store::TovoCurrency*>(inventory.FindCurrency(id));
 }
@@ -123,7 +117,7 @@ bool TovoStation::CheckPrize(const std::string_view id) {
     const TovoInventory* const inventory = TovoInventory::Instance();
     if (!inventory) return false;
     if (const KxLib::Store::Product* const product = inventory->FindProduct(id)) {
-        return product->stock() < static_cast<float>(MaxStockOf(*product));
+        return product->stock() < static_cast<float>(ZK::Store::TovoProduct::MaxStockOf(*product));
     }
     return FindPrizeCurrency(*inventory, id) != nullptr;
 }
@@ -138,7 +132,7 @@ bool TovoStation::Claim() {
         // screen go by the flag.
         const engine::Ref<TovoStation> self(this);
         const std::string storeId = chosen->storeId();
-        inventory->GiveProduct(product, quantity, MaxStockOf(*product) == 1,
+        inventory->GiveProduct(product, quantity, ZK::Store::TovoProduct::MaxStockOf(*product) == 1,
                                [self, storeId](const KxLib::Store::TransactionVirtual&, const bool success) {
                                    TovoStation* const station = self.Get();
                                    if (!station) return;

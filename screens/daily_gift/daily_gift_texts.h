@@ -30,7 +30,6 @@ inline constexpr std::string_view kShowCurrentDayState = "ShowCurrentDay";
 inline constexpr std::string_view kSpeedParameter = "speed";
 inline constexpr std::string_view kAlternativeDisplayId = "virtualCoin";
 inline constexpr std::string_view kPivot = "Pivot";
-inline constexpr std::string_view kPrizeLayer = "UI3D";
 
 inline constexpr std::string_view kResetPrizes = "##### Reset Prizes #####";
 inline constexpr std::string_view kUnreadableClaimTime =

@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
-#include "engine/rendering/particle_system.h"
 #include "engine/time/clock.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
@@ -16,8 +15,8 @@
 #include "foundation/keys/currency_type.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "foundation/sound/sound_manager.h"
-#include "foundation/util/extension_methods.h"
 #include "gui/screens/gui_manager.h"
+#include "screens/common/prize_display.h"
 #include "screens/daily_gift/daily_gift_texts.h"
 #include "services/analytics/analytics_event_sender.h"
 
@@ -162,15 +161,7 @@ void GUIDailyGift::InstantiateGift(engine::ui::RawImage* const renderUI, const e
         engine::Log::Warning(T::kNoPivot);
         pivot = &rig->transform();
     }
-    engine::GameObject* const made = world.Instantiate(obj, pivot);
-    made->transform().SetLocalPosition(localPosition);
-    made->transform().SetLocalRotation(engine::Quat::Euler(localRotation));
-    made->transform().SetLocalScale(localScale);
-    ExtensionMethods::SetLayerRecursive(*made, T::kPrizeLayer);
-    // A still picture: effects would only flicker in the slot.
-    std::vector<engine::ParticleSystem*> effects;
-    made->GetComponentsInChildren(effects, true);
-    for (engine::ParticleSystem* const effect : effects) effect->SetEnabled(false);
+    PrizeDisplay::Place(world, obj, *pivot, localPosition, localRotation, localScale);
 
     auto texture = std::make_unique<engine::RenderTexture>(kTextureSize, kTextureSize, kTextureDepth,
                                                            engine::RenderTextureFormat::ARGB32);

@@ -31,15 +31,6 @@ protected:
         manager->ShowPopup(UI::ConstGUI::dailyGift);
         Frames(60);
     }
-    // Pixels in the box (from the top left) for which `match` holds.
-    template <class Match>
-    static int Count(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, Match match) {
-        int count = 0;
-        for (int y = from.y; y < to.y; ++y) {
-            for (int x = from.x; x < to.x; ++x) count += match(Pixel(image, {x, y})) ? 1 : 0;
-        }
-        return count;
-    }
     static bool Yellow(glm::ivec3 c) { return c.r > 110 && c.g > 80 && c.r > c.b + 70 && c.g > c.b + 50; }
     static bool Cyan(glm::ivec3 c) { return c.b > 180 && c.g > 160 && c.r < 120; }
     // The rig camera's background.

@@ -14,10 +14,10 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/backend/window/png_image.h"
 #include "engine/backend/window/window_backend.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/io/png_image.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/register_engine_types.h"
 #include "engine/rendering/camera.h"
@@ -69,6 +69,15 @@ protected:
             for (int x = std::max(0, at.x - radius); x <= std::min(kWidth - 1, at.x + radius); ++x) {
                 count += colour(Pixel(image, {x, y})) ? 1 : 0;
             }
+        }
+        return count;
+    }
+    // Pixels in the box (from the top left) for which `match` holds.
+    template <class Match>
+    static int Count(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to, Match match) {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) count += match(Pixel(image, {x, y})) ? 1 : 0;
         }
         return count;
     }

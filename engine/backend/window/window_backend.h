@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/backend/backend.h"
-#include "engine/backend/window/png_image.h"
 #include "engine/backend/window/window_options.h"
+#include "engine/io/png_image.h"
 
 struct SDL_Window;
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/backend/window/png_image.h"
 #include "engine/io/paths.h"
+#include "engine/io/png_image.h"
 #include "engine/rendering/gl/obj_mesh.h"
 #include "engine/rendering/primitive_mesh.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
@@ -176,6 +177,38 @@ TEST_F(Cameras, TheViewportAspectIsThatOfItsRectOnTheScreenOrItsTarget) {
     EXPECT_FLOAT_EQ(camera->projectionAspect(2.0f), 2.0f);
     camera->aspect = 1.5f;
     EXPECT_FLOAT_EQ(camera->projectionAspect(2.0f), 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cameras, ScreenPointsAndRaysMeetAtTheSameWorldPointsInsideItsViewport) {
+    const engine::World::Scope scope(world);
+    world.input().SetScreenSize(800, 600);
+    engine::Camera* const camera = MakeCamera("Main", true);
+    camera->transform().SetPosition({1.0f, 2.0f, -5.0f});
+    const glm::vec3 centre = camera->WorldToScreenPoint({1.0f, 2.0f, 5.0f});
+    EXPECT_NEAR(centre.x, 400.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 300.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
+    const engine::Ray straight = camera->ScreenPointToRay({400.0f, 300.0f});
+    EXPECT_NEAR(straight.direction.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(straight.origin.x, 1.0f, 1e-4f);
+    // A point up and to the right: its pixel's ray passes through it; the right half of the
+    // viewport on the right of the screen takes the same point further right.
+    const glm::vec3 point{3.0f, 3.0f, 9.0f};
+    for (const glm::vec4 rect : {glm::vec4(0, 0, 1, 1), glm::vec4(0.5f, 0, 0.5f, 1)}) {
+        camera->rect = rect;
+        const glm::vec3 pixel = camera->WorldToScreenPoint(point);
+        EXPECT_GT(pixel.x, 400.0f + rect.x * 800.0f * 0.5f);
+        EXPECT_GT(pixel.y, 300.0f);
+        const engine::Ray ray = camera->ScreenPointToRay(glm::vec2(pixel));
+        const glm::vec3 reached = ray.GetPoint(glm::length(point - ray.origin));
+        EXPECT_NEAR(reached.x, point.x, 1e-3f) << rect.x;
+        EXPECT_NEAR(reached.y, point.y, 1e-3f) << rect.x;
+        EXPECT_NEAR(reached.z, point.z, 1e-3f) << rect.x;
+    }
 }
 
 }  // namespace

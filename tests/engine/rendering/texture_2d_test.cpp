@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/world.h"
+#include "engine/io/png_image.h"
+#include "engine/resources/resources.h"
+#include "support/data_folder.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -82,6 +87,27 @@ TEST(Texture2D, ApplyCountsRevisionsAndKeysAreUniqueGeneratedNames) {
     EXPECT_EQ(second.appliedRevision(), 0u);
     EXPECT_TRUE(first.key().starts_with(Texture2D::kKeyPrefix));
     EXPECT_NE(first.key(), second.key());
+}
+
+TEST(Texture2D, LoadsFromAPngResourceWithItsFirstFileRowAtTheTop) {
+    const test::DataFolder data;
+    // A 2 x 2 file: a red and a half-clear green pixel on top, black and white below.
+    const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 0, 255, 255, 255, 255, 255};
+    ASSERT_TRUE(engine::WritePng(data.path() / "Cover.png", 2, 2, rgba));
+    data.Write("Broken.png", "not a png");
+    engine::World world;
+    const Texture2D* const texture = world.resources().Load<Texture2D>("Cover.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->GetPixel(0, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(texture->GetPixel(1, 1), Color::FromColor32({0, 255, 0, 128}));
+    EXPECT_EQ(texture->GetPixel(0, 0), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(texture->GetPixel(1, 0), Color::white());
+    EXPECT_EQ(world.resources().Load<Texture2D>("Cover.png"), texture) << "cached";
+    test::LogCapture log;
+    EXPECT_EQ(world.resources().Load<Texture2D>("Broken.png"), nullptr);
+    EXPECT_TRUE(log.Contains("Broken.png"));
 }
 
 }  // namespace

@@ -28,6 +28,22 @@ TEST_F(AnimationTest, PlayInRealTimeRunsAtTimeScaleZeroAndCompletesAFrameAfterTh
     EXPECT_EQ(completedAt, 5);
 }
 
+TEST_F(AnimationTest, PlayFromATimeStartsThereInRealTimeAndCompletesAFrameAfterTheEnd) {
+    long long completedAt = -1;
+    const long long start = Frame();
+    animation->StartCoroutine(
+        AnimationExtensions::PlayFromTime(animation, "Slide", 0.25f, [&] { completedAt = Frame() - start; }));
+    std::vector<float> xs{X()};
+    for (int i = 0; i < 2; ++i) {
+        world.Step();
+        xs.push_back(X());
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(completedAt, -1);
+    world.Step();
+    EXPECT_EQ(completedAt, 3);
+}
+
 TEST_F(AnimationTest, ALoopingClipNeverCompletes) {
     bool completed = false;
     animation->StartCoroutine(AnimationExtensions::Play(animation, "Spin", false, [&] { completed = true; }));

@@ -28,6 +28,7 @@
 #include "screens/daily_gift/daily_gift_prize.h"
 #include "screens/daily_gift/gui_daily_gift.h"
 #include "screens/register_types.h"
+#include "screens/support/screen_manager.h"
 #include "support/log_capture.h"
 
 namespace test {
@@ -84,17 +85,7 @@ protected:
 
     // The screen manager over the game's screen database.
     void StartManager() {
-        engine::GameObject* const source = world->CreateTemplateObject("GUI Manager");
-        source->AddComponent<engine::ui::RectTransform>();
-        source->AddComponent<engine::ui::Canvas>();
-        engine::GameObject* const content = world->CreateTemplateObject("Content");
-        content->transform().SetParent(&source->transform(), false);
-        auto* const contentRect = content->AddComponent<engine::ui::RectTransform>();
-        auto* const guiManager = source->AddComponent<UI::GUIManager>();
-        SetField(*guiManager, "m_content", engine::Ref<engine::ui::RectTransform>(contentRect));
-        SetField(*guiManager, "m_guiDataBase", engine::Ref<Tovo::DAO::UIDataBase>(
-            world->resources().Load<Tovo::DAO::UIDataBase>("DAO/UIDataBase")));
-        manager = world->Instantiate(*source)->GetComponent<UI::GUIManager>();
+        manager = MakeScreenManager(*world);
         world->StepFrames(2);
     }
     // Opens the popup (with the extras) and lets its show transition end.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,8 @@ struct RgbaImage {
 // Reads a PNG file of any colour type as RGBA; absent (and logged with its path) when the
 // file is missing or malformed.
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& path);
+// The same for the bytes of a PNG file; `name` names it in the log.
+std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes, std::string_view name);
 
 // Writes RGBA rows (from the top) as a PNG, whole to a temporary file and renamed; false (and
 // logged) on failure.

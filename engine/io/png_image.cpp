@@ -1,8 +1,9 @@
-#include "engine/backend/window/png_image.h"
+#include "engine/io/png_image.h"
 
 #include <png.h>
 
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -20,6 +21,24 @@ struct File {
     }
 };
 
+// Checks the size and reads the pixels of an image whose header was read; frees it.
+std::optional<RgbaImage> FinishRead(png_image& image, const std::string_view name) {
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        Log::Error("PNG of unsupported size: " + std::string(name));
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    RgbaImage result{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    result.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) {
+        Log::Error("Malformed PNG " + std::string(name) + ": " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& path) {
@@ -29,20 +48,17 @@ std::optional<RgbaImage> ReadPng(const std::filesystem::path& path) {
         Log::Error("Cannot read PNG " + path.string() + ": " + image.message);
         return std::nullopt;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-        png_image_free(&image);
-        Log::Error("PNG of unsupported size: " + path.string());
+    return FinishRead(image, path.string());
+}
+
+std::optional<RgbaImage> DecodePng(const std::span<const std::uint8_t> bytes, const std::string_view name) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        Log::Error("Cannot read PNG " + std::string(name) + ": " + image.message);
         return std::nullopt;
     }
-    image.format = PNG_FORMAT_RGBA;
-    RgbaImage result{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-    result.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) {
-        Log::Error("Malformed PNG " + path.string() + ": " + image.message);
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    return result;
+    return FinishRead(image, name);
 }
 
 bool WritePng(const std::filesystem::path& path, const int width, const int height,
