@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/inventory/tovo_inventory.h"
+#include "economy/register_types.h"
 #include "minigame/support/snake_world.h"
 #include "support/game_inventory.h"
 
@@ -385,6 +386,9 @@ TEST_F(SnakeItems, ATicketMovesToAFreeCellAndIsCaught) {
 
 class SnakePrizes : public SnakeItems {
 protected:
+    // The inventory's template names the store's types.
+    SnakePrizes() { RegisterEconomyTypes(); }
+
     ZK::Store::TovoInventory* inventory = nullptr;
     float Stock(const ConsumableType type) const { return inventory->GetConsumableProduct(type)->stock(); }
 };
