@@ -42,8 +42,13 @@ engine::Transform* Follower::pivot() const {
 }
 
 void Follower::Move(const engine::Vector3& newPosition, const engine::Quaternion& newRotation, const float moveTime) {
-    Stop(*this, m_move);
-    m_move = StartCoroutine(MoveTween(newPosition, newRotation, moveTime));
+    m_leg = {transform().position(), transform().rotation(), newPosition, newRotation, moveTime, 0.0f, false, -1};
+    if (m_move.IsRunning()) {
+        // The running tween takes the new leg; its first frame is applied now, as a new routine's would be.
+        if (!pause) StepMove();
+        return;
+    }
+    m_move = StartCoroutine(MoveTween());
 }
 
 void Follower::Move(const engine::Vector3& newPosition, const float moveTime) {
@@ -84,17 +89,20 @@ void Follower::ChangeDirection() {
                                        kTurnTime, false));
 }
 
-engine::Routine Follower::MoveTween(const engine::Vector3 newPosition, const engine::Quaternion newRotation,
-                                    const float moveTime) {
-    const engine::Vector3 start = transform().position();
-    const engine::Quaternion startRotation = transform().rotation();
-    float elapsed = 0.0f;
-    float f = 0.0f;
-    while (f < 1.0f && !pause) {
-        elapsed += engine::Time::deltaTime();
-        f = engine::Mathf::Clamp01(Fraction(elapsed, moveTime));
-        transform().SetPositionAndRotation(start + (newPosition - start) * f,
-                                           engine::Quat::Lerp(startRotation, newRotation, engine::Mathf::Clamp01(kRotationShare * f)));
+void Follower::StepMove() {
+    m_leg.steppedFrame = engine::Time::frameCount();
+    m_leg.elapsed += engine::Time::deltaTime();
+    const float f = engine::Mathf::Clamp01(Fraction(m_leg.elapsed, m_leg.duration));
+    m_leg.arrived = f >= 1.0f;
+    transform().SetPositionAndRotation(m_leg.start + (m_leg.target - m_leg.start) * f,
+                                       engine::Quat::Lerp(m_leg.startRotation, m_leg.targetRotation,
+                                                          engine::Mathf::Clamp01(kRotationShare * f)));
+}
+
+engine::Routine Follower::MoveTween() {
+    while (!m_leg.arrived && !pause) {
+        // A leg given earlier in this frame has had its frame already.
+        if (m_leg.steppedFrame != engine::Time::frameCount()) StepMove();
         co_await engine::WaitForNextFrame();
     }
 }

@@ -43,7 +43,9 @@ public:
 private:
     engine::Transform* pivot() const;
     void StopHops();
-    engine::Routine MoveTween(engine::Vector3 newPosition, engine::Quaternion newRotation, float moveTime);
+    // One frame of the current move.
+    void StepMove();
+    engine::Routine MoveTween();
     engine::Routine PivotTween(engine::Quaternion targetRotation, engine::Vector3 targetPosition, float duration,
                                bool playMoveAtEnd);
     engine::Routine Hop();
@@ -52,6 +54,19 @@ private:
 
     engine::Vector3 m_targetPosition{0.0f};
     engine::AnimationCurve m_animationCurve;
+    // The current move. A new target restarts it in the running tween instead of a new routine:
+    // the snake retargets every character on every step.
+    struct MoveLeg {
+        engine::Vector3 start{0.0f};
+        engine::Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        engine::Vector3 target{0.0f};
+        engine::Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float duration = 0.0f;
+        float elapsed = 0.0f;
+        bool arrived = false;
+        long long steppedFrame = -1;
+    };
+    MoveLeg m_leg;
     engine::Coroutine m_move;
     engine::Coroutine m_hop;
     engine::Coroutine m_turn;

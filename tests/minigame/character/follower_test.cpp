@@ -54,6 +54,38 @@ TEST_F(FollowerMoves, ASecondMoveStartsWhereTheFirstGotTo) {
     EXPECT_NEAR(Position().z, 0.2f, 1e-3f);
 }
 
+// Gives a follower a new leg from its Update, the way the snake's step loop does mid-frame.
+class Retarget : public engine::Component {
+    ENGINE_COMPONENT(Retarget)
+public:
+    Follower* follower = nullptr;
+    engine::Vector3 target{0.0f};
+    bool armed = false;
+    void Update() override {
+        if (!armed) return;
+        armed = false;
+        follower->Move(target, 0.5f);
+    }
+};
+
+TEST_F(FollowerMoves, ALegGivenInsideAFrameAdvancesOnceThatFrameAndOncePerFrameAfter) {
+    follower->Move({6.0f, 0.0f, 0.0f}, 0.5f);
+    Steps(14);  // half way, the tween still running
+    auto* retarget = character->AddComponent<Retarget>();
+    retarget->follower = follower;
+    retarget->target = {6.0f, 0.0f, 6.0f};
+    retarget->armed = true;
+    Steps(1);  // the new leg starts at x 3, where the first one got to
+    EXPECT_NEAR(Position().x, 3.0f + 3.0f / 30.0f, 1e-3f);
+    EXPECT_NEAR(Position().z, 6.0f / 30.0f, 1e-3f);
+    Steps(14);  // 15 of the second leg's 30 frames
+    EXPECT_NEAR(Position().x, 4.5f, 1e-3f);
+    EXPECT_NEAR(Position().z, 3.0f, 1e-3f);
+    Steps(15);
+    EXPECT_NEAR(Position().x, 6.0f, 1e-4f);
+    EXPECT_NEAR(Position().z, 6.0f, 1e-4f);
+}
+
 TEST_F(FollowerMoves, MovingInPlaceKeepsTheHeadingAndTravelTurnsToFaceIt) {
     const engine::Quaternion heading = engine::Quat::Euler(0.0f, 45.0f, 0.0f);
     character->transform().SetRotation(heading);
