@@ -84,6 +84,19 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
+Quaternion YawLookRotation(const Vector3& forward) {
+    const Vector3 z = Normalize(Vector3(forward.x, 0.0f, forward.z));
+    if (z == Vec3::zero) return identity;
+    // The yaw's sine is z.x and its cosine z.z; the larger half-angle term is taken from a root so
+    // the division stays well away from zero.
+    if (z.z >= 0.0f) {
+        const float w = std::sqrt(0.5f * (1.0f + z.z));
+        return Quaternion(w, 0.0f, z.x / (2.0f * w), 0.0f);
+    }
+    const float y = std::sqrt(0.5f * (1.0f - z.z));
+    return Quaternion(z.x / (2.0f * y), 0.0f, y, 0.0f);
+}
+
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {

@@ -30,6 +30,9 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be.
 // A zero forward gives the identity; an up parallel to forward gives the shortest turn of +z.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vec3::up);
+// LookRotation(forward, Vec3::up) for a forward in the horizontal plane (its y is ignored): a pure
+// yaw from the half-angle formulas, for the many characters that turn every step.
+Quaternion YawLookRotation(const Vector3& forward);
 
 // Interpolation along the shortest arc, t clamped to 0..1.
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);

@@ -56,7 +56,7 @@ void Follower::Move(const engine::Vector3& newPosition, const float moveTime) {
     travel = glm::length(travel) > kStillDistance ? glm::normalize(travel) : engine::Vector3(0.0f);
     travel.y = 0.0f;
     const bool still = travel == engine::Vector3(0.0f);
-    Move(newPosition, still ? transform().rotation() : engine::Quat::LookRotation(travel), moveTime);
+    Move(newPosition, still ? transform().rotation() : engine::Quat::YawLookRotation(travel), moveTime);
 }
 
 void Follower::StopHops() {

@@ -136,6 +136,18 @@ TEST(Quaternion, LookRotationMapsForwardOntoTheGivenDirection) {
     ExpectNear(look * Vec3::right, Normalize(Cross(Vec3::up, direction)));
 }
 
+TEST(Quaternion, YawLookRotationIsTheLookRotationOfTheHorizontalDirection) {
+    for (int degrees = -360; degrees <= 360; degrees += 15) {
+        const float radians = glm::radians(static_cast<float>(degrees) + 0.5f);
+        const Vector3 direction(3.0f * std::sin(radians), 0.0f, 3.0f * std::cos(radians));
+        ExpectSameRotation(Quat::YawLookRotation(direction), Quat::LookRotation(direction));
+        ExpectSameRotation(Quat::YawLookRotation(direction + Vector3(0.0f, 5.0f, 0.0f)), Quat::LookRotation(direction));
+    }
+    ExpectSameRotation(Quat::YawLookRotation(Vec3::back), Quat::Euler(0.0f, 180.0f, 0.0f));
+    ExpectSameRotation(Quat::YawLookRotation(Vec3::up), Quat::identity);
+    ExpectSameRotation(Quat::YawLookRotation(Vec3::zero), Quat::identity);
+}
+
 TEST(Quaternion, LookRotationHonoursACustomUp) {
     const Quaternion look = Quat::LookRotation(Vec3::forward, Vec3::right);
     ExpectNear(look * Vec3::forward, Vec3::forward);
