@@ -58,6 +58,7 @@ void Game::Describe(engine::TypeBuilder<Game>& type) {
         .Field("iceSpawnChance", &Game::m_iceSpawnChance)
         .Field("lightningSpawnChance", &Game::m_lightningSpawnChance)
         .Field("bombSpawnChance", &Game::m_bombSpawnChance)
+        .Method("PauseGame", &Game::PauseGame)
         .Method("LeaveGame", &Game::LeaveGame)
         .Method("RestartFromPause", &Game::RestartFromPause);
 }

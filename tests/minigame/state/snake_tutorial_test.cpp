@@ -83,6 +83,7 @@ TEST_F(SnakeTutorial, TheGuidedRunWithTheDpadReachesCompletion) {
     EXPECT_EQ(Shown(), Id("tutorialMessageGrabThird"));
     EXPECT_EQ(game->tutorialPhase(), 10);
     EXPECT_EQ(game->gameMatrix()[7][7].code, Code::Food);
+    ASSERT_TRUE(RunUntil([&] { return engine::Time::timeScale() == 0.0f; })) << "half a step later";
     Close();
     // Around to (7, 7): the third food ends the guide.
     PressKey(KeyCode::W);
@@ -92,6 +93,7 @@ TEST_F(SnakeTutorial, TheGuidedRunWithTheDpadReachesCompletion) {
     EXPECT_EQ(Shown(), Id("tutorialMessageFinished"));
     EXPECT_EQ(game->tutorialPhase(), 99);
     EXPECT_TRUE(game->tutorialMode());
+    ASSERT_TRUE(RunUntil([&] { return engine::Time::timeScale() == 0.0f; }));
     Close();
     EXPECT_FALSE(game->tutorialMode());
     EXPECT_TRUE(hud->pauseEnabled());

@@ -25,6 +25,7 @@ protected:
 
     TutorialWorld() {
         FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 0);
+        game->SetIntervalSpawnCollectableToFood(0);  // foods follow foods at once
         engine::Input::Current().SetDpi(160.0f);
         Zorvik::MiniGame::GameManager::SetAutoInit(false);
         prefsManager = Make<Zorvik::MiniGame::PrefsManager>("Prefs");

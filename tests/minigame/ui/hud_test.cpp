@@ -15,6 +15,7 @@
 #include "minigame/ui/tutorial_pause.h"
 #include "minigame/ui/ui_ingame.h"
 #include "minigame/support/tutorial_world.h"
+#include "support/component_fields.h"
 
 namespace {
 
@@ -88,10 +89,9 @@ TEST_F(MiniGameHud, TheCountDownShowsPicturesThenAnEmptyText) {
     auto* const image = imageObject->AddComponent<engine::ui::Image>();
     panel->SetActive(false);
     auto* const ui = panel->AddComponent<Zorvik::MiniGame::UIIngame>();
-    ASSERT_TRUE(engine::TypeRegistry::Instance().Find("Zorvik.MiniGame.UIIngame")->FindField("m_counterSprite")->set(
-        *ui, std::any(std::vector<std::string>{"one", "two", "three"})));
-    engine::TypeRegistry::Instance().Find("Zorvik.MiniGame.UIIngame")->FindField("m_countDownText")->set(*ui, std::any(engine::Ref<engine::ui::Text>(text)));
-    engine::TypeRegistry::Instance().Find("Zorvik.MiniGame.UIIngame")->FindField("m_counterImage")->set(*ui, std::any(engine::Ref<engine::ui::Image>(image)));
+    test::SetField(*ui, "m_counterSprite", std::vector<std::string>{"one", "two", "three"});
+    test::SetField(*ui, "m_countDownText", engine::Ref<engine::ui::Text>(text));
+    test::SetField(*ui, "m_counterImage", engine::Ref<engine::ui::Image>(image));
     panel->SetActive(true);
     EXPECT_FALSE(textObject->activeSelf());
     EXPECT_FALSE(imageObject->activeSelf());
@@ -117,8 +117,7 @@ TEST_F(MiniGameHud, ACollectableCounterCountsOnlyItsKindAndAMissingKindShowsZero
     engine::GameObject* const object = world.CreateGameObject("Boards");
     auto* const text = object->AddComponent<engine::ui::Text>();
     auto* const counter = object->AddComponent<Zorvik::MiniGame::CollectableCounter>();
-    engine::TypeRegistry::Instance().Find("Zorvik.MiniGame.CollectableCounter")->FindField("m_text")->set(
-        *counter, std::any(engine::Ref<engine::ui::Text>(text)));
+    test::SetField(*counter, "m_text", engine::Ref<engine::ui::Text>(text));
     counter->SetCollectableType(CollectableType::max);  // no entry of this kind
     Steps(1);
     EXPECT_EQ(text->text, "0");
@@ -135,8 +134,7 @@ TEST_F(MiniGameHud, ACoinCounterFollowsTheRulesCoins) {
     engine::GameObject* const object = world.CreateGameObject("Coins");
     auto* const text = object->AddComponent<engine::ui::Text>();
     auto* const counter = object->AddComponent<Zorvik::MiniGame::CoinCounter>();
-    engine::TypeRegistry::Instance().Find("Zorvik.MiniGame.CoinCounter")->FindField("m_text")->set(
-        *counter, std::any(engine::Ref<engine::ui::Text>(text)));
+    test::SetField(*counter, "m_text", engine::Ref<engine::ui::Text>(text));
     game->SetCoins(30);
     EXPECT_EQ(text->text, "30");
     world.Destroy(object);
@@ -188,6 +186,7 @@ TEST_F(MiniGameHud, ACustomButtonAnswersThePrimaryButtonOnly) {
     pressed->transform().SetParent(&object->transform(), false);
     auto* const button = object->AddComponent<ButtonCustom>();
     button->SetLooks(normal, pressed);
+    button->InstantClearState();
     int clicks = 0;
     button->onClick().AddListener([&clicks] { ++clicks; });
     for (const PointerCase c : {PointerCase{engine::ui::InputButton::Right, false}, PointerCase{engine::ui::InputButton::Middle, false},
