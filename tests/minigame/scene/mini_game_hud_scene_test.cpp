@@ -50,8 +50,10 @@ TEST_F(MiniGameHudScene, AGuidedRunShowsTheDpadHudWithoutPauseAndOpensTheIntro) 
     const auto* const label = Object("Panels/Message/Window/Text")->GetComponent<StringTMSettings>();
     EXPECT_EQ(label->stringId(), "tutorial_snake_minigame_tutorialMessageIntro_lbl");
     EXPECT_NE(Object("Panels/InGame/HUD4/Hand"), nullptr) << "the hand comes with the first message";
-    // Tapping the window goes on with the tour.
+    // Tapping the window goes on with the tour: the camera moves to the head, then the next message.
     Click("Panels/Message/TouchArea");
+    EXPECT_EQ(Object("Panels/Message"), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Object("Panels/Message") != nullptr; }, 200));
     EXPECT_EQ(label->stringId(), "tutorial_snake_minigame_tutorialMessageLeader_lbl");
 }
 

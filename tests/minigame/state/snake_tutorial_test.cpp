@@ -22,13 +22,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Head() == cell; })) << cell.x << "," << cell.y;
         PressKey(key);
     }
-    void ReachPhase10() {
-        TourToPhase5();
-        PressKey(KeyCode::S);
-        TurnAt({7, 3}, KeyCode::A);
-        ASSERT_TRUE(RunUntil([&] { return game->points() == 1 && MessageOpen(); }));
-        Close();
-    }
 };
 
 TEST_F(SnakeTutorial, SetUpPlacesTheFixedFoodAndObstaclesAndHidesThePause) {
