@@ -44,6 +44,27 @@ inline constexpr std::string_view kParamTicketRandom = "ticket_random";
 inline constexpr std::string_view kParamBoxes = "boxes";
 inline constexpr std::string_view kParamTimes = "times";
 
+inline constexpr std::string_view kEventTutorialComplete = "snake_tutorial_complete";
+
+inline constexpr std::string_view kBackButton = "Cancel";
+inline constexpr std::string_view kGUICameraName = "GUI Camera";
+inline constexpr std::string_view kTouchColliderName = "TouchUICollider";
+inline constexpr std::string_view kNoCountdownPicture = "The count-down has no picture for {0}";
+
+// Tutorial messages: the key fills the string id.
+inline constexpr std::string_view kTutorialMessageId = "tutorial_snake_minigame_{0}_lbl";
+inline constexpr std::string_view kMessageIntro = "tutorialMessageIntro";
+inline constexpr std::string_view kMessageLeader = "tutorialMessageLeader";
+inline constexpr std::string_view kMessageGoal = "tutorialMessageGoal";
+inline constexpr std::string_view kMessageMovement = "tutorialMessageMovement";
+inline constexpr std::string_view kMessageMovementPad = "tutorialMessageMovementPad";
+inline constexpr std::string_view kMessageFalling = "tutorialMessageFalling";
+inline constexpr std::string_view kMessageGrabSecond = "tutorialMessageGrabSecond";
+inline constexpr std::string_view kMessageCrashing = "tutorialMessageCrashing";
+inline constexpr std::string_view kMessageCrashingSelf = "tutorialMessageCrashingSelf";
+inline constexpr std::string_view kMessageGrabThird = "tutorialMessageGrabThird";
+inline constexpr std::string_view kMessageFinished = "tutorialMessageFinished";
+
 inline constexpr std::string_view kLightningText = "$1";
 inline constexpr std::string_view kTimerLightPrefix = "timer";
 inline constexpr std::string_view kTintColor = "_TintColor";

@@ -14,6 +14,12 @@
 #include "minigame/effects/lightning_fade_out.h"
 #include "minigame/effects/set_render_queue.h"
 #include "minigame/effects/unscaled_particle_system.h"
+#include "minigame/input/direction_button_event_manager.h"
+#include "minigame/input/dpad_controller.h"
+#include "minigame/input/ingame_touch_controller.h"
+#include "minigame/input/swipe_touch_controller.h"
+#include "minigame/input/swipe_v2_controller.h"
+#include "minigame/input/tap_controller.h"
 #include "minigame/items/bomb_controller.h"
 #include "minigame/items/collectable_random.h"
 #include "minigame/items/move_and_give_cash.h"
@@ -25,6 +31,17 @@
 #include "minigame/sound/sound_manager.h"
 #include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
+#include "minigame/ui/button_custom.h"
+#include "minigame/ui/cancel_action.h"
+#include "minigame/ui/char_counter.h"
+#include "minigame/ui/coin_counter.h"
+#include "minigame/ui/collectable_counter.h"
+#include "minigame/ui/dpad_tutorial_animation_controller.h"
+#include "minigame/ui/hud_controller.h"
+#include "minigame/ui/tutorial_pause.h"
+#include "minigame/ui/ui_ingame.h"
+#include "minigame/ui/ui_message_window.h"
+#include "minigame/ui/ui_pause.h"
 
 void RegisterMiniGameTypes() {
     using namespace Zorvik::MiniGame;
@@ -52,4 +69,21 @@ void RegisterMiniGameTypes() {
     engine::RegisterComponent<GetOnFloorLevel>();
     engine::RegisterComponent<FallToGroundLevel>();
     engine::RegisterComponent<BlobShadowController>();
+    engine::RegisterComponent<DPADController>();
+    engine::RegisterComponent<DirectionButtonEventManager>();
+    engine::RegisterComponent<TapController>();
+    engine::RegisterComponent<SwipeV2Controller>();
+    engine::RegisterComponent<SwipeTouchController>();
+    engine::RegisterComponent<IngameTouchController>();
+    engine::RegisterComponent<HUDController>();
+    engine::RegisterComponent<UIIngame>();
+    engine::RegisterComponent<CharCounter>();
+    engine::RegisterComponent<CoinCounter>();
+    engine::RegisterComponent<CollectableCounter>();
+    engine::RegisterComponent<UIPause>();
+    engine::RegisterComponent<TutorialPause>();
+    engine::RegisterComponent<::UIMessageWindow>();
+    engine::RegisterComponent<DPADTutorialAnimationController>();
+    engine::RegisterComponent<ButtonCustom>();
+    engine::RegisterComponent<CancelAction>();
 }

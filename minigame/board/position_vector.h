@@ -9,8 +9,8 @@ struct PositionVector {
     std::int32_t x = 0;
     std::int32_t y = 0;
 
-    PositionVector() = default;
-    PositionVector(const std::int32_t x, const std::int32_t y) : x(x), y(y) {}
+    constexpr PositionVector() = default;
+    constexpr PositionVector(const std::int32_t x, const std::int32_t y) : x(x), y(y) {}
     bool operator==(const PositionVector&) const = default;
 
     template <class B>

@@ -17,6 +17,8 @@
 #include "minigame/camera/camera_animator.h"
 #include "minigame/minigame_texts.h"
 #include "minigame/sound/sound_manager.h"
+#include "minigame/ui/ui_ingame.h"
+#include "minigame/ui/ui_message_window.h"
 
 namespace Zorvik::MiniGame {
 
@@ -140,6 +142,26 @@ void GameManager::ShowInGame() { ShowOnly(kPanelInGame); }
 void GameManager::ShowGameOver() { ShowOnly(kPanelGameOver); }
 void GameManager::ShowPause() { ShowOnly(kPanelPause); }
 void GameManager::HideAll() { ShowOnly(-1); }
+
+void GameManager::ShowMessage(const std::string& message, std::function<void()> callback, const float offset,
+                              const bool enableCollider, const std::optional<std::string>& param) {
+    engine::GameObject* const window = messagePanel();
+    if (!window) return;
+    window->SetActive(true);
+    if (UIMessageWindow* const ui = window->GetComponentInChildren<UIMessageWindow>(true)) {
+        ui->Show(message, std::move(callback), offset, enableCollider, param);
+    }
+}
+
+void GameManager::HideMessage() {
+    engine::GameObject* const window = messagePanel();
+    if (UIMessageWindow* const ui = window ? window->GetComponentInChildren<UIMessageWindow>(true) : nullptr) ui->Close();
+}
+
+void GameManager::ShowCounterDown(const int time) {
+    engine::GameObject* const inGame = panel(kPanelInGame);
+    if (UIIngame* const ui = inGame ? inGame->GetComponentInChildren<UIIngame>(true) : nullptr) ui->UpdateCountdown(time);
+}
 
 void MiniGameEntryPoint::StartGame() {
     if (GameManager* const manager = GameManager::Instance()) manager->StartGame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,6 +52,12 @@ public:
     void ShowGameOver();
     void ShowPause();
     void HideAll();
+    // The message window [2]: activated, then shown with the message key; offset is not used.
+    void ShowMessage(const std::string& message, std::function<void()> callback, float offset = 0.0f,
+                     bool enableCollider = true, const std::optional<std::string>& param = std::nullopt);
+    void HideMessage();
+    // The count-down of the in-game panel [0].
+    void ShowCounterDown(int time);
     engine::GameObject* messagePanel() const { return panel(kPanelMessage); }
     // Null for an unset panel or an index outside [0, 4).
     engine::GameObject* panel(int index) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/type_registry.h"
 
 namespace Zorvik::MiniGame {
 
@@ -11,6 +12,7 @@ class PrefsManager : public engine::Component {
 public:
     static constexpr int kDefaultControl = 4;
 
+    static void Describe(engine::TypeBuilder<PrefsManager>& type) { type.Method("SetControl", &PrefsManager::SetControl); }
     static PrefsManager* Instance();
 
     // Writes "control_selected" and makes v the layout in use.

@@ -10,10 +10,16 @@
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/follower.h"
 #include "minigame/character/prefab_list.h"
+#include "minigame/input/direction_button_event_manager.h"
+#include "minigame/input/dpad_controller.h"
+#include "minigame/input/ingame_touch_controller.h"
+#include "minigame/input/swipe_touch_controller.h"
+#include "minigame/input/tap_controller.h"
 #include "minigame/items/bomb_controller.h"
 #include "minigame/minigame_texts.h"
 #include "minigame/scene/game_manager.h"
 #include "minigame/scene/prefs_manager.h"
+#include "minigame/ui/tutorial_animation_controller.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/remote_config/kx_remote_config.h"
 
@@ -21,11 +27,18 @@ namespace Zorvik::MiniGame {
 
 namespace {
 using Handler = Callback<GameState, GameState, StateCallback>;
+using SwipeHandler = Callback<Direction>;
+using TouchHandler = Callback<engine::Vector3>;
+
+void ShowCounterDown(const int value) {
+    if (GameManager* const manager = GameManager::Instance()) manager->ShowCounterDown(value);
+}
 }  // namespace
 
 void Game::Describe(engine::TypeBuilder<Game>& type) {
     type.Field("startPosition", &Game::m_startPosition)
         .Field("guidePrefab", &Game::m_guidePrefab)
+        .Field("_tutorialAnimator", &Game::m_tutorialAnimator)
         .Field("speedCurve", &Game::m_speedCurve)
         .Field("_animationCurve", &Game::m_animationCurve)
         .Field("guideColorGradient", &Game::m_guideColorGradient)
@@ -45,6 +58,7 @@ void Game::Describe(engine::TypeBuilder<Game>& type) {
         .Field("iceSpawnChance", &Game::m_iceSpawnChance)
         .Field("lightningSpawnChance", &Game::m_lightningSpawnChance)
         .Field("bombSpawnChance", &Game::m_bombSpawnChance)
+        .Method("PauseGame", &Game::PauseGame)
         .Method("LeaveGame", &Game::LeaveGame)
         .Method("RestartFromPause", &Game::RestartFromPause);
 }
@@ -59,6 +73,22 @@ void Game::Awake() {
     m_gameOver = true;
     GameStateManager::GameStateChanged().Add(Handler::Bind<&Game::OnGameStateChanged>(this));
     if (!m_seenStateChange) OnGameStateChanged(GameStateManager::previous(), GameStateManager::state(), nullptr);
+}
+
+void Game::OnEnable() {
+    DirectionButtonEventManager::ButtonDown().Add(SwipeHandler::Bind<&Game::OnSwipe>(this));
+    DPADController::ButtonDown().Add(SwipeHandler::Bind<&Game::OnSwipe>(this));
+    TapController::ButtonDown().Add(SwipeHandler::Bind<&Game::OnSwipe>(this));
+    SwipeTouchController::Touch().Add(TouchHandler::Bind<&Game::OnInGameTouch>(this));
+    IngameTouchController::OnInGameTouch().Add(TouchHandler::Bind<&Game::OnInGameTouch>(this));
+}
+
+void Game::OnDisable() {
+    DirectionButtonEventManager::ButtonDown().Remove(SwipeHandler::Bind<&Game::OnSwipe>(this));
+    DPADController::ButtonDown().Remove(SwipeHandler::Bind<&Game::OnSwipe>(this));
+    TapController::ButtonDown().Remove(SwipeHandler::Bind<&Game::OnSwipe>(this));
+    SwipeTouchController::Touch().Remove(TouchHandler::Bind<&Game::OnInGameTouch>(this));
+    IngameTouchController::OnInGameTouch().Remove(TouchHandler::Bind<&Game::OnInGameTouch>(this));
 }
 
 void Game::Start() { ReadRemoteValues(); }
@@ -225,7 +255,9 @@ void Game::InitGame() {
     m_points = 0;
     m_lightningKills = m_bombKills = m_suicideKills = 0;
     for (int i = 0; i < m_theSnake->NodeCount(); ++i) AddGuide(m_theSnake->GetNode(i)->gameObject());
-    if (!m_tutorialMode) {
+    if (m_tutorialMode) {
+        SetUpTutorial();
+    } else {
         for (int i = 0; i < m_obstacleNumber; ++i) SpawnObstacle();
     }
     m_consumableRoutine = StartCoroutine(ConsumableRoutine());
@@ -257,18 +289,25 @@ void Game::AddGuide(const engine::GameObject* const at) {
 engine::Routine Game::Countdown(const int counts, const float scale, const bool restoreTimeScale) {
     const double step = 1.0 / scale;
     for (int shown = counts; shown >= 0; --shown) {
+        ShowCounterDown(shown);
         double waited = 0.0;
         while (waited < step) {
             co_await engine::WaitForNextFrame();
             if (GameStateManager::state() == GameState::InGame) waited += engine::Time::unscaledDeltaTime();
         }
     }
+    ShowCounterDown(-1);
     for (int i = m_theSnake ? m_theSnake->NodeCount() - 1 : -1; i >= 0; --i) {
         if (CharacterController* const character = m_theSnake->GetNode(i)->characterController()) {
             character->PlayMove(i == 0 ? 2 : CharacterController::kRandomMove);
         }
     }
     if (restoreTimeScale) engine::Time::SetTimeScale(1.0f);
+    if (!m_tutorialMode || m_tutorialPhase != 0) co_return;
+    if (GameManager* const manager = GameManager::Instance()) {
+        manager->ShowMessage(std::string(MiniGameTexts::kMessageIntro), [this] { AdvanceTutorial(1); });
+    }
+    if (m_tutorialAnimator) m_tutorialAnimator->gameObject().SetActive(true);
 }
 
 engine::Routine Game::InitialisationWait() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,6 +26,7 @@
 namespace Zorvik::MiniGame {
 
 class BombController;
+class TutorialAnimationController;
 
 // The rules' events, kept per world so a reloaded scene's counters meet the same events.
 struct GameEventsRecord {
@@ -51,6 +54,9 @@ public:
     // From this tutorial phase on, an app pause shows the pause panel.
     static constexpr int kTutorialPausePanelPhase = 5;
     static constexpr int kSnakeStartLength = 3;
+    static constexpr int kDpadControl = 4;
+    static constexpr float kTapThreshold = 0.5f;
+    static constexpr float kTutorialChargeShare = 0.33f;
     static constexpr float kStartRateShare = 0.85f;
     static constexpr float kTutorialRateFactor = 1.5f;
     static constexpr int kCoinsNumberByFood = 50;
@@ -86,6 +92,15 @@ public:
     // The one entry of direction input; whether the input was taken.
     bool TrySwipe(Direction direction);
     void OnSwipe(Direction direction) { TrySwipe(direction); }
+    // A tap on the board: a turn toward the tapped point across the snake's line.
+    void OnInGameTouch(engine::Vector3 point);
+
+    // The guided run's steps for phases 1..13; other values do nothing.
+    void AdvanceTutorial(int phase);
+    // Waits the game time, then stops time and runs the callback.
+    void SetTimeScaleZero(double time, std::function<void()> callback);
+    void SetTimeScaleZero();
+    void SetTutorialAnimator(TutorialAnimationController* animator);
 
     // true: the app or the player paused; false: the pause panel resumes.
     void PauseGame(bool isPause);
@@ -183,6 +198,8 @@ public:
     engine::GameObject* charArrowGuide() const { return m_charArrowGuide.Get(); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -202,6 +219,28 @@ private:
     void Invoke(void (Game::*call)(), double delay);
     engine::Routine Delayed(void (Game::*call)(), double delay);
     void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& objects);
+
+    // The guided run.
+    void SetUpTutorial();
+    void PlaceTutorialObstacle(const PositionVector& cell);
+    bool TrySwipeTutorial(Direction direction);
+    // The position checks after a move and the crash handling of a guided run.
+    void CheckTutorialPosition();
+    void TutorialBlocked();
+    void TutorialFoodEaten();
+    std::optional<PositionVector> TutorialFoodCell() const;
+    void ShowTutorialAnimator(bool left, bool right, bool up, bool down) const;
+    void HideTutorialAnimator() const;
+    void ShowTutorialMessage(std::string_view key, std::function<void()> continuation) const;
+    // The camera moves, or the continuation at once without a camera.
+    void FocusHead(float size, float time, std::function<void()> continuation) const;
+    void BackToGameView(std::function<void()> continuation) const;
+    void ShowCrashMessage();
+    void WayOut();
+    void CompleteTutorial();
+    engine::GameObject* PlaceArrowAbove(const engine::Vector3& at) const;
+    double HalfStep() const { return static_cast<double>(m_moveRate) * 0.5; }
+    engine::Routine TimeScaleZeroAfter(double time, std::function<void()> callback);
 
     // The step loop.
     void StepBombs();
@@ -249,6 +288,8 @@ private:
     // Scene fields.
     PositionVector m_startPosition{7, 3};
     engine::Ref<engine::GameObject> m_guidePrefab;
+    engine::Ref<TutorialAnimationController> m_tutorialAnimator;
+    engine::Ref<engine::GameObject> m_tutorialArrow;
     engine::AnimationCurve m_speedCurve;
     engine::AnimationCurve m_animationCurve;
     engine::Gradient m_guideColorGradient;

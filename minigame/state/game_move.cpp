@@ -69,9 +69,26 @@ float RoundEven(const float value) { return std::nearbyint(value); }
 }  // namespace
 
 bool Game::TrySwipe(const Direction direction) {
-    if (m_tutorialMode && m_initializing) return false;
-    if (m_initializing && !m_tutorialMode) return TrySwipeStart(direction);
+    if (m_tutorialMode) return !m_initializing && TrySwipeTutorial(direction);
+    if (m_initializing) return TrySwipeStart(direction);
     return TrySwipeNormal(direction);
+}
+
+void Game::OnInGameTouch(const engine::Vector3 point) {
+    if (m_gameOver || m_suiciding || !m_theSnake || m_theSnake->NodeCount() == 0) return;
+    const engine::Vector3 head = m_theSnake->GetNode(0)->horizontalPosition();
+    const float dx = point.x - head.x;
+    const float dz = point.z - head.z;
+    const Direction across = dx >= 0.0f ? Direction::Right : Direction::Left;
+    const Direction along = dz >= 0.0f ? Direction::Up : Direction::Down;
+    if (IsHorizontal(m_nextDirection)) {
+        if (std::abs(dz) >= kTapThreshold) TrySwipe(along);
+    } else if (IsVertical(m_nextDirection)) {
+        if (std::abs(dx) >= kTapThreshold) TrySwipe(across);
+    } else if (m_nextDirection == Direction::None) {
+        const bool horizontalFirst = std::abs(dx) > std::abs(dz);
+        if (!TrySwipe(horizontalFirst ? across : along)) TrySwipe(horizontalFirst ? along : across);
+    }
 }
 
 bool Game::TrySwipeNormal(const Direction direction) {
@@ -157,6 +174,7 @@ void Game::MoveSnake(const Direction direction) {
         CheckConsumable();
     }
     UpdateGraphics();
+    if (m_tutorialMode) CheckTutorialPosition();
 }
 
 void Game::BlockedBy(const PositionVector& target) {
@@ -173,6 +191,7 @@ void Game::BlockedBy(const PositionVector& target) {
     }
     if (m_tutorialMode) {
         m_nextDirection = m_queuedDirection = Direction::None;
+        TutorialBlocked();
         return;
     }
     Suicide();
@@ -202,7 +221,9 @@ void Game::EatFood() {
     }
     m_gameMatrix[cell.x][cell.y] = {GameObjectCode::Empty, nullptr};
     AddGuide(food);
-    if (!m_tutorialMode) {
+    if (m_tutorialMode) {
+        TutorialFoodEaten();
+    } else {
         m_currentObjectSpawnCharges += m_objectChargesPerCollection;
         m_currentCashSpawnCharges += m_ticketChargesPerCollection;
     }

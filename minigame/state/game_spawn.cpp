@@ -69,15 +69,15 @@ void Game::RemoveArrow() {
 }
 
 void Game::ShowArrow() {
-    const PrefabList* const prefabs = PrefabList::instance();
-    const engine::Vector3 above = m_foodPosition + engine::Vector3(0.0f, kArrowHeight, 0.0f);
-    m_charArrowGuide = prefabs ? Place(prefabs->GetEffect(kArrow), above, engine::Quat::identity) : nullptr;
+    m_charArrowGuide = PlaceArrowAbove(m_foodPosition);
     m_charArrowGuideRate += kArrowRateStep;
 }
 
 void Game::SpawnFood() {
     PositionVector start = RandomStart();
-    if (m_points <= kNearFoodPoints && m_theSnake) {
+    if (const std::optional<PositionVector> fixed = TutorialFoodCell()) {
+        start = *fixed;
+    } else if (m_points <= kNearFoodPoints && m_theSnake) {
         const PositionVector head = m_theSnake->position();
         start.x = engine::Random::Range(std::max(0, head.x - kNearFoodReach), std::min(maxX, head.x + kNearFoodReach));
         start.y = engine::Random::Range(std::max(0, head.y - kNearFoodReach), std::min(maxY, head.y + kNearFoodReach));

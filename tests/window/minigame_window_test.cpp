@@ -9,6 +9,10 @@
 #include "minigame/register_types.h"
 #include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
+#include "minigame/scene/game_manager.h"
+#include "minigame/scene/prefs_manager.h"
+#include "minigame/ui/hud_controller.h"
+#include "gui/language/components/string_tm_settings.h"
 #include "window_fixture.h"
 
 namespace {
@@ -100,4 +104,96 @@ TEST_F(MiniGameWindow, TheSnakeBoardMidGame) {
     EXPECT_NE(character, grass) << "the head stands on the board";
 }
 
+// The panels over the board: the HUD of each control type, the pause panel, the message window
+// and a tutorial step on the d-pad, driven by SDL events as a player would.
+class MiniGamePanelsWindow : public MiniGameWindow {
+protected:
+    void Key(const SDL_Keycode key) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.windowID = SDL_GetWindowID(backend->window());
+            event.key.keysym.sym = key;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&event);
+            Frames(1);
+        }
+    }
+    void Tap(const int x, const int y) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Frames(1);
+        PushMouse(SDL_MOUSEBUTTONUP, x, y);
+        Frames(1);
+    }
+    template <class F>
+    bool FramesUntil(F done, const int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        return done();
+    }
+    // Pixels in the box that differ from the board's green.
+    int Busy(const engine::RgbaImage& image, const glm::ivec2 from, const glm::ivec2 to) const {
+        return Count(image, from, to, [](const glm::ivec3 p) { return !(p.g > p.r && p.g > p.b); });
+    }
+};
+
+TEST_F(MiniGamePanelsWindow, EachControlTypeShowsItsOwnHud) {
+    using namespace Zorvik::MiniGame;
+    if (!world) return;
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 1);
+    ASSERT_TRUE(FramesUntil([] { return GameStateManager::state() == GameState::InGame; }, 60));
+    Frames(150);
+    engine::GameObject* const panel = GameManager::Instance()->panel(GameManager::kPanelInGame);
+    for (int control = 0; control <= 4; ++control) {
+        PrefsManager::Instance()->SetControl(control);
+        panel->SetActive(false);
+        panel->SetActive(true);
+        Frames(2);
+        EXPECT_TRUE(world->Find(("Panels/InGame/HUD" + std::to_string(control)).c_str())) << control;
+        EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_hud_" + std::to_string(control))));
+    }
+    // The d-pad in the lower right corner and the pause button in the upper right.
+    const engine::RgbaImage image = backend->Capture();
+    EXPECT_GT(Busy(image, {1000, 440}, {1180, 620}), 2000);
+    EXPECT_GT(Busy(image, {1170, 30}, {1250, 110}), 2000);
+}
+
+TEST_F(MiniGamePanelsWindow, ThePauseButtonOpensThePausePanel) {
+    using namespace Zorvik::MiniGame;
+    if (!world) return;
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 1);
+    ASSERT_TRUE(FramesUntil([] { return GameStateManager::state() == GameState::InGame; }, 60));
+    Frames(150);
+    Tap(1210, 70);
+    Frames(2);
+    EXPECT_EQ(GameStateManager::state(), GameState::Paused);
+    EXPECT_TRUE(world->Find("Panels/Pause"));
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_pause")));
+}
+
+TEST_F(MiniGamePanelsWindow, TheTutorialShowsItsMessagesAndAsksForDownOnThePad) {
+    using namespace Zorvik::MiniGame;
+    if (!world) return;
+    ASSERT_TRUE(FramesUntil([&] { return world->Find("Panels/Message") != nullptr; }, 400));
+    Frames(2);
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_message_window")));
+    const engine::RgbaImage message = backend->Capture();
+    EXPECT_GT(Busy(message, {300, 60}, {980, 260}), 20000) << "the window across the top";
+    Game* const game = world->FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    // The tour: tap each message away until the guide asks for the first move.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(FramesUntil([&] { return world->Find("Panels/Message") != nullptr; }, 200));
+        Tap(640, 500);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return game->tutorialPhase() == 5; }, 300));
+    Frames(2);
+    EXPECT_TRUE(world->Find("Panels/InGame/HUD4/Hand/DownHand"));
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_tutorial_pad")));
+    ASSERT_TRUE(FramesUntil([&] { return !game->initializing(); }, 200));
+    Key(SDLK_s);
+    EXPECT_EQ(game->nextDirection(), Direction::Down);
+    EXPECT_EQ(world->Find("Panels/Message"), nullptr) << "the move closes the pad's message";
+}
+
 }  // namespace
+

@@ -61,7 +61,7 @@ TEST_F(SnakeRun, ATutorialRunStepsSlowerAndTakesNoInputWhileStarting) {
     EXPECT_FLOAT_EQ(game->moveRate(), 0.3825f);
     EXPECT_EQ(game->nextDirection(), Direction::None);
     EXPECT_FALSE(game->TrySwipe(Direction::Left));
-    EXPECT_EQ(CountOnBoard(Code::Obstacle), 0);
+    EXPECT_EQ(CountOnBoard(Code::Obstacle), 2) << "only the two fixed obstacles of the guide";
 }
 
 struct SwipeCase {
