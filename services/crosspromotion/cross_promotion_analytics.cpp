@@ -8,9 +8,7 @@
 #include "engine/core/ref_codec.h"
 #include "platform/http/http_get_request.h"
 #include "platform/http/url_encode.h"
-#include "services/crosspromotion/cross_promotion_texts.h"
 #include "services/crosspromotion/i_cross_promotion_proxy.h"
-#include "services/remote_config/remote_config_manager_texts.h"
 
 namespace {
 namespace T = CrossPromotionTexts;
@@ -29,8 +27,6 @@ void CrossPromotionAnalytics::Describe(engine::TypeBuilder<CrossPromotionAnalyti
 }
 
 void CrossPromotionAnalytics::Start() {
-    if (m_CrossPromotionIconEventURL.empty()) m_CrossPromotionIconEventURL = T::kDefaultEventUrl;
-    if (m_ApplicationIdentifier.empty()) m_ApplicationIdentifier = RemoteConfigManagerTexts::kPackageName;
     if (!m_CrossPromotionManager) m_CrossPromotionManager = CrossPromotionManager::Instance();
     if (!m_CrossPromotionManager) {
         engine::Log::Warning(T::kManagerNotSet);

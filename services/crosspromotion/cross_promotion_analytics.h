@@ -10,6 +10,8 @@
 #include "engine/core/type_registry.h"
 #include "services/crosspromotion/ad_type.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
+#include "services/crosspromotion/cross_promotion_texts.h"
+#include "services/remote_config/remote_config_manager_texts.h"
 
 // Tells the maker's web service which promoted game was tapped: one HTTP GET per click of its
 // manager's entries while "cross_promo_exp" is positive, and per tap of the loading screen's
@@ -49,7 +51,7 @@ private:
     engine::Routine Send(std::string url);
 
     engine::Ref<CrossPromotionManager> m_CrossPromotionManager;
-    std::string m_CrossPromotionIconEventURL;
-    std::string m_ApplicationIdentifier;
+    std::string m_CrossPromotionIconEventURL{CrossPromotionTexts::kDefaultEventUrl};
+    std::string m_ApplicationIdentifier{RemoteConfigManagerTexts::kPackageName};
     bool m_subscribed = false;
 };

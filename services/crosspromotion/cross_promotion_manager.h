@@ -39,8 +39,6 @@ public:
 
     // The installed manager of the current world, or null.
     static CrossPromotionManager* Instance();
-    // The same as Instance().
-    static CrossPromotionManager* Current() { return Instance(); }
 
     void Awake() override;
     void OnDestroy() override;

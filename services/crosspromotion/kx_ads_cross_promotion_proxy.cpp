@@ -52,7 +52,7 @@ void KxAdsCrossPromotionProxy::SetManager(CrossPromotionManager* const manager) 
 void KxAdsCrossPromotionProxy::Gather() {
     if (m_IsInitialized) return;
     m_IsInitialized = true;
-    if (!m_CrossPromotionManager) m_CrossPromotionManager = CrossPromotionManager::Current();
+    if (!m_CrossPromotionManager) m_CrossPromotionManager = CrossPromotionManager::Instance();
     ReadAndroidList();
     ReadInterstitialList();
     if (CrossPromotionManager* const manager = m_CrossPromotionManager.Get()) manager->Initialize(m_AdsList, *this);

@@ -7,9 +7,13 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/resources/resources.h"
+#include "platform/native/local_native_bridge.h"
 #include "services/crosspromotion/banner_cp_view.h"
+#include "services/crosspromotion/cross_promotion_analytics.h"
 #include "services/crosspromotion/double_view.h"
 #include "services/crosspromotion/interstitial_cp_view.h"
+#include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
+#include "services/remote_config/kx_remote_config.h"
 #include "support/component_fields.h"
 #include "support/temp_folder.h"
 #include "cross_promotion_fixture.h"
@@ -108,6 +112,53 @@ TEST_F(CrossPromotionTemplatesTest, TheSplashsInfoPanelClosesWithItsOwnButton) {
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
     EXPECT_FALSE(view->IsInfoPanelActive());
+}
+
+}  // namespace
+
+namespace {
+
+// From the ad layer's completion to the click report: the remote interstitial list is gathered,
+// its image downloaded from the local server, and the interstitial fills in once for a missing
+// ad-network interstitial; its install button sends one report.
+TEST_F(CrossPromotionTemplatesTest, AnInterstitialFillsInOnceAndItsInstallSendsOneReport) {
+    platform::LocalNativeBridge bridge;
+    const auto bridgeScope = world.services().Install<platform::NativeBridge>(bridge);
+    bridge.SetAnswer("lastInterstitialWasShowedSuccesfully", false);
+    remote.Set({{"cross_promotion_insterstitial_list",
+                 R"({"insterstitials":[{"url":"https://play.google.com/store/apps/details?id=com.example.i",)"
+                 R"("imageUrl":")" + Url("/img/6_4_promo.png") + R"("}]})"},
+                {"cross_promo_exp", "3"},
+                {"cross_promo_event_url", Url("/click")}});
+    engine::GameObject* const services = world.CreateGameObject("Services");
+    auto* const config = services->AddComponent<KxRemoteConfig>();
+    services->AddComponent<KxAdsCrossPromotionProxy>()->SetManager(manager);
+    services->AddComponent<CrossPromotionAnalytics>()->SetCrossPromotionManager(manager);
+    manager->SetAdType(AdType::Bubble);
+    world.Step();
+
+    config->onAdsServerRequestCompleted();
+    ASSERT_TRUE(StepUntil([this] { return manager->adsDownloaded() == 1; }));
+    world.Step();
+    ASSERT_NE(manager->InstantiateAd(), nullptr);
+    auto* const view = manager->currentView()->GetComponent<InterstitialCPView>();
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    ASSERT_NE(view->installButton(), nullptr);
+    view->installButton()->onClick.Invoke();
+    EXPECT_EQ(manager->currentView(), nullptr) << "no bubble view yet: the default kind opens nothing";
+    world.Step();
+    EXPECT_EQ(manager->InstantiateAd(), nullptr) << "the one interstitial of the run was handed out";
+    Settle();
+    int clicks = 0;
+    for (const std::string& request : Requests()) {
+        if (!request.starts_with("/click")) continue;
+        ++clicks;
+        EXPECT_EQ(request, "/click?originpkg=com.kelvora.runner&destpkg=com.example.i&icon=6_4_promo.png&crossmode=0"
+                           "&lang=&exp=3&country=&type=is");
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(links.opened(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.i"});
 }
 
 }  // namespace
