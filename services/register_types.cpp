@@ -7,7 +7,13 @@
 #include "services/analytics/kx_analytics.h"
 #include "services/analytics/kx_server_standalone.h"
 #include "services/consent/gui_ccpa.h"
+#include "services/crosspromotion/acp_view.h"
+#include "services/crosspromotion/banner_cp_view.h"
+#include "services/crosspromotion/cross_promotion_analytics.h"
+#include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/crosspromotion/double_view.h"
+#include "services/crosspromotion/interstitial_cp_view.h"
+#include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 #include "services/consent/gui_gdpr.h"
 #include "services/consent/privacy_manager.h"
 #include "services/firebase/firebase_cloud_messaging_manager.h"
@@ -50,6 +56,12 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<PushUtils>();
     engine::RegisterComponent<OneTimeOfferPackManager>();
     engine::RegisterComponent<DoubleView>();
+    engine::RegisterComponent<ACPView>();
+    engine::RegisterComponent<BannerCPView>();
+    engine::RegisterComponent<InterstitialCPView>();
+    engine::RegisterComponent<CrossPromotionManager>();
+    engine::RegisterComponent<KxAdsCrossPromotionProxy>();
+    engine::RegisterComponent<CrossPromotionAnalytics>();
     engine::RegisterComponent<ZK::GPGS::SocialManager>();
     engine::RegisterComponent<ZK::GPGS::GPGSAuthentication>();
     engine::RegisterComponent<ZK::GPGS::InstantiateICloud>();

@@ -1,6 +1,8 @@
 #include "engine/physics/register_physics_types.h"
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/cloth.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +16,8 @@ void RegisterPhysicsTypes() {
     RegisterComponent<CapsuleCollider>();
     RegisterComponent<Rigidbody>();
     RegisterComponent<Cloth>();
+    RegisterComponent<BoxCollider2D>();
+    RegisterComponent<CircleCollider2D>();
 }
 
 }  // namespace engine

@@ -99,6 +99,15 @@ Ray Camera::ScreenPointToRay(const glm::vec2 position) const {
     return {origin, glm::normalize(glm::vec3(farPoint) / farPoint.w - origin)};
 }
 
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& position) const {
+    const Ray ray = ScreenPointToRay(glm::vec2(position));
+    // The ray starts on the near plane; move along it until the view depth is z.
+    const glm::vec3 forward = glm::normalize(glm::vec3(glm::inverse(worldToCameraMatrix()) * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f)));
+    const float along = glm::dot(ray.direction, forward);
+    if (along <= 0.0f) return ray.origin;
+    return ray.origin + ray.direction * ((position.z - nearClipPlane) / along);
+}
+
 glm::mat4 Camera::ProjectionMatrix(const float aspect) const {
     const float shape = aspect > 0.0f ? aspect : 1.0f;
     if (orthographic) {

@@ -67,6 +67,9 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& position) const;
     // The ray from the near plane through a pixel of the target (from the lower left).
     Ray ScreenPointToRay(glm::vec2 position) const;
+    // The world point under a pixel of the target (from the lower left) at distance z in front
+    // of the camera; the inverse of WorldToScreenPoint.
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& position) const;
 
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;

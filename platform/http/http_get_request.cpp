@@ -18,12 +18,13 @@ void InitCurlOnce() {
 struct Transfer {
     std::string* body;
     const std::atomic<bool>* abort;
+    std::size_t maxBodyBytes;
 };
 
 std::size_t Append(char* data, const std::size_t size, const std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
-    if (transfer->body->size() + bytes > HttpGetRequest::kMaxBodyBytes) return 0;
+    if (transfer->body->size() + bytes > transfer->maxBodyBytes) return 0;
     transfer->body->append(data, bytes);
     return bytes;
 }
@@ -35,11 +36,12 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-HttpGetRequest::HttpGetRequest(std::string url, const std::chrono::milliseconds timeout, std::function<void()> ended)
+HttpGetRequest::HttpGetRequest(std::string url, const std::chrono::milliseconds timeout, std::function<void()> ended,
+                               const std::size_t maxBodyBytes)
     : m_ended(std::move(ended)) {
     InitCurlOnce();
-    m_worker = std::thread([this, url = std::move(url), timeout] {
-        Run(url, timeout);
+    m_worker = std::thread([this, url = std::move(url), timeout, maxBodyBytes] {
+        Run(url, timeout, maxBodyBytes);
         m_finished.store(true, std::memory_order_release);
         if (m_ended) m_ended();
     });
@@ -55,14 +57,14 @@ HttpGetRequest::Result HttpGetRequest::Take() {
     return std::exchange(m_result, Result{.error = "taken"});
 }
 
-void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds timeout) {
+void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds timeout, const std::size_t maxBodyBytes) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         m_result.error = "curl_easy_init failed";
         return;
     }
     std::string body;
-    Transfer transfer{&body, &m_abort};
+    Transfer transfer{&body, &m_abort, maxBodyBytes};
     CURL* const handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");

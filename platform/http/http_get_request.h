@@ -21,10 +21,11 @@ public:
         std::string error{};
     };
 
-    // Replies longer than this fail, so a bad server cannot fill the memory.
+    // Replies longer than the cap (this by default) fail, so a bad server cannot fill the memory.
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
 
-    HttpGetRequest(std::string url, std::chrono::milliseconds timeout, std::function<void()> ended = {});
+    HttpGetRequest(std::string url, std::chrono::milliseconds timeout, std::function<void()> ended = {},
+                   std::size_t maxBodyBytes = kMaxBodyBytes);
     ~HttpGetRequest();
     HttpGetRequest(const HttpGetRequest&) = delete;
     HttpGetRequest& operator=(const HttpGetRequest&) = delete;
@@ -34,7 +35,7 @@ public:
     Result Take();
 
 private:
-    void Run(const std::string& url, std::chrono::milliseconds timeout);
+    void Run(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBodyBytes);
 
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_finished{false};

@@ -212,3 +212,33 @@ TEST_F(Cameras, ScreenPointsAndRaysMeetAtTheSameWorldPointsInsideItsViewport) {
 }
 
 }  // namespace
+
+namespace {
+
+// An orthographic camera maps the screen onto a plane of world units: a pixel goes back to the
+// world point it came from, at that point's depth, for either projection.
+TEST_F(Cameras, ScreenToWorldPointUndoesWorldToScreenPoint) {
+    const engine::World::Scope scope(world);
+    world.input().SetScreenSize(800, 400);
+    engine::Camera* const camera = MakeCamera("Main", true);
+    camera->transform().SetPosition({2.0f, 1.0f, -10.0f});
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        camera->orthographicSize = 5.0f;
+        for (const glm::vec3 point : {glm::vec3(2.0f, 1.0f, 0.0f), glm::vec3(-4.0f, 3.5f, 2.0f), glm::vec3(11.0f, -2.0f, 5.0f)}) {
+            const glm::vec3 pixel = camera->WorldToScreenPoint(point);
+            const glm::vec3 back = camera->ScreenToWorldPoint(pixel);
+            EXPECT_NEAR(back.x, point.x, 1e-3f) << orthographic;
+            EXPECT_NEAR(back.y, point.y, 1e-3f) << orthographic;
+            EXPECT_NEAR(back.z, point.z, 1e-3f) << orthographic;
+        }
+    }
+    // Orthographic: the screen's corners are half the size up and size times aspect across.
+    camera->orthographic = true;
+    const glm::vec3 corner = camera->ScreenToWorldPoint({800.0f, 400.0f, 10.0f});
+    EXPECT_NEAR(corner.x, 2.0f + 10.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, 1.0f + 5.0f, 1e-3f);
+    EXPECT_NEAR(corner.z, 0.0f, 1e-3f);
+}
+
+}  // namespace

@@ -75,6 +75,16 @@ TEST_F(HttpGetRequestTest, FailuresGiveNoBody) {
     }
 }
 
+TEST_F(HttpGetRequestTest, AReplyCapOfItsOwnReplacesTheDefault) {
+    const std::size_t over = HttpGetRequest::kMaxBodyBytes + 1;
+    HttpGetRequest larger(m_server.Url("/huge"), 5000ms, {}, over);
+    const HttpGetRequest::Result taken = larger.Take();
+    EXPECT_TRUE(taken.ok) << taken.error;
+    EXPECT_EQ(taken.body.size(), over);
+    HttpGetRequest smaller(m_server.Url("/reply?v=12345"), 5000ms, {}, 4);
+    EXPECT_FALSE(smaller.Take().ok);
+}
+
 TEST_F(HttpGetRequestTest, TimesOut) {
     HttpGetRequest request(m_server.Url("/slow"), 100ms);
     const HttpGetRequest::Result result = request.Take();

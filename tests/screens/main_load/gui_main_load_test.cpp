@@ -88,7 +88,7 @@ TEST_F(GUIMainLoadTest, WithTheContinueButtonOnTheLoaderWaitsForContinue) {
     EXPECT_TRUE(m_promotion.continueButton->activeSelf());
     EXPECT_FALSE(UntilMenu(5.0));
     EXPECT_FALSE(Bar()->gameObject().activeSelf());
-    m_promotion.splash->ContinueOnClick();
+    m_promotion.splash->ContinueButtonOnClick();
     EXPECT_TRUE(UntilMenu(1.0));
 }
 
@@ -97,7 +97,7 @@ TEST_F(GUIMainLoadTest, WithTheContinueButtonOnClosingTheSplashAlsoOpensTheMenu)
     SetRemote({{"double_crosspromotion_active", "true"}, {"show_continue_button", "true"}});
     StartToMain();
     ASSERT_TRUE(StepUntil([this] { return LoadCompleted(); }, 8.0));
-    m_promotion.splash->CloseOnClick();
+    m_promotion.splash->ClosePromotion();
     EXPECT_TRUE(UntilMenu(1.0));
 }
 

@@ -31,8 +31,8 @@ public:
         panel->SetActive(false);
         button->SetActive(false);
         DoubleView* const made = view->AddComponent<DoubleView>();
-        SetField(*made, "m_infoPanel", engine::Ref<engine::GameObject>(panel));
-        SetField(*made, "m_continueButton", engine::Ref<engine::GameObject>(button));
+        SetField(*made, "m_InfoPanelInstance", engine::Ref<engine::GameObject>(panel));
+        SetField(*made, "m_ContinueButton", engine::Ref<engine::GameObject>(button));
         infoPanel = panel;
         continueButton = button;
         splash = made;

@@ -1,0 +1,104 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/input/screen.h"
+#include "engine/resources/resources.h"
+#include "services/crosspromotion/banner_cp_view.h"
+#include "services/crosspromotion/cross_promotion_manager.h"
+#include "services/crosspromotion/double_view.h"
+#include "services/crosspromotion/interstitial_cp_view.h"
+#include "services/crosspromotion/fake_cross_promotion_proxy.h"
+#include "services/register_types.h"
+#include "support/component_fields.h"
+#include "support/remote_values_fixture.h"
+#include "support/temp_folder.h"
+#include "window_fixture.h"
+
+namespace {
+
+using KxLib::CrossPromotion::AdType;
+using windowtest::WindowTest;
+
+// The cross-promotion views from their templates over a dark camera, with entries whose
+// pictures are plain colours.
+class CrossPromotionWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterServicesTypes();
+        remote.emplace(*world);
+        engine::GameObject* const camera = world->CreateGameObject("Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>()->backgroundColor = {0.3f, 0.3f, 0.3f, 1.0f};
+        manager = world->CreateGameObject("CrossPromotion")->AddComponent<CrossPromotionManager>();
+        std::vector<engine::Ref<engine::GameObject>> views;
+        for (const char* name : {"BannerCPView", "InterstitialCPView", "DoubleView"}) {
+            views.emplace_back(world->resources().LoadTemplate(std::string("Prefabs/CrossPromotion/") + name));
+            ASSERT_TRUE(views.back()) << name;
+        }
+        test::SetField(*manager, "m_aCPViews", views);
+        test::SetField(*manager, "m_InfoPanel",
+                       engine::Ref<engine::GameObject>(world->resources().LoadTemplate("Prefabs/CrossPromotion/InfoPanel")));
+    }
+    void TearDown() override { remote.reset(); }
+
+    std::shared_ptr<CrossPromotionAd> Entry(const AdType kind, const int width, const int height,
+                                            const std::array<std::uint8_t, 3> rgb) {
+        auto ad = std::make_shared<CrossPromotionAd>("https://play.google.com/store/apps/details?id=com.example",
+                                                     "https://cdn.example/picture.png", kind, 0);
+        EXPECT_TRUE(ad->SetImageBytes(test::PngBytes(m_folder.path(), width, height, rgb)));
+        return ad;
+    }
+
+    test::TempFolder m_folder;
+    std::optional<test::ScopedRemoteValues> remote;
+    test::FakeCrossPromotionProxy proxy;
+    CrossPromotionManager* manager = nullptr;
+};
+
+TEST_F(CrossPromotionWindow, TheBannerShowsItsPictureInAStripAtTheBottom) {
+    manager->Initialize({Entry(AdType::Banner, 364, 55, {230, 120, 20})}, proxy);
+    ASSERT_NE(manager->InstantiateAd(AdType::Banner), nullptr);
+    Frames(10);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_banner")));
+    const glm::ivec3 picture = Pixel(frame, {640, 650});
+    EXPECT_GT(picture.r, picture.b + 100) << "the orange picture";
+    const glm::ivec3 above = Pixel(frame, {640, 300});
+    EXPECT_LT(std::abs(above.r - above.b), 20) << "the grey scene above";
+}
+
+TEST_F(CrossPromotionWindow, TheInterstitialShowsTheMediumLandscapeLayoutWithAWidePicture) {
+    proxy.ints["cross_promo_interstial_mode"] = 1;
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    manager->Initialize({Entry(AdType::Interstitial, 400, 300, {40, 110, 230})}, proxy);
+    InterstitialCPView* const view = manager->InstantiateAd(AdType::Interstitial)->GetComponent<InterstitialCPView>();
+    Frames(10);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_interstitial")));
+    ASSERT_NE(view->icon(), nullptr);
+    EXPECT_EQ(view->icon()->gameObject().transform().parent()->gameObject().name(), "Horizontal");
+    const glm::ivec3 picture = Pixel(frame, {540, 360});
+    EXPECT_GT(picture.b, picture.r + 100) << "the blue picture";
+    const glm::ivec3 install = Pixel(frame, {930, 430});
+    EXPECT_GT(install.g, install.r + 40) << "the green install button";
+}
+
+TEST_F(CrossPromotionWindow, TheSplashShowsTwoGamesAndItsContinueButton) {
+    manager->Initialize({}, proxy);
+    DoubleView* const view = manager->InstantiateAd(AdType::LoadScreen)->GetComponent<DoubleView>();
+    Frames(2);
+    view->ShowContinueButton();
+    Frames(8);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_splash")));
+    const glm::ivec3 first = Pixel(frame, {400, 300});
+    EXPECT_GT(first.r, first.b + 80) << "the orange first game";
+    const glm::ivec3 second = Pixel(frame, {880, 300});
+    EXPECT_GT(second.g, second.r + 60) << "the green second game";
+}
+
+}  // namespace
