@@ -67,6 +67,11 @@ void Apply(GameObject& target, std::string_view property, const float value) {
         }
         return;
     }
+    if (owner == "gameObject" && member == "active") {
+        const bool active = value > 0.5f;
+        if (target.activeSelf() != active) target.SetActive(active);
+        return;
+    }
     Component* const component = target.GetComponent(owner);
     const TypeInfo* const type = component ? component->typeInfo() : nullptr;
     const FieldInfo* const field = type ? type->FindField(member) : nullptr;

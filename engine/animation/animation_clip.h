@@ -14,8 +14,9 @@ class GameObject;
 
 // One animated value of a clip: a curve bound to a property of the object at `path` below the
 // animated root ("" the root itself). Properties are "localPosition.x|y|z", "localScale.x|y|z",
-// "localEulerAngles.x|y|z", or "<ComponentType>.<field>" for a registered float or bool field
-// (a bool reads true above 0.5), for example "CanvasGroup.alpha".
+// "localEulerAngles.x|y|z", "gameObject.active" (shown above 0.5), or "<ComponentType>.<field>"
+// for a registered float or bool field (a bool reads true above 0.5), for example
+// "CanvasGroup.alpha".
 struct ClipCurve {
     std::string path;
     std::string property;

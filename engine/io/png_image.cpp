@@ -2,24 +2,16 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/io/file_system.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kMaxSide = 16384;
-
-struct File {
-    std::FILE* handle;
-    ~File() {
-        if (handle) std::fclose(handle);
-    }
-};
 
 // Checks the size and reads the pixels of an image whose header was read; frees it.
 std::optional<RgbaImage> FinishRead(png_image& image, const std::string_view name) {
@@ -61,36 +53,41 @@ std::optional<RgbaImage> DecodePng(const std::span<const std::uint8_t> bytes, co
     return FinishRead(image, name);
 }
 
-bool WritePng(const std::filesystem::path& path, const int width, const int height,
-              const std::span<const std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        Log::Error("Cannot write PNG " + path.string() + ": bad image size");
-        return false;
+std::optional<std::vector<std::uint8_t>> EncodePng(const int width, const int height,
+                                                   const std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        Log::Error("Cannot encode PNG: bad image size");
+        return std::nullopt;
     }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    {
-        const File file{std::fopen(temporary.c_str(), "wb")};
-        if (!file.handle || !png_image_write_to_stdio(&image, file.handle, 0, rgba.data(), 0, nullptr) ||
-            std::fflush(file.handle) != 0) {
-            Log::Error("Cannot write PNG " + path.string() + (image.message[0] ? std::string(": ") + image.message : ""));
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+    // The first pass only measures; the second writes into a buffer of that size.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+        Log::Error(std::string("Cannot encode PNG: ") + image.message);
+        return std::nullopt;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("Cannot write PNG " + path.string() + ": " + error.message());
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
+        Log::Error(std::string("Cannot encode PNG: ") + image.message);
+        return std::nullopt;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+bool WritePng(const std::filesystem::path& path, const int width, const int height,
+              const std::span<const std::uint8_t> rgba) {
+    const std::optional<std::vector<std::uint8_t>> bytes = EncodePng(width, height, rgba);
+    if (!bytes) {
+        Log::Error("Cannot write PNG " + path.string());
         return false;
     }
-    return true;
+    return FileSystem::WriteAllBytesAtomic(path, *bytes);
 }
 
 }  // namespace engine

@@ -53,6 +53,19 @@ void Texture2D::SetPixel(const int x, const int y, const Color& color) {
     m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)] = color;
 }
 
+std::optional<std::vector<std::uint8_t>> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(m_pixels.size() * 4);
+    // The file's rows go down from the top.
+    for (int y = m_height - 1; y >= 0; --y) {
+        for (int x = 0; x < m_width; ++x) {
+            const Color32 c = GetPixel(x, y).ToColor32();
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    return EncodePng(m_width, m_height, rgba);
+}
+
 void Texture2D::Reinitialize(const int width, const int height) {
     m_width = std::max(1, width);
     m_height = std::max(1, height);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     Color GetPixel(int x, int y) const;
     // A pixel outside the texture is ignored.
     void SetPixel(int x, int y, const Color& color);
+    // The pixels as the bytes of a PNG file, each channel rounded to a byte; absent (logged)
+    // when the encoder fails.
+    std::optional<std::vector<std::uint8_t>> EncodeToPNG() const;
     // A new size with every pixel clear (sizes below 1 become 1); not uploaded until `Apply`.
     void Reinitialize(int width, int height);
 

@@ -47,12 +47,16 @@ ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivo
     made->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     made->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* const runner = made->GetComponent<ZorvikCharacter>();
-    runner->SetEnabled(false);
-    // The runner's motor is a component of its own here; it would keep moving the posed runner.
-    if (KinematicRigidbodyCharacterMotor* const motor = runner->motor()) motor->SetEnabled(false);
-    if (auto* const body = made->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+    HoldStill(*runner);
     ExtensionMethods::SetLayerRecursive(*made, SetsScreenTexts::kPreviewLayer);
     return runner;
+}
+
+void HoldStill(ZorvikCharacter& runner) {
+    runner.SetEnabled(false);
+    // The runner's motor is a component of its own here; it would keep moving the posed runner.
+    if (KinematicRigidbodyCharacterMotor* const motor = runner.motor()) motor->SetEnabled(false);
+    if (auto* const body = runner.gameObject().GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
 }
 
 void PlayPresentation(const ZorvikCharacter& runner) {

@@ -22,6 +22,9 @@ engine::GameObject* PivotOf(engine::GameObject* rig);
 ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivot, CharacterType character);
 // The same from that runner template.
 ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivot, const ZorvikCharacter& source);
+// Keeps a posed runner where it stands: its runner component and motor disabled, its body
+// kinematic, so neither the run's events nor gravity move it.
+void HoldStill(ZorvikCharacter& runner);
 // Plays the presentation state on the runner's rig.
 void PlayPresentation(const ZorvikCharacter& runner);
 // Destroys the preview runner's blob shadow at once, when it has one.

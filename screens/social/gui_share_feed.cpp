@@ -1,6 +1,8 @@
 #include "screens/social/gui_share_feed.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/events/messenger.h"
@@ -56,6 +58,15 @@ void GUIShareFeed::Describe(engine::TypeBuilder<GUIShareFeed>& type) {
         .Method("OnCancel", &GUIShareFeed::OnCancel);
 }
 
+std::optional<platform::MultipartForm> GUIShareFeed::PhotoForm(const engine::Texture2D& texture) {
+    std::optional<std::vector<std::uint8_t>> png = texture.EncodeToPNG();
+    if (!png) return std::nullopt;
+    platform::MultipartForm form;
+    form.AddBinaryData(std::string(T::kImageField), std::move(*png), std::string(T::kImageFileName),
+                       std::string(T::kImageMimeType));
+    return form;
+}
+
 void GUIShareFeed::Awake() {
     ::UI::GUIBase::Awake();
     m_animation = GetComponent<engine::Animation>();
@@ -104,9 +115,14 @@ void GUIShareFeed::ShareImageButtonOnClick() {
     TovoFacebookManager* const facebook = TovoFacebookManager::Instance();
     if (!facebook) return;
     SetInputActive(false);
+    const std::optional<platform::MultipartForm> form = PhotoForm(*texture);
+    if (!form) {
+        ShowResult(false, nullptr);
+        return;
+    }
     const engine::ui::InputField* const field = m_message.Get();
     const engine::Ref<GUIShareFeed> self(this);
-    facebook->PublishPhoto(field ? field->text() : std::string(), texture, [self](const bool success) {
+    facebook->PublishPhoto(field ? field->text() : std::string(), *form, [self](const bool success) {
         const GUIShareFeed* const page = self.Get();
         if (!page) return;
         if (!success) {

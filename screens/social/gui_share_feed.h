@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "gui/screens/gui_base.h"
+#include "platform/http/multipart_form.h"
 
 namespace ZK::UI {
 
@@ -27,6 +29,10 @@ public:
 
     void ShareButtonOnClick();
     void ShareImageButtonOnClick();
+
+    // The photo post's form: one file field "image" holding the texture as "Zorvik2.png"; absent
+    // when the texture cannot be encoded.
+    static std::optional<platform::MultipartForm> PhotoForm(const engine::Texture2D& texture);
 
     engine::Texture2D* texture() const { return m_texture.Get(); }
     engine::Sprite* imageSprite() const { return m_imageSprite.get(); }

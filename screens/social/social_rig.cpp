@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "run/runner/zorvik_character.h"
+#include "screens/sets/set_preview.h"
 #include "screens/social/social_popup_texts.h"
 
 namespace SocialRig {
@@ -16,6 +17,7 @@ engine::GameObject* Instantiate(const engine::GameObject& source, const glm::vec
     std::vector<ZorvikCharacter*> characters;
     rig->GetComponentsInChildren(characters);
     for (ZorvikCharacter* const character : characters) {
+        ZK::UI::SetPreview::HoldStill(*character);
         character->transform().SetLocalRotation(engine::Quat::identity);
         if (dress) {
             if (ZK::CharacterCustomization* const customization = character->customization()) customization->BuildCharacter();

@@ -8,6 +8,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/util/singleton.h"
+#include "platform/http/multipart_form.h"
 
 namespace engine {
 class Sprite;
@@ -45,7 +46,7 @@ public:
     virtual void SaveLocalData(BoolCallback callback) { AnswerNextFrame(std::move(callback), false); }
     void SetPlayerScore(int /*score*/, BoolCallback callback) { AnswerNextFrame(std::move(callback), false); }
     void PublishFeed(std::string_view /*message*/, BoolCallback callback) { AnswerNextFrame(std::move(callback), false); }
-    void PublishPhoto(std::string_view /*message*/, engine::Texture2D* /*image*/, BoolCallback callback) {
+    void PublishPhoto(std::string_view /*message*/, const platform::MultipartForm& /*image*/, BoolCallback callback) {
         AnswerNextFrame(std::move(callback), false);
     }
     void PromptForPublish(BoolCallback callback) { AnswerNextFrame(std::move(callback), false); }

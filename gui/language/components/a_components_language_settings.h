@@ -28,8 +28,13 @@ public:
         if (!m_component) m_component = GetComponent<T>();
     }
 
+    // A component whose default record was never filled in first takes the element's present
+    // style as its default, so applying a language keeps the look the layout gave the element.
     void SetObject(SystemLanguage language) override {
-        if (T* const element = Element()) RecordFor(language).SetObject(*element);
+        T* const element = Element();
+        if (!element) return;
+        if (DefaultSettingIsNull()) m_settingDefault.Setting(*element);
+        RecordFor(language).SetObject(*element);
     }
     void Setting(SystemLanguage language) override {
         T* const element = Element();

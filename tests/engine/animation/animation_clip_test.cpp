@@ -71,6 +71,23 @@ TEST(AnimationClip, SamplingWritesTransformsAndRegisteredFieldsBelowTheRoot) {
     EXPECT_FLOAT_EQ(root->transform().localScale().x, 1.0f);
 }
 
+TEST(AnimationClip, SamplingShowsAndHidesObjectsBelowTheRoot) {
+    engine::World world;
+    engine::GameObject* root = world.CreateGameObject("Root");
+    engine::GameObject* marker = world.CreateGameObject("Marker");
+    marker->transform().SetParent(&root->transform(), false);
+    marker->SetActive(false);
+    const auto clip = AnimationClip::FromText("Clips/Blink", R"({"curves": [
+        {"path": "Marker", "property": "gameObject.active", "curve": {"keys": [[0, 1, 0, 0], [0.5, 1, 0, 0], [0.51, 0, 0, 0]]}}]})");
+    ASSERT_TRUE(clip);
+    clip->SampleAnimation(*root, 0.25f);
+    EXPECT_TRUE(marker->activeSelf());
+    clip->SampleAnimation(*root, 0.6f);
+    EXPECT_FALSE(marker->activeSelf());
+    clip->SampleAnimation(*root, 0.0f);
+    EXPECT_TRUE(marker->activeSelf()) << "an inactive object is still found by its path";
+}
+
 class AnimationPlayer : public ::testing::Test {
 protected:
     AnimationPlayer() {

@@ -110,4 +110,19 @@ TEST(Texture2D, LoadsFromAPngResourceWithItsFirstFileRowAtTheTop) {
     EXPECT_TRUE(log.Contains("Broken.png"));
 }
 
+TEST(Texture2D, EncodesItsTopRowFirstAsAPng) {
+    Texture2D texture(2, 2);
+    texture.SetPixel(0, 1, Color{1, 0, 0, 1});
+    texture.SetPixel(1, 1, Color{0, 1, 0, 0.5f});
+    texture.SetPixel(0, 0, Color{0, 0, 0, 1});
+    texture.SetPixel(1, 0, Color{2, -1, 1, 1});
+    const std::optional<std::vector<std::uint8_t>> bytes = texture.EncodeToPNG();
+    ASSERT_TRUE(bytes.has_value());
+    const std::optional<engine::RgbaImage> decoded = engine::DecodePng(*bytes, "memory");
+    ASSERT_TRUE(decoded.has_value());
+    ASSERT_EQ(decoded->width, 2);
+    ASSERT_EQ(decoded->height, 2);
+    EXPECT_EQ(decoded->pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 0, 255, 255, 0, 255, 255}));
+}
+
 }  // namespace

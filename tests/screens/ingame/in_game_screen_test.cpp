@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh_text.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -16,6 +17,7 @@
 #include "screens/run/screens_fixture.h"
 #include "screens/ingame/gui_in_game_endless.h"
 #include "screens/ingame/gui_in_game_missions.h"
+#include "screens/friends/user_friend_controller.h"
 #include "screens/ingame/objective_reminder_clock.h"
 #include "screens/revive/gui_revive_endless.h"
 #include "screens/revive/gui_revive_missions.h"
@@ -23,6 +25,12 @@
 namespace {
 
 using GameState = TovoEvent::GameStateEvents;
+
+ZK::Facebook::TovoUserData Friend(const std::string& id, const int highScore) {
+    ZK::Facebook::TovoUserData user(id);
+    user.SetHighScore(highScore);
+    return user;
+}
 
 class InGameScreen : public test::ScreensFixture {
 protected:
@@ -159,6 +167,45 @@ TEST_F(InGameScreen, TheHighScoreAnimationPlaysOncePerRun) {
     animation->Stop();
     Messenger::Broadcast<float>(TovoEvent::EndlessGameModeEvents::HighScoreUpdated, 20.0f);
     EXPECT_FALSE(animation->isPlaying());
+}
+
+TEST_F(InGameScreen, BothRunScreensCarryTheFriendIndicatorWhoseClipsShowTheMarkers) {
+    for (const int id : {UI::ConstGUI::ingameEndless, UI::ConstGUI::ingameMissions}) {
+        SCOPED_TRACE(id);
+        const UI::GUIBase* const screen = OpenScreen<UI::GUIBase>(id);
+        ASSERT_NE(screen, nullptr);
+        auto* const friends = screen->gameObject().GetComponentInChildren<ZK::UI::UserFriendController>(true);
+        ASSERT_NE(friends, nullptr);
+        engine::GameObject* const toReach = Child(*screen, "FriendIndicator/FriendToReach");
+        engine::GameObject* const reaching = Child(*screen, "FriendIndicator/FriendReaching");
+        Steps(2);
+        EXPECT_FALSE(toReach->activeSelf()) << "signed out: nothing shows";
+        EXPECT_FALSE(reaching->activeSelf());
+
+        friends->OnFriendsData({Friend("a", 500), Friend("b", 120)});
+        friends->OnDistanceUpdated(20.0f);
+        Steps(30);
+        EXPECT_TRUE(toReach->activeSelf());
+        EXPECT_EQ(Child(*screen, "FriendIndicator/FriendToReach/Distance")->GetComponent<engine::ui::MeshText>()->text, "100");
+
+        friends->OnDistanceUpdated(130.0f);
+        Steps(10);
+        EXPECT_TRUE(reaching->activeSelf()) << "the reached friend";
+        EXPECT_EQ(Child(*screen, "FriendIndicator/FriendReaching/Distance")->GetComponent<engine::ui::MeshText>()->text, "0");
+        Steps(90);
+        EXPECT_FALSE(reaching->activeSelf());
+        EXPECT_TRUE(toReach->activeSelf()) << "back for the next friend";
+
+        friends->OnDistanceUpdated(200.0f);
+        EXPECT_EQ(Child(*screen, "FriendIndicator/FriendToReach/Distance")->GetComponent<engine::ui::MeshText>()->text, "300");
+        friends->OnDistanceUpdated(600.0f);
+        Steps(10);
+        EXPECT_TRUE(reaching->activeSelf());
+        EXPECT_FALSE(toReach->activeSelf());
+        Steps(90);
+        EXPECT_FALSE(reaching->activeSelf());
+        EXPECT_FALSE(toReach->activeSelf()) << "every friend passed";
+    }
 }
 
 TEST_F(InGameScreen, TheMissionObjectiveShowsForFourSecondsAndAgainAfterThePeriodWithoutProgress) {

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/animation/animation.h"
+#include "engine/io/png_image.h"
 #include "engine/rendering/texture_2d.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "gui/screens/const_gui.h"
+#include "run/runner/zorvik_character.h"
 #include "screens/social/gui_connect_levels.h"
 #include "screens/social/gui_connected.h"
 #include "screens/social/gui_share_feed.h"
@@ -36,6 +40,24 @@ TEST(GUIConnectedOutfit, EachRunnerGetsItsGiftOutfit) {
         SCOPED_TRACE(static_cast<int>(c.character));
         EXPECT_EQ(GUIConnected::GiftOutfit(c.character), c.outfit);
     }
+}
+
+TEST(GUIShareFeedPhoto, ThePhotoFormHoldsThePictureAsAPngFile) {
+    engine::Texture2D picture(3, 2);
+    picture.SetPixel(0, 1, engine::Color{1, 0, 0, 1});
+    const std::optional<platform::MultipartForm> form = ZK::UI::GUIShareFeed::PhotoForm(picture);
+    ASSERT_TRUE(form.has_value());
+    ASSERT_EQ(form->fields().size(), 1u);
+    const platform::MultipartForm::BinaryField& field = form->fields()[0];
+    EXPECT_EQ(field.name, "image");
+    EXPECT_EQ(field.fileName, "Zorvik2.png");
+    EXPECT_EQ(field.mimeType, "image/png");
+    const std::optional<engine::RgbaImage> decoded = engine::DecodePng(field.contents, "Zorvik2.png");
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->height, 2);
+    EXPECT_EQ((std::vector<std::uint8_t>(decoded->pixels.begin(), decoded->pixels.begin() + 8)),
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0})) << "the top row first";
 }
 
 class SocialPopupTest : public test::PopupScreensWorld {
@@ -73,6 +95,9 @@ TEST_F(SocialPopupTest, TheRewardPageShowsItsRigAndRevealsTheUseButtonAfterTheTi
     Steps(20);  // 0.25 s more
     EXPECT_FALSE(Part(*page, "TicketsContainer")->activeSelf());
     EXPECT_TRUE(Part(*page, "UseButton")->activeSelf());
+    const ZorvikCharacter* const runner = page->characterCameraInstance()->GetComponentInChildren<ZorvikCharacter>(true);
+    ASSERT_NE(runner, nullptr);
+    EXPECT_NEAR(glm::distance(runner->transform().position(), at), 0.0f, 1e-3f) << "the rig's runner stays on the rig";
 }
 
 TEST_F(SocialPopupTest, UseDressesTheSelectedRunnerSavesAndCloses) {

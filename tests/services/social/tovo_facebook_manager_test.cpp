@@ -104,7 +104,7 @@ const AnswerCase kAnswerCases[] = {
     {"PublishFeed", [](TovoFacebookManager& m, auto record) { m.PublishFeed("hi", [=](bool v) { record(Text(v)); }); },
      "false", false},
     {"PublishPhoto",
-     [](TovoFacebookManager& m, auto record) { m.PublishPhoto("hi", nullptr, [=](bool v) { record(Text(v)); }); },
+     [](TovoFacebookManager& m, auto record) { m.PublishPhoto("hi", platform::MultipartForm(), [=](bool v) { record(Text(v)); }); },
      "false", false},
     {"PromptForPublish",
      [](TovoFacebookManager& m, auto record) { m.PromptForPublish([=](bool v) { record(Text(v)); }); }, "false", false},
