@@ -12,6 +12,7 @@ using UI::ExtraPairs;
 // The premium page over packs of 50, 150 and 400 premium coins.
 class NoPremiumPage : public StorePagesTest {
 protected:
+    NoPremiumPage() { SetRemote({{"iaps_products_multiplier", "1"}}); }
     GUINoPremiumCoins* Page() const { return TopPageAs<GUINoPremiumCoins>(); }
     void OpenPremium(const ExtraPairs& extras) { OpenPage(kNoCoins, 3, extras); }
     std::string Offered() const { return Page() && Page()->premiumProduct ? Page()->premiumProduct->id() : "none"; }
