@@ -2,6 +2,11 @@
 
 #include "engine/core/type_registry.h"
 #include "store_screens/coins_pack_button.h"
+#include "store_screens/consumables/button_store_consumables.h"
+#include "store_screens/consumables/button_store_facebook.h"
+#include "store_screens/consumables/button_store_ticket.h"
+#include "store_screens/consumables/button_store_upgrade.h"
+#include "store_screens/consumables/gui_consumable_store.h"
 #include "store_screens/coins_pack_button_for_premium.h"
 #include "store_screens/custom/button_store_custom_go.h"
 #include "store_screens/custom/button_store_custom_sets.h"
@@ -18,6 +23,9 @@
 #include "store_screens/gui_iap_store.h"
 #include "store_screens/main_menu_subscription_button.h"
 #include "store_screens/main_menu_ticket_button.h"
+#include "store_screens/no_coins/gui_no_coins.h"
+#include "store_screens/no_coins/gui_no_premium_coins.h"
+#include "store_screens/no_coins/no_coins_gui.h"
 #include "store_screens/offers/gui_free_pelmin_set.h"
 #include "store_screens/offers/gui_free_premium_pack.h"
 #include "store_screens/offers/gui_one_time_offer_pack.h"
@@ -28,6 +36,8 @@
 #include "store_screens/offers/gui_weekend_offer_pack.h"
 #include "store_screens/offers/gui_weekend_offer_rewards.h"
 #include "store_screens/one_time_offer_button.h"
+#include "store_screens/panels/currency_available_panel.h"
+#include "store_screens/panels/currency_for_set_available_panel.h"
 #include "store_screens/premium_coins_pack_button.h"
 #include "store_screens/promo/promotional_panel_free_set.h"
 #include "store_screens/promo/promotional_panel_most_popular_offer.h"
@@ -40,6 +50,10 @@
 #include "store_screens/show_iap_store_button.h"
 #include "store_screens/starter_pack_button.h"
 #include "store_screens/subscription_button.h"
+#include "store_screens/transaction/gui_purchase_result.h"
+#include "store_screens/transaction/gui_purchase_starter_pack.h"
+#include "store_screens/transaction/gui_rewarded_ads.h"
+#include "store_screens/transaction/gui_transaction_info.h"
 #include "store_screens/watch_video_button.h"
 #include "store_screens/weekend_offer_button.h"
 
@@ -85,4 +99,19 @@ void RegisterStoreScreensTypes() {
     engine::RegisterComponent<PromotionalPanelMostPopularOffer>();
     engine::RegisterComponent<PromotionalPanelOneTimeOffer>();
     engine::RegisterComponent<PromotionalPanelStarterPack>();
+    engine::RegisterComponent<ZK::UI::GUIConsumableStore>();
+    engine::RegisterComponent<ButtonStoreConsumables>();
+    engine::RegisterComponent<ButtonStoreTicket>();
+    engine::RegisterComponent<ButtonStoreUpgrade>();
+    engine::RegisterComponent<ButtonStoreFacebook>();
+    engine::RegisterComponent<CurrencyAvailablePanel>();
+    engine::RegisterComponent<CurrencyForSetAvailablePanel>();
+    engine::RegisterComponent<NoCoinsGUI>();
+    engine::RegisterComponent<GUINoCoins>();
+    engine::RegisterComponent<GUINoPremiumCoins>();
+    engine::RegisterComponent<GUITransactionInfo>();
+    engine::RegisterComponent<GUIPurchaseFailed>();
+    engine::RegisterComponent<GUIPurchaseSuccess>();
+    engine::RegisterComponent<GUIRewardedAds>();
+    engine::RegisterComponent<GUIPurchaseStarterPack>();
 }

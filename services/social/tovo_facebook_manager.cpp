@@ -1,5 +1,7 @@
 #include "services/social/tovo_facebook_manager.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -32,6 +34,10 @@ void TovoFacebookManager::SetFacebookSession() {
 // The invitation popups never show while the network is switched off.
 bool TovoFacebookManager::IsFacebookPopUpAvailable(const ::UI::GUIBase* /*gui*/) { return false; }
 
+void TovoFacebookManager::Awake() {
+    m_socialLogin.emplace(gameObject().world().services().Install<ZK::Store::ISocialLogin>(*this));
+}
+
 void TovoFacebookManager::Start() {
     m_isFacebookActiveServer = KxRemoteConfig::GetIntProperty(SocialTexts::kRemoteFacebookActive);
     isFacebookActive = false;
@@ -45,6 +51,7 @@ void TovoFacebookManager::Start() {
 
 void TovoFacebookManager::OnDestroy() {
     Singleton<TovoFacebookManager>::OnDestroy();
+    m_socialLogin.reset();
     Messenger::RemoveListener(TovoEvent::GameStateEvents::GameOver, GameOverHandler());
     Messenger::RemoveListener(TovoEvent::MissionModeEvents::MissionUnlocked, MissionUnlockedHandler());
 }

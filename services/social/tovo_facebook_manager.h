@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "economy/inventory/social_login.h"
 #include "engine/core/routine.h"
+#include "engine/core/service_registry.h"
 #include "foundation/events/callback.h"
 #include "services/social/facebook_manager_base.h"
 #include "services/social/social_texts.h"
@@ -19,8 +22,10 @@ namespace ZK::Facebook {
 // whatever the remote configuration says, and every request gets the base's signed-out answer
 // (Login answers false at once). It still counts sessions, reads its remote settings, and one
 // second after each endless game over and each mission unlock asks the base to save the local
-// data, which does nothing.
-class TovoFacebookManager : public ::Facebook::FacebookManagerBase<TovoUserData, TovoFacebookManager> {
+// data, which does nothing. It answers the world's social-login query with isFacebookActive, so
+// the inventory's gift filter and the store cards agree.
+class TovoFacebookManager : public ::Facebook::FacebookManagerBase<TovoUserData, TovoFacebookManager>,
+                            public ZK::Store::ISocialLogin {
     ENGINE_COMPONENT_NAMED(TovoFacebookManager, "ZK.Facebook.TovoFacebookManager")
 
 public:
@@ -45,6 +50,10 @@ public:
     void SetFacebookSession();
     static bool IsFacebookPopUpAvailable(const ::UI::GUIBase* gui);
 
+    bool IsActive() const override { return isFacebookActive; }
+
+    // Installs the social-login answer in the world's services.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -54,6 +63,8 @@ private:
     void OnGameOver();
     void OnMissionUnlocked(Level* level);
     engine::Routine SaveLocalDataLater();
+
+    std::optional<engine::ServiceRegistry::Scope<ZK::Store::ISocialLogin>> m_socialLogin;
 };
 
 }  // namespace ZK::Facebook

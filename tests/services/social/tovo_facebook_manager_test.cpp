@@ -202,4 +202,17 @@ TEST_F(TovoFacebookManagerTest, ADestroyedManagerNoLongerListens) {
     EXPECT_TRUE(saves.empty());
 }
 
+TEST_F(TovoFacebookManagerTest, TheSocialLoginQueryFollowsTheManagerWhileItLives) {
+    EXPECT_FALSE(ZK::Store::SocialLogin::IsActive()) << "no manager yet";
+    TovoFacebookManager* const manager = StartedManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(m_world.services().Find<ZK::Store::ISocialLogin>(), manager);
+    EXPECT_FALSE(ZK::Store::SocialLogin::IsActive()) << "switched off";
+    TovoFacebookManager::isFacebookActive = true;
+    EXPECT_TRUE(ZK::Store::SocialLogin::IsActive());
+    TovoFacebookManager::isFacebookActive = false;
+    m_world.DestroyImmediate(&manager->gameObject());
+    EXPECT_EQ(m_world.services().Find<ZK::Store::ISocialLogin>(), nullptr);
+}
+
 }  // namespace
