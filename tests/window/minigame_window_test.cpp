@@ -173,11 +173,12 @@ TEST_F(MiniGamePanelsWindow, ThePauseButtonOpensThePausePanel) {
 TEST_F(MiniGamePanelsWindow, TheTutorialShowsItsMessagesAndAsksForDownOnThePad) {
     using namespace Zorvik::MiniGame;
     if (!world) return;
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 0);  // a guided run
     ASSERT_TRUE(FramesUntil([&] { return world->Find("Panels/Message") != nullptr; }, 400));
     Frames(2);
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_message_window")));
     const engine::RgbaImage message = backend->Capture();
-    EXPECT_GT(Busy(message, {300, 60}, {980, 260}), 20000) << "the window across the top";
+    EXPECT_GT(Busy(message, {120, 540}, {780, 680}), 20000) << "the window along the bottom";
     Game* const game = world->FindObjectOfType<Game>();
     ASSERT_NE(game, nullptr);
     // The tour: tap each message away until the guide asks for the first move.

@@ -189,7 +189,7 @@ TEST_F(InGameScreen, BothRunScreensCarryTheFriendIndicatorWhoseClipsShowTheMarke
         EXPECT_EQ(Child(*screen, "FriendIndicator/FriendToReach/Distance")->GetComponent<engine::ui::MeshText>()->text, "100");
 
         friends->OnDistanceUpdated(130.0f);
-        Steps(10);
+        Steps(2);
         EXPECT_TRUE(reaching->activeSelf()) << "the reached friend";
         EXPECT_EQ(Child(*screen, "FriendIndicator/FriendReaching/Distance")->GetComponent<engine::ui::MeshText>()->text, "0");
         Steps(90);
@@ -199,7 +199,7 @@ TEST_F(InGameScreen, BothRunScreensCarryTheFriendIndicatorWhoseClipsShowTheMarke
         friends->OnDistanceUpdated(200.0f);
         EXPECT_EQ(Child(*screen, "FriendIndicator/FriendToReach/Distance")->GetComponent<engine::ui::MeshText>()->text, "300");
         friends->OnDistanceUpdated(600.0f);
-        Steps(10);
+        Steps(2);
         EXPECT_TRUE(reaching->activeSelf());
         EXPECT_FALSE(toReach->activeSelf());
         Steps(90);
