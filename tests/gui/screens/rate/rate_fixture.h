@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "economy/store/player_prefs_folder.h"
@@ -21,6 +18,7 @@
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "support/game_data_file.h"
 #include "platform/links/local_link_opener.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
@@ -38,7 +36,7 @@ protected:
         engine::ui::RegisterUiTypes();
         engine::RegisterAnimationTypes();
         RegisterGuiTypes();
-        for (const char* path : {"Prefabs/GUI/GUI_Rate.json", "RemoteConfig/Defaults.json"}) data.Write(path, GameFile(path));
+        for (const char* path : {"Prefabs/GUI/GUI_Rate.json", "RemoteConfig/Defaults.json"}) data.Write(path, test::GameDataFile(path));
         data.Write("Screens/Base.json", R"({"name": "Base", "components": [{"type": "UI.GUIBase"}]})");
         data.Write("DAO/UIDataBase.json", R"({"m_data": [{"id": 1, "m_ui": "Screens/Base"},
             {"id": 30, "m_ui": "Prefabs/GUI/GUI_Rate"}]})");
@@ -54,15 +52,6 @@ protected:
         Step(3);
     }
     ~RateTest() override { Configuration::Reset(); }
-
-    static std::string GameFile(const std::string& path) {
-        const char* const folder = std::getenv("GAME_DATA_DIR");
-        std::ifstream file(std::string(folder ? folder : "data") + "/" + path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_FALSE(text.str().empty()) << path;
-        return text.str();
-    }
 
     void Step(int frames = 1) { world.StepFrames(frames); }
     void SetRemote(std::map<std::string, std::string> values) { remote->Set(std::move(values)); }
