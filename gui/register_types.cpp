@@ -24,6 +24,11 @@
 #include "gui/screens/popups/gui_popups_generics.h"
 #include "gui/screens/popups/gui_popups_processing_purchase.h"
 #include "gui/screens/popups/tutorial_popup_control.h"
+#include "gui/screens/rate/gui_rate.h"
+#include "gui/screens/rate/gui_rate_feedback.h"
+#include "gui/screens/rate/gui_rate_google_play.h"
+#include "gui/screens/rate/gui_rate_stars.h"
+#include "gui/screens/rate/gui_thanks_feedback.h"
 #include "gui/widgets/gui_animation_sequence.h"
 #include "gui/widgets/gui_gradient.h"
 #include "gui/widgets/nickname_validation.h"
@@ -72,6 +77,11 @@ void RegisterGuiTypes() {
     engine::RegisterComponent<ZK::UI::GUIPopupGenericNotification>();
     engine::RegisterComponent<ZK::UI::GUIPopupsProcessingPurchase>();
     engine::RegisterComponent<TutorialPopupControl>();
+    engine::RegisterComponent<ZK::UI::GUIRate>();
+    engine::RegisterComponent<ZK::UI::GUIRateStars>();
+    engine::RegisterComponent<ZK::UI::GUIRateFeedback>();
+    engine::RegisterComponent<ZK::UI::GUIRateGooglePlay>();
+    engine::RegisterComponent<ZK::UI::GUIThanksFeedback>();
     engine::RegisterComponent<GUIMemoryControl>();
     engine::RegisterComponent<GUIGradient>();
     engine::RegisterComponent<GUIAnimationSequence>();

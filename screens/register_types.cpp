@@ -55,8 +55,10 @@
 #include "screens/settings/gui_change_orientation.h"
 #include "screens/settings/gui_config.h"
 #include "screens/share/camera_share.h"
+#include "screens/share/gui_image_save.h"
 #include "screens/share/gui_share_endless.h"
 #include "screens/share/gui_share_multiplayer.h"
+#include "screens/share/gui_share_screen.h"
 #include "screens/share/prefabs_list_share.h"
 #include "screens/share/ui_share_manager.h"
 #include "screens/social/gui_connect_levels.h"
@@ -141,6 +143,8 @@ void RegisterScreensTypes() {
     engine::RegisterComponent<UIShareManager>();
     engine::RegisterComponent<ZK::UI::GUIShareEndless>();
     engine::RegisterComponent<ZK::UI::GUIShareMultiplayer>();
+    engine::RegisterComponent<ZK::UI::GUI_ShareScreen>();
+    engine::RegisterComponent<ZK::UI::GUI_imageSave>();
     // The missions map and its level popup.
     engine::RegisterComponent<ZK::UI::ScrollMoveToItem>();
     engine::RegisterComponent<ZK::UI::ButtonLevelSL>();

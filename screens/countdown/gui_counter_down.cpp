@@ -12,6 +12,8 @@
 #include "foundation/sound/sound_manager.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
+#include "gui/screens/rate/gui_rate.h"
+#include "gui/screens/rate/rate_texts.h"
 #include "gui/screens/screens_texts.h"
 #include "run/rules/highscore_checker.h"
 #include "services/ads/kx_ads.h"
@@ -124,7 +126,8 @@ void GUICounterDown::OnLevelCompleted(Level* /*level*/) {
     StopAllCoroutines();
     if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) sound->PlayOneShot(m_missionCompletedAudio.Get());
     if (UI::GUIManager* const manager = UI::GUIManager::instance()) {
-        manager->ReplaceUI(UI::ConstGUI::gameoverMissions, false, 2.0f * m_delayShowGameOver, nullptr, nullptr, nullptr);
+        manager->ReplaceUI(UI::ConstGUI::gameoverMissions, false, 2.0f * m_delayShowGameOver, nullptr,
+                           [] { ZK::UI::GUIRate::CheckShowRate(RateTexts::kGameOverInterface); }, nullptr);
     }
 }
 

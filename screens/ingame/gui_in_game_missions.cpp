@@ -13,6 +13,8 @@
 #include "foundation/util/extension_methods.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
+#include "gui/screens/rate/gui_rate.h"
+#include "gui/screens/rate/rate_texts.h"
 #include "gui/widgets/animation_extensions.h"
 #include "gui/widgets/progress/slider_controller.h"
 #include "run/rules/game_rules.h"
@@ -162,7 +164,8 @@ void GUIInGameMissions::OnMissionCompleted(Level* /*level*/) {
     if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) sound->PlayOneShot(m_missionCompletedAudio.Get());
     engine::Log::Info(IngameTexts::kLevelCompletedLog);
     if (UI::GUIManager* const manager = UI::GUIManager::instance()) {
-        manager->ReplaceUI(UI::ConstGUI::gameoverMissions, false, m_delayShowGameOver, nullptr, nullptr, nullptr);
+        manager->ReplaceUI(UI::ConstGUI::gameoverMissions, false, m_delayShowGameOver, nullptr,
+                           [] { ZK::UI::GUIRate::CheckShowRate(RateTexts::kGameOverInterface); }, nullptr);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "gui/screens/rate/gui_rate.h"
+#include "gui/screens/rate/rate_texts.h"
 #include "gui/screens/screens_texts.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "run/rules/game_rules.h"
@@ -99,7 +101,11 @@ void GUIGameOverEndless::OpenGUI() {
         manager->ShowPopup(UI::ConstGUI::dailyGift);
         return;
     }
-    if (PushManager* const push = PushManager::Instance(); push && push->IsTimeToPush()) push->ShowPush();
+    if (PushManager* const push = PushManager::Instance(); push && push->IsTimeToPush()) {
+        push->ShowPush();
+        return;
+    }
+    ZK::UI::GUIRate::CheckShowRate(RateTexts::kGameOverInterface);
 }
 
 void GUIGameOverEndless::CloseGUI() {

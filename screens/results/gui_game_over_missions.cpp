@@ -11,6 +11,8 @@
 #include "gui/language/components/string_tm_settings.h"
 #include "gui/language/format_value.h"
 #include "gui/screens/const_gui.h"
+#include "gui/screens/rate/gui_rate.h"
+#include "gui/screens/rate/rate_texts.h"
 #include "gui/widgets/progress/progress_controller.h"
 #include "run/rules/levels/level.h"
 #include "screens/common/screen_calls.h"
@@ -49,6 +51,11 @@ void GUIGameOverMissions::Describe(engine::TypeBuilder<GUIGameOverMissions>& typ
 void GUIGameOverMissions::Awake() { m_share.Add(); }
 
 void GUIGameOverMissions::OnDestroy() { m_share.Remove(); }
+
+void GUIGameOverMissions::OpenGUI() {
+    GUIBase::OpenGUI();
+    ZK::UI::GUIRate::CheckShowRate(RateTexts::kGameOverInterface);
+}
 
 void GUIGameOverMissions::Start() {
     GUIBase::Start();

@@ -28,6 +28,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The rate popup when it is due.
+    void OpenGUI() override;
     void OnDestroy() override;
     void OnCancel() override { HomeButtonOnClick(); }
 

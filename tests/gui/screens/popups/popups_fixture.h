@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +20,7 @@
 #include "gui/screens/gui_base.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/screens/gui_sub_gui_base.h"
+#include "support/game_data_file.h"
 
 namespace popuptest {
 
@@ -38,7 +36,7 @@ protected:
         RegisterGuiTypes();
         for (const char* name : {"GUI_PopupsGeneric", "GUI_TutorialPopUpLvls", "GUI_TutorialPopUpMP"}) {
             const std::string path = std::string("Prefabs/GUI/") + name + ".json";
-            data.Write(path, GameFile(path));
+            data.Write(path, test::GameDataFile(path));
         }
         data.Write("Screens/Base.json", R"({"name": "Base", "components": [{"type": "UI.GUIBase"}]})");
         data.Write("Screens/Loading.json", R"({"name": "Loading", "components": [{"type": "UI.GUIBase"}]})");
@@ -57,16 +55,6 @@ protected:
         manager = made->GetComponent<UI::GUIManager>();
         manager->ShowPopup(kBaseScreen);
         Step(3);
-    }
-
-    // A file of the game's data folder.
-    static std::string GameFile(const std::string& path) {
-        const char* const folder = std::getenv("GAME_DATA_DIR");
-        std::ifstream file(std::string(folder ? folder : "data") + "/" + path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_FALSE(text.str().empty()) << path;
-        return text.str();
     }
 
     void Step(int frames = 1) { world.StepFrames(frames); }
