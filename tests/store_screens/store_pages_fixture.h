@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store_fixture.h"
+#include "engine/animation/register_animation_types.h"
 #include "engine/core/game_object.h"
 #include "foundation/data/ui_data_base.h"
 #include "gui/screens/gui_sub_gui_base.h"
@@ -22,11 +23,15 @@ inline constexpr int kTicket = 10;
 // The store world with the game's consumables store (3), not-enough-currency popup (9) and
 // transaction result popup (11), stand-ins for the customisation store (4) and the prize
 // ticket (10), a platform preference file of its own and the ad front-end over the native ad
-// layer's stand-in (rewarded videos ready and watched unless the test says otherwise).
+// layer's stand-in (rewarded videos ready and watched unless the test says otherwise), prices
+// and pack amounts without remote factors.
 class StorePagesTest : public StoreTest {
 protected:
     StorePagesTest() : m_bridgeScope(world->services().Install<platform::NativeBridge>(m_bridge)) {
+        engine::RegisterAnimationTypes();
         platform::FilePlatformPrefs::Default().SetPath(m_platformFolder.path() / "platform_prefs.json");
+        // Prices and pack amounts as the catalogue writes them.
+        SetRemote({{"product_price_multiplier", "1"}, {"iaps_products_multiplier", "1"}});
         data.Write("Screens/StandIn.json", R"({"name": "StandIn", "components": [{"type": "RectTransform"},
             {"type": "Test.StandInScreen"}]})");
         data.Write("DAO/StorePages.json", R"({"m_data": [

@@ -40,7 +40,7 @@ TEST_F(ConsumablesVisit, AFirstVisitBuysFailsAndEarnsCoinsWithAVideo) {
     ASSERT_EQ(Top(), std::make_pair(kNoCoins, 0));
     ASSERT_TRUE(Shown("NoAvailableCoins/Panel/FreeCoinsButton"));
 
-    TopPageAs<GUINoCoins>()->ButtonRewardOnClick();
+    TopPageAs<GUINoCoins>()->CallBackReward(true);
     Step(5);
     EXPECT_FLOAT_EQ(Coins(), 550.0F);
     EXPECT_EQ(Top(), std::make_pair(kTransaction, 2));

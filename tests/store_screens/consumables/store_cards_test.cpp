@@ -49,11 +49,13 @@ TEST_F(StoreCards, AStartBoostIsBoughtWithCoinsOrTheCoinsPageOpens) {
         float coinsAfter;
         std::pair<int, int> top;
     } cases[] = {{1000.0F, "1", 700.0F, {kConsumables, -1}}, {100.0F, "1", 100.0F, {kNoCoins, 0}}};
+    ButtonStoreConsumables* const card = Card<ButtonStoreConsumables>("Consumables/Content/StartBoost");
+    const auto* const quantity = Card<engine::ui::MeshText>("Consumables/Content/StartBoost/Quantity");
     for (const auto& c : cases) {
         SetCoins(c.coins);
-        Card<ButtonStoreConsumables>("Consumables/Content/StartBoost")->ButtonBuyOnClick();
+        card->ButtonBuyOnClick();
         Step(3);
-        EXPECT_EQ(Text("Consumables/Content/StartBoost/Quantity"), c.quantity) << c.coins;
+        EXPECT_EQ(quantity->text, c.quantity) << c.coins;
         EXPECT_FLOAT_EQ(Coins(), c.coinsAfter);
         EXPECT_EQ(Top(), c.top) << c.coins;
     }

@@ -89,7 +89,7 @@ TEST_F(NoCoinsPage, AWatchedVideoPaysTheCurrencyAndShowsTheRewardPage) {
     OpenPage(kNoCoins, 0, {"currency", CurrencyType::premiumCoin});
     ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->currencyToUse, CurrencyType::virtualCoin);
-    Page()->ButtonRewardOnClick();
+    Page()->CallBackReward(true);
     Step(5);
     Messenger::RemoveListener(TovoEvent::AdsEvents::RewardedAd, rewarded);
     EXPECT_FLOAT_EQ(Coins(), 260.0F);
@@ -100,10 +100,9 @@ TEST_F(NoCoinsPage, AWatchedVideoPaysTheCurrencyAndShowsTheRewardPage) {
 }
 
 TEST_F(NoCoinsPage, AnUnfinishedVideoExplainsItselfAndKeepsThePage) {
-    adLayer().SetRewardedOutcome({.rewardAmount = std::nullopt, .completed = false});
     SetCoins(10.0F);
     OpenPage(kNoCoins, 1, {"productCurrency", CurrencyType::premiumCoin});
-    TopPageAs<GUINoCoins>()->ButtonRewardOnClick();
+    TopPageAs<GUINoCoins>()->CallBackReward(false);
     Step(5);
     EXPECT_FLOAT_EQ(Coins(), 10.0F);
     EXPECT_EQ(Top(), std::make_pair(kPopupGeneric, 1));

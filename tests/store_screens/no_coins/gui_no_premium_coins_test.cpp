@@ -12,7 +12,6 @@ using UI::ExtraPairs;
 // The premium page over packs of 50, 150 and 400 premium coins.
 class NoPremiumPage : public StorePagesTest {
 protected:
-    NoPremiumPage() { SetRemote({{"iaps_products_multiplier", "1"}}); }
     GUINoPremiumCoins* Page() const { return TopPageAs<GUINoPremiumCoins>(); }
     void OpenPremium(const ExtraPairs& extras) { OpenPage(kNoCoins, 3, extras); }
     std::string Offered() const { return Page() && Page()->premiumProduct ? Page()->premiumProduct->id() : "none"; }
@@ -71,7 +70,12 @@ TEST_F(NoPremiumPage, TheStoreButtonOpensTheStoreWithoutCoinPacksOrClosesOverIt)
     EXPECT_EQ(Store()->GetStringExtra("removeChilds", ""),
               "StarterPack1Panel;StarterPack2Panel;Coinspack1PremiumPanel;Coinspack2PremiumPanel;Coinspack3PremiumPanel");
     EXPECT_TRUE(Store()->GetBoolExtra("hideRewarded", false));
+    EXPECT_TRUE(manager->Contains(kNoCoins)) << "the page stays under the store";
+    manager->DestroyAllGUIs();
+    Step(3);
+    Open(kStore);
     OpenPremium({});
+    ASSERT_NE(Page(), nullptr);
     Page()->GoStoreButton();
     Step(3);
     EXPECT_EQ(manager->currentGUIId(), kStore) << "the page over the store closed";

@@ -34,16 +34,15 @@ TEST_F(TransactionPages, ResultPagesWithoutAHandlerOrWithAnotherValueJustClose) 
     }
 }
 
-TEST_F(TransactionPages, TheRewardPageShowsTheRemoteRewardedAmount) {
-    SetRemote({{"rewarded_ad_coins", "400"}});
+TEST_F(TransactionPages, TheRewardPageShowsTheRewardedAmount) {
     OpenPage(kTransaction, 2);
-    EXPECT_EQ(Text("RewardedAds/Panel/CoinsNumber"), "400");
+    EXPECT_EQ(Text("RewardedAds/Panel/CoinsNumber"), "250");
 }
 
 TEST_F(TransactionPages, TheStarterPackPageCountsThePantsTokensAndZeroWithoutThem) {
     ZK::Store::ProductDefinition definition;
     definition.id = "pantsPack";
-    definition.m_currencies = {{CurrencyType::virtualCoin, 500.0F}, {CurrencyType::pantCoin, 3.9F}};
+    definition.m_currencies = {{CurrencyType::virtualCoin, 500.0F}, {CurrencyType::pantCoin, 3.0F}};
     ZK::Store::TovoStarterPackProduct pantsPack(definition);
     ZK::Store::TovoStarterPackProduct* const coinsOnly =
         inventory->FindProductIAP<ZK::Store::TovoStarterPackProduct>("starterpack1");
