@@ -32,7 +32,9 @@ CrossPromotionManager* CrossPromotionManager::Instance() {
 }
 
 void CrossPromotionManager::Awake() {
-    if (!Service::Claim(*this)) {
+    // The first manager of the world wins, also one installed on the registry by other means.
+    const CrossPromotionManager* const installed = gameObject().world().services().Find<CrossPromotionManager>();
+    if ((installed && installed != this) || !Service::Claim(*this)) {
         gameObject().world().Destroy(&gameObject());
         return;
     }

@@ -83,7 +83,7 @@ TEST_F(CrossPromotionWindow, TheInterstitialShowsTheMediumLandscapeLayoutWithAWi
     EXPECT_EQ(view->icon()->gameObject().transform().parent()->gameObject().name(), "Horizontal");
     const glm::ivec3 picture = Pixel(frame, {540, 360});
     EXPECT_GT(picture.b, picture.r + 100) << "the blue picture";
-    const glm::ivec3 install = Pixel(frame, {930, 430});
+    const glm::ivec3 install = Pixel(frame, {1040, 505});
     EXPECT_GT(install.g, install.r + 40) << "the green install button";
 }
 
