@@ -136,13 +136,15 @@ void SceneDrawList::BuildPass(const Camera& camera, const int screenWidth, const
     }
     AddParticles(camera, eye);
     AddLines(camera, eye);
-    // Opaque first, grouped by mesh and texture; transparent last, by queue, then far to near.
+    // Opaque first, grouped by mesh and texture, each group near to far so that the depth test
+    // rejects hidden fragments before they are shaded; transparent last, by queue, then far to near.
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.transparent && a.queue != b.queue) return a.queue < b.queue;
         if (a.transparent) return a.distance > b.distance;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.texture < b.texture;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.distance < b.distance;
     });
     EmitBatches();
     pass.batchCount = static_cast<int>(m_batches.size()) - pass.firstBatch;

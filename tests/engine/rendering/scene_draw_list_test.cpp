@@ -97,6 +97,18 @@ TEST_F(SceneDrawListTest, TransparentRenderersDrawAfterTheOpaqueOnesFromFarToNea
     EXPECT_EQ(list.instances()[first + 1].color.r, 1.0f);
 }
 
+TEST_F(SceneDrawListTest, OpaqueInstancesOfABatchDrawFromNearToFar) {
+    AddCamera("Camera", 0.0f);
+    const float depths[] = {40.0f, 5.0f, 25.0f, -5.0f, 12.0f};
+    for (const float z : depths) AddMesh({0.0f, 0.0f, z})->color = {z, 0.0f, 0.0f, 1.0f};
+    list.Build(world, 100, 100);
+    ASSERT_EQ(list.batches().size(), 1u);
+    ASSERT_EQ(list.batches()[0].instanceCount, 5);
+    // The camera stands at z = -10: the box at -5 is nearest.
+    const float expected[] = {-5.0f, 5.0f, 12.0f, 25.0f, 40.0f};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(list.instances()[i].color.r, expected[i]) << i;
+}
+
 TEST_F(SceneDrawListTest, CamerasDrawByDepthIntoTheirViewportsWithTheirCullingMasks) {
     engine::Camera* overlay = AddCamera("Overlay", 5.0f);
     overlay->cullingMask = 1 << 5;
