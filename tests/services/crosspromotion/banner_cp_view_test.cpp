@@ -59,6 +59,9 @@ TEST_F(BannerCPViewTest, RotatesInListOrderAndStartsAgainWithAutoReset) {
     EXPECT_EQ(Shown(), "com.a");
     EXPECT_TRUE(banner->image()->gameObject().activeSelf());
     EXPECT_EQ(banner->image()->texture2D.Get(), ads[0]->image()->texture());
+    // Sampled halfway between changes: each wait starts on the frame the last one ended, so the
+    // changes drift by up to a frame each.
+    Run(2.5);
     std::vector<std::string> seen;
     for (int change = 0; change < 4; ++change) {
         Run(5.0);
@@ -71,7 +74,7 @@ TEST_F(BannerCPViewTest, WithoutAutoResetItClosesWhenTheThirdWasShownAndTheNextC
     Prepare(5, 0);
     int closed = 0;
     banner->adClosed.Add(Callback<>::Bind(&closed, [&closed] { ++closed; }));
-    Run(10.5);
+    Run(12.5);
     EXPECT_EQ(Shown(), "com.c");
     EXPECT_EQ(closed, 0);
     Run(5.0);
@@ -97,9 +100,8 @@ TEST_F(BannerCPViewTest, ATapAfterSeveralRotationsOpensOnePageAndPostponesTheNex
     Prepare(5, 1);
     int clicks = 0;
     manager->onAdClicked.Add(Callback<AdPtr>::Bind(&clicks, [&clicks](const AdPtr&) { ++clicks; }));
-    Run(15.5);  // a, b, c, a
+    Run(17.5);  // a, b, c, a
     EXPECT_EQ(Shown(), "com.a");
-    Run(2.0);
     banner->button()->onClick.Invoke();
     world.AdvanceRealtime(1.0);
     world.Step(0.1);
