@@ -68,5 +68,10 @@ inline constexpr std::string_view kReceiverDestroying = "MessageReceiver: Destro
 inline constexpr std::string_view kReceiverError = "NativeMessageReceiver: ";
 inline constexpr std::string_view kStatusKey = "status";
 inline constexpr std::string_view kDataKey = "data";
+inline constexpr std::string_view kNotJson = "the message is not JSON";
+inline constexpr std::string_view kNotObject = "the message is not a JSON object";
+inline constexpr std::string_view kMemberNotText = "member \"{0}\" is not a text";
+inline constexpr std::string_view kNoData = "the message has no \"data\"";
+inline constexpr std::string_view kNoFrontEnd = "no ad front-end";
 
 }  // namespace NativeBridgeTexts

@@ -1,9 +1,6 @@
 #include "services/native/native_message_receiver.h"
 
-#include <nlohmann/json.hpp>
-
-#include <stdexcept>
-#include <string_view>
+#include <optional>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -11,6 +8,7 @@
 #include "engine/core/scene_service.h"
 #include "services/ads/ad_event.h"
 #include "services/ads/kx_ads.h"
+#include "services/native/ad_status_message.h"
 #include "services/native/native_bridge_texts.h"
 
 namespace T = NativeBridgeTexts;
@@ -20,32 +18,26 @@ using Service = engine::SceneService<NativeMessageReceiver>;
 
 namespace {
 
-constexpr std::string_view kNoFrontEnd = "no ad front-end";
-constexpr std::string_view kNotObject = "the message is not a JSON object";
-
-// The text member `key`; a missing or non-text member raises the reader's error.
-std::string TextMember(const nlohmann::json& message, const std::string_view key) {
-    return message.at(std::string(key)).get<std::string>();
-}
-
-// Hands the message to the front-end; a failure raises the reader's error or a runtime error.
-void Dispatch(const std::string& data) {
-    const nlohmann::json message = nlohmann::json::parse(data);
-    if (!message.is_object()) throw std::runtime_error(std::string(kNotObject));
-    if (!message.contains(T::kStatusKey)) return;
-    const std::string status = TextMember(message, T::kStatusKey);
+// The failure's message, or empty when the message was handed on or is not for the front-end.
+std::string Dispatch(const std::string& text) {
+    std::string error;
+    const std::optional<AdStatusMessage> message = AdStatusMessage::Parse(text, error);
+    if (!message) return error;
+    if (!message->status) return {};
+    const std::string& status = *message->status;
     const bool rewarded = status == AdListenerEventName(AdListenerEvent::AD_REWARD_RECEIVED);
     const bool closed = status == AdListenerEventName(AdListenerEvent::AD_REWARD_NOT_GIVEN) ||
                         status == AdListenerEventName(AdListenerEvent::AD_NOT_SHOWED);
-    if (!rewarded && !closed) return;
-    const std::string payload = TextMember(message, T::kDataKey);
+    if (!rewarded && !closed) return {};
+    if (!message->data) return std::string(T::kNoData);
     KxLib::KxAds* const ads = KxLib::KxAds::instance();
-    if (!ads) throw std::runtime_error(std::string(kNoFrontEnd));
+    if (!ads) return std::string(T::kNoFrontEnd);
     if (rewarded) {
-        ads->onAdRewardedSuccess(payload);
+        ads->onAdRewardedSuccess(*message->data);
     } else {
-        ads->onAdRewardedClosedResult(payload);
+        ads->onAdRewardedClosedResult(*message->data);
     }
+    return {};
 }
 
 }  // namespace
@@ -71,9 +63,6 @@ void NativeMessageReceiver::OnDestroy() {
 }
 
 void NativeMessageReceiver::receive(const std::string& data) {
-    try {
-        Dispatch(data);
-    } catch (const std::exception& failure) {
-        engine::Log::Error(std::string(T::kReceiverError).append(failure.what()));
-    }
+    const std::string failure = Dispatch(data);
+    if (!failure.empty()) engine::Log::Error(std::string(T::kReceiverError).append(failure));
 }
