@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "support/data_folder.h"
 
 namespace {
 
@@ -50,6 +54,18 @@ TEST(AdNetworkIds, TestDevicesAreJoinedInOrder) {
         {{"", "x"}, "#x"},
     };
     for (const auto& [devices, expected] : cases) EXPECT_EQ(AdNetworkIds::SerializeTestDevices(devices), expected);
+}
+
+TEST(AdNetworkIds, PlacementsComeFromTheEditorData) {
+    engine::RegisterComponent<AdNetworkIds>();
+    test::DataFolder data;
+    data.Write("Prefabs/AdIds.json", R"({"name": "AdIds", "components": [{"type": "KxLib.Ads.AdNetworkIds", "fields": {
+        "m_placements": [{"m_placementId": 4, "m_networks": [{"m_name": 6, "m_id": "rw-1"}]},
+                         {"m_placementId": 2, "m_networks": []}]}}]})");
+    engine::World world;
+    const engine::GameObject* const ids = world.resources().LoadTemplate("Prefabs/AdIds");
+    ASSERT_NE(ids, nullptr);
+    EXPECT_EQ(ids->GetComponent<AdNetworkIds>()->SerializeAdPlacements(), "2#Rewarded#1#vungle#rw-1#Banner#0");
 }
 
 }  // namespace
