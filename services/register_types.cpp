@@ -1,7 +1,9 @@
 #include "services/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "services/ads/ad_network_ids.h"
 #include "services/ads/kx_ads.h"
+#include "services/ads/sayollo_config.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/analytics/analytics_fps.h"
 #include "services/analytics/kx_analytics.h"
@@ -22,6 +24,14 @@
 #include "services/launcher/app_tracking_manager.h"
 #include "services/launcher/game_launcher.h"
 #include "services/log/log_manager.h"
+#include "services/native/kx_language_native.h"
+#include "services/native/kx_native_feedback.h"
+#include "services/native/kx_native_language_bridge.h"
+#include "services/native/kx_native_prompt_service.h"
+#include "services/native/kx_native_share.h"
+#include "services/native/kx_push_notification_service.h"
+#include "services/native/kx_social_utils.h"
+#include "services/native/native_message_receiver.h"
 #include "services/notifications/notification_scheduler.h"
 #include "services/notifications/notifications_adapter.h"
 #include "services/push/push_manager.h"
@@ -65,4 +75,14 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<ZK::GPGS::SocialManager>();
     engine::RegisterComponent<ZK::GPGS::GPGSAuthentication>();
     engine::RegisterComponent<ZK::GPGS::InstantiateICloud>();
+    engine::RegisterComponent<KxNativeLanguageBridge>();
+    engine::RegisterComponent<KxNativeShare>();
+    engine::RegisterComponent<KxNativeFeedback>();
+    engine::RegisterComponent<KxLanguageNative>();
+    engine::RegisterComponent<KxNativePromptService>();
+    engine::RegisterComponent<KxSocialUtils>();
+    engine::RegisterComponent<KxPushNotificationService>();
+    engine::RegisterComponent<NativeMessageReceiver>();
+    engine::RegisterComponent<KxLib::Ads::AdNetworkIds>();
+    engine::RegisterComponent<SayolloConfig>();
 }

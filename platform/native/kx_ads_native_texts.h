@@ -69,6 +69,18 @@ inline constexpr std::string_view kOnMoreGamesLower = "onMoreGames";
 inline constexpr std::string_view kSetAdsEnabledLower = "setAdsEnabled";
 inline constexpr std::string_view kIsAdsEnabledLower = "isAdsEnabled";
 inline constexpr std::string_view kIsRewardedAdAvailableToShowLower = "isRewardedAdAvailableToShow";
+inline constexpr std::string_view kOnPauseLower = "onPause";
+inline constexpr std::string_view kOnResumeLower = "onResume";
+inline constexpr std::string_view kOnStartLower = "onStart";
+inline constexpr std::string_view kOnDestroyLower = "onDestroy";
+inline constexpr std::string_view kOnStopLower = "onStop";
+inline constexpr std::string_view kIsInitializedLower = "isInitialized";
+inline constexpr std::string_view kInitializeLower = "initialize";
+// Renames the scene object an initialised layer answers.
+inline constexpr std::string_view kSetGameObjectNameLower = "setGameObjectName";
+inline constexpr std::string_view kShowInterstitialByNetworkIdLower = "showInterstitialByNetworkId";
+inline constexpr std::string_view kShowRewardedAdByNetworkIdLower = "showRewardedAdbyNetworkId";
+inline constexpr std::string_view kShowRewardedAdLower = "showRewardedAd";
 
 // Messages to the receiving object, each with one text.
 inline constexpr std::string_view kOnAdLoadClosedResult = "onAdLoadClosedResult";

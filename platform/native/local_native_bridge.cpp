@@ -21,6 +21,9 @@ NativeResult EmptyOf(const NativeResultType type) {
 
 NativeResult LocalNativeBridge::Call(const NativeCall& call, const NativeResultType resultType) {
     m_calls.push_back(call);
+    if (const auto failure = m_failures.find(call.method); failure != m_failures.end()) {
+        throw NativeBridgeError(failure->second);
+    }
     if (const auto answer = m_answers.find(call.method); answer != m_answers.end()) return answer->second;
     NativeResult answer;
     if (call.className == KxAdsNativeTexts::kClassName && m_adLayer.Answer(call, answer)) return answer;
@@ -30,6 +33,10 @@ NativeResult LocalNativeBridge::Call(const NativeCall& call, const NativeResultT
 
 void LocalNativeBridge::SetAnswer(const std::string_view method, NativeResult answer) {
     m_answers.insert_or_assign(std::string(method), std::move(answer));
+}
+
+void LocalNativeBridge::SetFailure(const std::string_view method, const std::string_view message) {
+    m_failures.insert_or_assign(std::string(method), std::string(message));
 }
 
 std::vector<NativeCall> LocalNativeBridge::CallsOf(const std::string_view method) const {

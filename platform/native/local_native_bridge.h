@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// The offline bridge: records every call, then answers it from the answer set for its method,
+// The offline bridge: records every call, then raises the failure set for its method, else
+// answers it from the answer set for its method,
 // else from the stand-in of its class (the ad layer's for "com.kelvo.KxAds"), else with the
 // empty value of the asked type. The notification service's stand-in answers its class.
 class LocalNativeBridge final : public NativeBridge {
@@ -24,6 +25,8 @@ public:
 
     // Fixes the answer of every later call of `method`, whatever its class.
     void SetAnswer(std::string_view method, NativeResult answer);
+    // Makes every later call of `method` raise NativeBridgeError with `message`.
+    void SetFailure(std::string_view method, std::string_view message);
 
     LocalNativeAdLayer& adLayer() { return m_adLayer; }
     LocalNotificationsService& notifications() { return m_notifications; }
@@ -36,6 +39,7 @@ private:
     LocalNativeAdLayer m_adLayer;
     LocalNotificationsService m_notifications;
     std::map<std::string, NativeResult, std::less<>> m_answers;
+    std::map<std::string, std::string, std::less<>> m_failures;
     std::vector<NativeCall> m_calls;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,9 +38,17 @@ struct NativeCall {
     bool operator==(const NativeCall&) const = default;
 };
 
+// What a failed native call raises to its caller (a missing class or method, or an error inside
+// the native layer).
+class NativeBridgeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The bridge to the app's native (Java) classes. A call answers synchronously with a result of
-// the asked type (a result of another type reads as the type's empty value); asynchronous
-// outcomes come back as messages to named scene objects (SendNativeMessage). Main thread only.
+// the asked type (a result of another type reads as the type's empty value) or raises
+// NativeBridgeError; asynchronous outcomes come back as messages to named scene objects
+// (SendNativeMessage). Main thread only.
 class NativeBridge {
 public:
     virtual ~NativeBridge() = default;

@@ -37,5 +37,7 @@ enum class AdType : std::int32_t { Banner = 2, Interstitial = 3, Rewarded = 4, N
 // The member's name ("vungle"), as the native layer takes a network; a value outside the
 // enumeration gives its number.
 std::string AdProvidersName(AdProviders network);
+// The member's name ("Interstitial"); a value outside the enumeration gives its number.
+std::string AdTypeName(AdType type);
 
 }  // namespace KxLib::Ads

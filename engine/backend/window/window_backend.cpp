@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/rendering/camera_render_system.h"
 #include "engine/rendering/gl/gl_renderer.h"
+#include "engine/rendering/screen_capture.h"
 
 namespace engine {
 
@@ -38,7 +39,10 @@ WindowBackend::WindowBackend(const std::int32_t seed)
     : Backend(seed),
       m_sdlInput(std::make_unique<SdlInput>(world(), world().input())),
       m_audioOutput(std::make_unique<SdlAudioOutput>()),
-      m_debugGui(std::make_unique<ImGuiLayer>()) {}
+      m_debugGui(std::make_unique<ImGuiLayer>()) {
+    // Screenshots the game asks for are of the frame last drawn.
+    world().services().Get<ScreenCapture>().SetSource([this] { return Capture(); });
+}
 
 std::unique_ptr<WindowBackend> WindowBackend::TryCreate(const WindowOptions& options, const std::int32_t seed) {
     if (!DisplayNamed()) {

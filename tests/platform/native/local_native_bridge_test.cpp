@@ -52,3 +52,26 @@ TEST(LocalNativeBridge, EachWorldHasItsOwnDefaultBridgeAndReachability) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocalNativeBridge, AFailureSetForAMethodIsRaisedToTheCallerAfterTheCallIsRecorded) {
+    engine::World world;
+    platform::LocalNativeBridge bridge;
+    const auto installed = world.services().Install<platform::NativeBridge>(bridge);
+    const engine::World::Scope scope(world);
+    bridge.SetAnswer("getName", std::string("answer"));
+    bridge.SetFailure("getName", "java.lang.NoSuchMethodError: getName");
+    const platform::NativeClass native("com.example.A");
+    try {
+        native.CallStaticString("getName");
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::NativeBridgeError& error) {
+        EXPECT_STREQ(error.what(), "java.lang.NoSuchMethodError: getName");
+    }
+    EXPECT_THROW(native.CallStatic("getName", {std::int32_t{1}}), platform::NativeBridgeError);
+    EXPECT_EQ(bridge.CallsOf("getName").size(), 2u);
+    EXPECT_EQ(native.CallStaticInt("other"), 0) << "other methods still answer";
+}
+
+}  // namespace
