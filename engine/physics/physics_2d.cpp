@@ -48,12 +48,14 @@ int Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction, std::
     const float reach = length > 0.0f ? maxDistance : 0.0f;
     for (Collider2D* const collider : m_colliders) {
         if (!InMask(*collider, layerMask)) continue;
-        if (const std::optional<RayEntry2D> entry = collider->Raycast(origin, unit, reach)) {
-            hits.push_back({collider, origin + unit * entry->distance, entry->normal, entry->distance});
+        const std::optional<RayEntry2D> entry = collider->Raycast(origin, unit, reach);
+        if (!entry) continue;
+        hits.push_back({collider, origin + unit * entry->distance, entry->normal, entry->distance});
+        // Insertion keeps equal distances in enable order without the buffer a stable sort takes.
+        for (auto hit = hits.end() - 1; hit != hits.begin() && (hit - 1)->distance > hit->distance; --hit) {
+            std::iter_swap(hit, hit - 1);
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return static_cast<int>(hits.size());
 }
 

@@ -76,6 +76,7 @@ inline constexpr std::string_view kInfoButton = "InfoButton";
 inline constexpr std::string_view kOnUnscaledCollisionEnter = "OnUnscaledCollisionEnter";
 inline constexpr std::string_view kOnUnscaledCollisionStay = "OnUnscaledCollisionStay";
 inline constexpr std::string_view kOnUnscaledCollisionExit = "OnUnscaledCollisionExit";
+inline constexpr std::string_view kLogContactHandlerMismatch = "-- CrossPromotion -- A contact handler does not take a contact: ";
 
 // The bubble view.
 inline constexpr std::string_view kBubbleMode = "cross_promo_mode";

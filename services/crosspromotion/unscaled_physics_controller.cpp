@@ -84,12 +84,12 @@ void UnscaledPhysicsController::Step() {
     m_Collisions.insert(m_Collisions.end(), m_began.begin(), m_began.end());
     // Reports: Enter, then Exit, then Stay; a destroyed receiver is skipped.
     for (const UnscaledCollision& contact : m_began) {
-        if (const UnscaledPhysicsObject* const body = contact.thisObject()) body->SendUnscaledCollisionEnter(contact);
+        if (UnscaledPhysicsObject* const body = contact.thisObject()) body->SendUnscaledCollisionEnter(contact);
     }
     for (const UnscaledCollision& contact : m_ended) {
-        if (const UnscaledPhysicsObject* const body = contact.thisObject()) body->SendUnscaledCollisionExit(contact);
+        if (UnscaledPhysicsObject* const body = contact.thisObject()) body->SendUnscaledCollisionExit(contact);
     }
     for (const UnscaledCollision& contact : m_continuing) {
-        if (const UnscaledPhysicsObject* const body = contact.thisObject()) body->SendUnscaledCollisionStay(contact);
+        if (UnscaledPhysicsObject* const body = contact.thisObject()) body->SendUnscaledCollisionStay(contact);
     }
 }

@@ -2,11 +2,17 @@
 
 #include <any>
 #include <array>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/call_by_name.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -133,14 +139,31 @@ void UnscaledPhysicsObject::AddFallback(const engine::Collider2D& target, Unscal
     contacts.emplace_back(transform().position(), target.transform().forward(), other, *this);
 }
 
-void UnscaledPhysicsObject::SendUnscaledCollisionEnter(const UnscaledCollision& contact) const {
-    gameObject().SendMessage(T::kOnUnscaledCollisionEnter, std::any(contact));
+void UnscaledPhysicsObject::FindHandlers() {
+    const std::array<std::string_view, 3> names{T::kOnUnscaledCollisionEnter, T::kOnUnscaledCollisionStay,
+                                                T::kOnUnscaledCollisionExit};
+    for (std::size_t report = 0; report < names.size(); ++report) {
+        for (const std::unique_ptr<engine::Component>& component : gameObject().components()) {
+            if (const engine::MethodInfo* const method = engine::FindMethodByName(*component, names[report], 1)) {
+                m_handlers[report].push_back({component.get(), method});
+            }
+        }
+    }
+    m_handlersFound = true;
 }
 
-void UnscaledPhysicsObject::SendUnscaledCollisionStay(const UnscaledCollision& contact) const {
-    gameObject().SendMessage(T::kOnUnscaledCollisionStay, std::any(contact));
-}
-
-void UnscaledPhysicsObject::SendUnscaledCollisionExit(const UnscaledCollision& contact) const {
-    gameObject().SendMessage(T::kOnUnscaledCollisionExit, std::any(contact));
+void UnscaledPhysicsObject::Deliver(const Report report, const UnscaledCollision& contact) {
+    if (!m_handlersFound) FindHandlers();
+    if (UnscaledCollision* const kept = std::any_cast<UnscaledCollision>(&m_argument)) {
+        *kept = contact;
+    } else {
+        m_argument = contact;
+    }
+    const std::span<const std::any> arguments(&m_argument, 1);
+    for (const Handler& handler : m_handlers[report]) {
+        engine::Component* const component = handler.component.Get();
+        if (component && !handler.method->call(*component, arguments)) {
+            engine::Log::Warning(std::string(T::kLogContactHandlerMismatch) + std::string(component->TypeName()));
+        }
+    }
 }

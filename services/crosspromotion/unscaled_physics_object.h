@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -13,6 +15,7 @@
 namespace engine {
 class CircleCollider2D;
 class Collider2D;
+struct MethodInfo;
 }  // namespace engine
 
 // A body of the cross-promotion's own physics: it damps its velocity at a rate of 1 per second
@@ -50,11 +53,20 @@ public:
                           std::vector<UnscaledCollision>& contacts);
 
     // The contact to every handler "OnUnscaledCollisionEnter" (Stay, Exit) on the body's object.
-    void SendUnscaledCollisionEnter(const UnscaledCollision& contact) const;
-    void SendUnscaledCollisionStay(const UnscaledCollision& contact) const;
-    void SendUnscaledCollisionExit(const UnscaledCollision& contact) const;
+    // The handlers are looked up by name at the first report and kept.
+    void SendUnscaledCollisionEnter(const UnscaledCollision& contact) { Deliver(kEnter, contact); }
+    void SendUnscaledCollisionStay(const UnscaledCollision& contact) { Deliver(kStay, contact); }
+    void SendUnscaledCollisionExit(const UnscaledCollision& contact) { Deliver(kExit, contact); }
 
 private:
+    enum Report : std::size_t { kEnter = 0, kStay = 1, kExit = 2 };
+    struct Handler {
+        engine::Ref<engine::Component> component;
+        const engine::MethodInfo* method;
+    };
+
+    void Deliver(Report report, const UnscaledCollision& contact);
+    void FindHandlers();
     // The first hit on `target` of a ray over `distance` on target's layer, as a contact.
     bool CastAt(const engine::Vector2& origin, const engine::Vector2& direction, float distance,
                 const engine::Collider2D& target, UnscaledPhysicsObject& other, std::vector<UnscaledCollision>& contacts);
@@ -64,4 +76,7 @@ private:
     engine::Ref<engine::Collider2D> m_Collider;
     bool m_colliderLooked = false;
     std::vector<engine::RaycastHit2D> m_hits;  // reused by every cast
+    std::array<std::vector<Handler>, 3> m_handlers;
+    bool m_handlersFound = false;
+    std::any m_argument;  // the contact handed to the handlers, reused so a report allocates nothing
 };
