@@ -10,12 +10,18 @@
 #include "services/analytics/kx_server_standalone.h"
 #include "services/consent/gui_ccpa.h"
 #include "services/crosspromotion/acp_view.h"
+#include "services/crosspromotion/background_controller.h"
 #include "services/crosspromotion/banner_cp_view.h"
+#include "services/crosspromotion/bubble_controller.h"
+#include "services/crosspromotion/bubble_cp_view.h"
+#include "services/crosspromotion/collider_auto_resize_ui.h"
 #include "services/crosspromotion/cross_promotion_analytics.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/crosspromotion/double_view.h"
 #include "services/crosspromotion/interstitial_cp_view.h"
 #include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
+#include "services/crosspromotion/unscaled_physics_controller.h"
+#include "services/crosspromotion/unscaled_physics_object.h"
 #include "services/consent/gui_gdpr.h"
 #include "services/consent/privacy_manager.h"
 #include "services/firebase/firebase_cloud_messaging_manager.h"
@@ -72,6 +78,12 @@ void RegisterServicesTypes() {
     engine::RegisterComponent<CrossPromotionManager>();
     engine::RegisterComponent<KxAdsCrossPromotionProxy>();
     engine::RegisterComponent<CrossPromotionAnalytics>();
+    engine::RegisterComponent<UnscaledPhysicsObject>();
+    engine::RegisterComponent<UnscaledPhysicsController>();
+    engine::RegisterComponent<CrossPromotion::ColliderAutoResizeUI>();
+    engine::RegisterComponent<BubbleController>();
+    engine::RegisterComponent<BackgroundController>();
+    engine::RegisterComponent<BubbleCPView>();
     engine::RegisterComponent<ZK::GPGS::SocialManager>();
     engine::RegisterComponent<ZK::GPGS::GPGSAuthentication>();
     engine::RegisterComponent<ZK::GPGS::InstantiateICloud>();

@@ -18,13 +18,15 @@ bool BoxCollider2D::OverlapPoint(const Vector2& point) const {
     return point.x >= box.min().x && point.x <= box.max().x && point.y >= box.min().y && point.y <= box.max().y;
 }
 
-std::optional<float> BoxCollider2D::RayDistance(const Vector2& origin, const Vector2& direction,
-                                                const float maxDistance) const {
-    if (OverlapPoint(origin)) return 0.0f;
+std::optional<RayEntry2D> BoxCollider2D::Raycast(const Vector2& origin, const Vector2& direction,
+                                                 const float maxDistance) const {
+    if (OverlapPoint(origin)) return RayEntry2D{0.0f, -direction};
     const Bounds box = bounds();
-    // Slabs: the ray is inside the box between the latest entry and the earliest exit.
+    // Slabs: the ray is inside the box between the latest entry and the earliest exit; the
+    // face of the latest entry is the one it meets.
     float enter = 0.0f;
     float exit = maxDistance;
+    Vector2 normal{0.0f};
     for (int axis = 0; axis < 2; ++axis) {
         const float low = box.min()[axis];
         const float high = box.max()[axis];
@@ -34,11 +36,15 @@ std::optional<float> BoxCollider2D::RayDistance(const Vector2& origin, const Vec
         }
         const float near = (low - origin[axis]) / direction[axis];
         const float far = (high - origin[axis]) / direction[axis];
-        enter = std::max(enter, std::min(near, far));
+        if (std::min(near, far) >= enter) {
+            enter = std::min(near, far);
+            normal = Vector2(0.0f);
+            normal[axis] = direction[axis] > 0.0f ? -1.0f : 1.0f;
+        }
         exit = std::min(exit, std::max(near, far));
     }
     if (enter > exit) return std::nullopt;
-    return enter;
+    return RayEntry2D{enter, normal};
 }
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {

@@ -14,7 +14,7 @@ public:
 
     Bounds bounds() const override;
     bool OverlapPoint(const Vector2& point) const override;
-    std::optional<float> RayDistance(const Vector2& origin, const Vector2& direction, float maxDistance) const override;
+    std::optional<RayEntry2D> Raycast(const Vector2& origin, const Vector2& direction, float maxDistance) const override;
 
     static void Describe(TypeBuilder<BoxCollider2D>& type);
 

@@ -23,19 +23,21 @@ bool CircleCollider2D::OverlapPoint(const Vector2& point) const {
     return glm::dot(away, away) <= radius * radius;
 }
 
-std::optional<float> CircleCollider2D::RayDistance(const Vector2& origin, const Vector2& direction,
-                                                   const float maxDistance) const {
+std::optional<RayEntry2D> CircleCollider2D::Raycast(const Vector2& origin, const Vector2& direction,
+                                                    const float maxDistance) const {
     const Vector2 toOrigin = origin - worldCenter();
     const float radius = worldRadius();
     const float outside = glm::dot(toOrigin, toOrigin) - radius * radius;
-    if (outside <= 0.0f) return 0.0f;
+    if (outside <= 0.0f) return RayEntry2D{0.0f, -direction};
     // |toOrigin + t direction| = radius with a unit direction: t^2 + 2 b t + outside = 0.
     const float b = glm::dot(toOrigin, direction);
     const float discriminant = b * b - outside;
     if (b > 0.0f || discriminant < 0.0f) return std::nullopt;
     const float distance = -b - std::sqrt(discriminant);
     if (distance > maxDistance) return std::nullopt;
-    return distance;
+    // A circle of radius 0 is met only at its centre, head on.
+    const Vector2 out = toOrigin + direction * distance;
+    return RayEntry2D{distance, radius > 0.0f ? out / radius : -direction};
 }
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+// Where a 2D ray enters a shape.
+struct RayEntry2D {
+    float distance = 0.0f;
+    Vector2 normal{0.0f};
+};
+
 // Base of the 2D circle and box colliders, which live in the xy plane of the world: the shape's
 // centre is the object's transform applied to `offset` (z dropped), its size grows with the
 // object's scale in x and y, and rotation is ignored (boxes stay axis-aligned). An enabled
@@ -29,9 +35,10 @@ public:
     virtual Bounds bounds() const = 0;
     // The point is inside the shape or on its edge.
     virtual bool OverlapPoint(const Vector2& point) const = 0;
-    // Where a ray with a unit direction enters the shape: its distance, 0 when it starts
-    // inside; absent when it misses within maxDistance.
-    virtual std::optional<float> RayDistance(const Vector2& origin, const Vector2& direction, float maxDistance) const = 0;
+    // Where a ray with a unit direction enters the shape: its distance and the surface normal
+    // there (distance 0 and the reversed direction when it starts inside); absent when it
+    // misses within maxDistance.
+    virtual std::optional<RayEntry2D> Raycast(const Vector2& origin, const Vector2& direction, float maxDistance) const = 0;
 
     static void Describe(TypeBuilder<Collider2D>& type);
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 
@@ -26,10 +27,17 @@ void Physics2D::Remove(const Collider2D& collider) {
 }
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, const int layerMask) const {
+    Collider2D* nearest = nullptr;
+    float nearestDepth = 0.0f;
     for (Collider2D* const collider : m_colliders) {
-        if (InMask(*collider, layerMask) && collider->OverlapPoint(point)) return collider;
+        if (!InMask(*collider, layerMask) || !collider->OverlapPoint(point)) continue;
+        const float depth = collider->transform().position().z;
+        if (!nearest || depth < nearestDepth) {
+            nearest = collider;
+            nearestDepth = depth;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 int Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction, std::vector<RaycastHit2D>& hits,
@@ -40,12 +48,14 @@ int Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction, std::
     const float reach = length > 0.0f ? maxDistance : 0.0f;
     for (Collider2D* const collider : m_colliders) {
         if (!InMask(*collider, layerMask)) continue;
-        if (const std::optional<float> distance = collider->RayDistance(origin, unit, reach)) {
-            hits.push_back({collider, origin + unit * *distance, *distance});
+        const std::optional<RayEntry2D> entry = collider->Raycast(origin, unit, reach);
+        if (!entry) continue;
+        hits.push_back({collider, origin + unit * entry->distance, entry->normal, entry->distance});
+        // Insertion keeps equal distances in enable order without the buffer a stable sort takes.
+        for (auto hit = hits.end() - 1; hit != hits.begin() && (hit - 1)->distance > hit->distance; --hit) {
+            std::iter_swap(hit, hit - 1);
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return static_cast<int>(hits.size());
 }
 

@@ -13,10 +13,12 @@ class Collider2D;
 class World;
 
 // One hit of a 2D ray: the collider, where the ray entered it (its origin when it starts
-// inside) and how far it travelled.
+// inside), the collider's surface normal there (pointing out of it; the reversed ray direction
+// when it starts inside) and how far it travelled.
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
     Vector2 point{0.0f};
+    Vector2 normal{0.0f};
     float distance = 0.0f;
 };
 
@@ -31,7 +33,8 @@ public:
     // The 2D physics of World::Current().
     static Physics2D& Current();
 
-    // The first collider that holds the point, or null.
+    // The collider that holds the point nearest the viewer (the lowest world z of its object;
+    // among equals the first enabled), or null.
     Collider2D* OverlapPoint(const Vector2& point, int layerMask = Layers::kAllLayers) const;
     // Every collider the ray meets within maxDistance, nearest first; replaces the contents of
     // hits and returns their number. A zero direction meets only colliders holding the origin.

@@ -41,6 +41,9 @@ public:
     engine::Camera* camera() const { return m_Camera.Get(); }
     void SetCamera(engine::Camera* const camera) { m_Camera = camera; }
 
+    // Puts the entry's picture (none without one) on the image.
+    static void SetPicture(engine::ui::RawImage& image, const CrossPromotionAd* ad);
+
     CallbackEvent<> adClosed;
 
 protected:
@@ -50,8 +53,6 @@ protected:
     static int GetIntProperty(std::string_view property);
     // The remote switch "cross_promotion_auto_reset": on when exactly 1.
     static bool ReadAutoReset();
-    // Puts the entry's picture (none without one) on the image.
-    static void SetPicture(engine::ui::RawImage& image, const CrossPromotionAd* ad);
 
 private:
     engine::ui::Button* ButtonAt(const engine::Vector2& position) const;

@@ -72,4 +72,17 @@ inline constexpr std::string_view kInstallButton = "InstallButton";
 inline constexpr std::string_view kCloseButton = "CloseButton";
 inline constexpr std::string_view kInfoButton = "InfoButton";
 
+// The unscaled physics' contact handlers.
+inline constexpr std::string_view kOnUnscaledCollisionEnter = "OnUnscaledCollisionEnter";
+inline constexpr std::string_view kOnUnscaledCollisionStay = "OnUnscaledCollisionStay";
+inline constexpr std::string_view kOnUnscaledCollisionExit = "OnUnscaledCollisionExit";
+inline constexpr std::string_view kLogContactHandlerMismatch = "-- CrossPromotion -- A contact handler does not take a contact: ";
+
+// The bubble view.
+inline constexpr std::string_view kBubbleMode = "cross_promo_mode";
+inline constexpr std::string_view kBubbleName = "Bubble";
+inline constexpr std::string_view kBackgroundName = "background";
+inline constexpr std::string_view kAnimatorState = "state";
+inline constexpr std::string_view kLogBubbleWithoutController = "-- CrossPromotion -- The bubble template has no BubbleController";
+
 }  // namespace CrossPromotionTexts

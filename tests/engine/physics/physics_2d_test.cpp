@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -75,6 +78,20 @@ TEST_F(Physics2DTest, PointQueriesSeeOnlyEnabledCollidersOnTheMaskedLayers) {
     EXPECT_EQ(physics.OverlapPoint({0.0f, 0.0f}), nullptr);
 }
 
+TEST_F(Physics2DTest, PointQueriesAnswerTheColliderNearestTheViewer) {
+    engine::BoxCollider2D* const back = Box({0.0f, 0.0f, 2.0f}, {10.0f, 10.0f});
+    engine::CircleCollider2D* const middle = Circle({1.0f, 0.0f, 0.0f}, 1.0f);
+    engine::BoxCollider2D* const front = Box({1.5f, 0.0f, -1.0f}, {1.0f, 1.0f});
+    engine::BoxCollider2D* const sameDepth = Box({1.0f, 0.0f, 0.0f}, {0.2f, 0.2f});
+    EXPECT_EQ(physics.OverlapPoint({1.5f, 0.0f}), front);
+    EXPECT_EQ(physics.OverlapPoint({0.95f, 0.0f}), middle) << "equal depths: the first enabled";
+    EXPECT_EQ(physics.OverlapPoint({0.3f, 0.0f}), middle);
+    EXPECT_EQ(physics.OverlapPoint({-3.0f, 4.0f}), back);
+    middle->SetEnabled(false);
+    EXPECT_EQ(physics.OverlapPoint({0.95f, 0.0f}), sameDepth);
+    EXPECT_EQ(physics.OverlapPoint({1.5f, 0.0f}, 1 << 3), nullptr);
+}
+
 TEST_F(Physics2DTest, RaysListEveryHitNearestFirstWithinReachAndMask) {
     engine::CircleCollider2D* const far = Circle({10.0f, 0.0f, 0.0f}, 1.0f);
     engine::BoxCollider2D* const near = Box({4.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
@@ -100,6 +117,46 @@ TEST_F(Physics2DTest, RaysListEveryHitNearestFirstWithinReachAndMask) {
     EXPECT_EQ(physics.RaycastAll({4.0f, 3.0f}, {0.0f, -1.0f}, hits, 100.0f, all), 1);
     EXPECT_FLOAT_EQ(hits[0].distance, 2.0f);
     EXPECT_EQ(physics.RaycastAll({20.0f, 0.0f}, {0.0f, 0.0f}, hits, 100.0f, all), 0) << "a zero ray outside everything";
+}
+
+TEST_F(Physics2DTest, HitsCarryTheSurfaceNormalOfTheFaceTheyMeet) {
+    engine::BoxCollider2D* const box = Box({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    engine::CircleCollider2D* const circle = Circle({10.0f, 0.0f, 0.0f}, 1.0f, 1);
+    struct Case {
+        glm::vec2 origin;
+        glm::vec2 direction;
+        int layerMask;
+        engine::Collider2D* expected;
+        glm::vec2 point;
+        glm::vec2 normal;
+    };
+    const Case cases[] = {
+        {{-5.0f, 0.5f}, {1.0f, 0.0f}, 1, box, {-1.0f, 0.5f}, {-1.0f, 0.0f}},
+        {{5.0f, -0.5f}, {-1.0f, 0.0f}, 1, box, {1.0f, -0.5f}, {1.0f, 0.0f}},
+        {{0.5f, -3.0f}, {0.0f, 1.0f}, 1, box, {0.5f, -1.0f}, {0.0f, -1.0f}},
+        {{-0.5f, 4.0f}, {0.0f, -1.0f}, 1, box, {-0.5f, 1.0f}, {0.0f, 1.0f}},
+        {{-3.0f, -2.0f}, {1.0f, 1.0f}, 1, box, {-1.0f, 0.0f}, {-1.0f, 0.0f}},
+        {{0.0f, 0.0f}, {0.0f, 1.0f}, 1, box, {0.0f, 0.0f}, {0.0f, -1.0f}},
+        {{5.0f, 0.0f}, {1.0f, 0.0f}, 2, circle, {9.0f, 0.0f}, {-1.0f, 0.0f}},
+        {{10.0f, 5.0f}, {0.0f, -1.0f}, 2, circle, {10.0f, 1.0f}, {0.0f, 1.0f}},
+        {{10.0f, 0.5f}, {1.0f, 0.0f}, 2, circle, {10.0f, 0.5f}, {-1.0f, 0.0f}},
+    };
+    std::vector<engine::RaycastHit2D> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y << " -> " << c.direction.x << "," << c.direction.y);
+        ASSERT_EQ(physics.RaycastAll(c.origin, c.direction, hits, 100.0f, c.layerMask), 1);
+        EXPECT_EQ(hits[0].collider, c.expected);
+        EXPECT_NEAR(hits[0].point.x, c.point.x, 1e-5f);
+        EXPECT_NEAR(hits[0].point.y, c.point.y, 1e-5f);
+        EXPECT_NEAR(hits[0].normal.x, c.normal.x, 1e-5f);
+        EXPECT_NEAR(hits[0].normal.y, c.normal.y, 1e-5f);
+    }
+    engine::CircleCollider2D* const slanted = Circle({0.0f, 20.0f, 0.0f}, 2.0f, 3);
+    ASSERT_EQ(physics.RaycastAll({-10.0f, 21.0f}, {1.0f, 0.0f}, hits, 100.0f, 1 << 3), 1);
+    EXPECT_EQ(hits[0].collider, slanted);
+    EXPECT_NEAR(glm::length(hits[0].normal), 1.0f, 1e-5f);
+    EXPECT_NEAR(hits[0].normal.x, -std::sqrt(3.0f) / 2.0f, 1e-5f) << "radial at the entry point";
+    EXPECT_NEAR(hits[0].normal.y, 0.5f, 1e-5f);
 }
 
 }  // namespace
