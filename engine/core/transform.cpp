@@ -4,7 +4,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -12,10 +11,22 @@
 
 namespace engine {
 
+// Translation * rotation * scale, composed directly: the same values as the three matrix
+// products, without the products.
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 local = glm::mat4_cast(m_localRotation);
+    local[0] *= m_localScale.x;
+    local[1] *= m_localScale.y;
+    local[2] *= m_localScale.z;
+    local[3] = glm::vec4(m_localPosition, 1.0f);
+    return local;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                            glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+    if (m_worldMatrixVersion == s_poseVersion) return m_worldMatrix;
+    m_worldMatrix = m_parent ? m_parent->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    m_worldMatrixVersion = s_poseVersion;
+    return m_worldMatrix;
 }
 
 glm::vec3 Transform::position() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -96,9 +97,16 @@ private:
     friend class GameObject;
 
     void Moved() {
+        PosesChanged();
         if (m_watched) NotifyMoved();
     }
     void NotifyMoved() const;
+    // Every change of a local pose or of the hierarchy outdates every cached world matrix: one
+    // counter, so that a change costs nothing more and queries between changes reuse the matrices.
+    static void PosesChanged() { ++s_poseVersion; }
+    glm::mat4 LocalMatrix() const;
+
+    static inline std::uint64_t s_poseVersion = 1;
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;
@@ -107,6 +115,8 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     bool m_watched = false;  // this object or a descendant is watched
+    mutable glm::mat4 m_worldMatrix{1.0f};
+    mutable std::uint64_t m_worldMatrixVersion = 0;  // the pose version m_worldMatrix was made at
 };
 
 }  // namespace engine

@@ -223,6 +223,7 @@ void World::Spawn(GameObject& root, Transform* parent, Scene* scene) {
 }
 
 void World::Link(GameObject& root, Transform* parent, Scene* scene) {
+    Transform::PosesChanged();
     if (parent) {
         root.m_transform.m_parent = parent;
         parent->m_children.push_back(&root.m_transform);
@@ -392,6 +393,7 @@ void World::ReleaseObject(GameObject& object) {
 // ---- Hierarchy ------------------------------------------------------------------------------
 
 void World::AttachToScene(GameObject& root, Scene& scene) {
+    Transform::PosesChanged();
     root.m_transform.m_parent = nullptr;
     scene.m_roots.push_back(&root);
     SetSceneRecursive(root, &scene);
@@ -404,6 +406,7 @@ void World::DetachFromParentOrScene(GameObject& object) {
         std::erase(object.m_scene->m_roots, &object);
     }
     object.m_transform.m_parent = nullptr;
+    Transform::PosesChanged();
 }
 
 void World::SetSceneRecursive(GameObject& object, Scene* scene) {

@@ -26,6 +26,7 @@ GameObject* World::CloneNode(const GameObject& source, Transform* parent, CloneM
     transform.m_localPosition = source.m_transform.m_localPosition;
     transform.m_localRotation = source.m_transform.m_localRotation;
     transform.m_localScale = source.m_transform.m_localScale;
+    Transform::PosesChanged();
     if (parent) {
         transform.m_parent = parent;
         parent->m_children.push_back(&transform);
