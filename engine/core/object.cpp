@@ -9,6 +9,6 @@ int g_nextInstanceId = 1;
 Object::Object() : m_instanceId(g_nextInstanceId++), m_alive(std::make_shared<bool>(true)) {}
 
 // Watchers of an object freed without going through its owner see it gone too.
-Object::~Object() { *m_alive = false; }
+Object::~Object() { MarkDestroyed(); }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
     LifeToken() = default;
 
     bool expired() const { return !m_alive || !*m_alive; }
+    // How many objects have died in this process so far: a holder that saw its tokens alive when
+    // the count stood at N knows they all still live while it stays N.
+    static std::uint64_t Deaths() { return s_deaths; }
     void reset() { m_alive.reset(); }
     // The flag itself, true while the object lives: valid while this token is kept, null when
     // empty. For holders that read it in a hot loop.
@@ -26,6 +29,7 @@ private:
     friend class Object;
     explicit LifeToken(std::shared_ptr<const bool> alive) : m_alive(std::move(alive)) {}
 
+    static inline std::uint64_t s_deaths = 0;
     std::shared_ptr<const bool> m_alive;
 };
 
@@ -49,7 +53,11 @@ public:
 
 protected:
     // Called once by the owner when destruction takes effect; handles read null from here on.
-    void MarkDestroyed() { *m_alive = false; }
+    void MarkDestroyed() {
+        if (!*m_alive) return;
+        *m_alive = false;
+        ++LifeToken::s_deaths;
+    }
 
 private:
     friend class World;

@@ -2,7 +2,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,8 +34,11 @@ public:
         const bool* alive;
     };
     // Calls, in order, each call of a run whose target lives; every call of the run comes from a
-    // binding with this invoker. A handler that throws stops the run.
-    using Invoker = void (*)(std::span<const Call> calls, Param<Args>... args);
+    // binding with this invoker. While the process's death count equals `allAliveAt`, every target
+    // of the run is known to live and no flag is read. A handler that throws stops the run.
+    using Invoker = void (*)(const Call* calls, std::size_t count, std::uint64_t allAliveAt, Param<Args>... args);
+    // An `allAliveAt` that the death count never reaches: every call reads its target's flag.
+    static constexpr std::uint64_t kLivenessUnknown = std::numeric_limits<std::uint64_t>::max();
 
     // A member function bound to its object: Callback<float>::Bind<&Runner::OnDistance>(this).
     template <auto Method, class Target>
@@ -86,7 +91,7 @@ public:
         return *this;
     }
 
-    void operator()(Param<Args>... args) const { m_invoke(std::span(&m_call, 1), args...); }
+    void operator()(Param<Args>... args) const { m_invoke(&m_call, 1, kLivenessUnknown, args...); }
 
     // True when the target is an engine object that has been destroyed since binding.
     bool IsTargetDestroyed() const { return !*m_call.alive; }
@@ -149,24 +154,33 @@ private:
         return {};
     }
 
+    // The death count is read again after every handler, which may destroy targets; handlers
+    // that provably destroy nothing let the compiler read it once for the whole run.
+    static bool IsDead(const Call& call, const std::uint64_t allAliveAt) {
+        return engine::LifeToken::Deaths() != allAliveAt && !*call.alive;
+    }
+
     template <auto Method, class Target>
-    static void InvokeMember(const std::span<const Call> calls, Param<Args>... args) {
-        for (const Call& call : calls) {
+    static void InvokeMember(const Call* const calls, const std::size_t count, const std::uint64_t allAliveAt,
+                             Param<Args>... args) {
+        for (const Call& call : std::span(calls, count)) {
             // Only engine objects die under their bindings.
-            if (std::is_base_of_v<engine::Object, Target> && !*call.alive) continue;
+            if (std::is_base_of_v<engine::Object, Target> && IsDead(call, allAliveAt)) continue;
             std::invoke(Method, static_cast<Target*>(call.object), args...);
         }
     }
 
     template <auto Function>
-    static void InvokeFree(const std::span<const Call> calls, Param<Args>... args) {
-        for (std::size_t i = 0; i < calls.size(); ++i) std::invoke(Function, args...);
+    static void InvokeFree(const Call* /*calls*/, const std::size_t count, std::uint64_t /*allAliveAt*/,
+                           Param<Args>... args) {
+        for (std::size_t i = 0; i < count; ++i) std::invoke(Function, args...);
     }
 
     template <class Function>
-    static void InvokeFunctor(const std::span<const Call> calls, Param<Args>... args) {
-        for (const Call& call : calls) {
-            if (*call.alive) std::invoke(*static_cast<const Function*>(call.object), args...);
+    static void InvokeFunctor(const Call* const calls, const std::size_t count, const std::uint64_t allAliveAt,
+                              Param<Args>... args) {
+        for (const Call& call : std::span(calls, count)) {
+            if (!IsDead(call, allAliveAt)) std::invoke(*static_cast<const Function*>(call.object), args...);
         }
     }
 

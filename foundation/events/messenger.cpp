@@ -1,7 +1,9 @@
 #include "foundation/events/messenger.h"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "engine/core/format_text.h"
@@ -33,18 +35,25 @@ std::string ClashEventName(const std::uint32_t eventId) {
 
 void Messenger::Free(ChainBase& retired) { delete &retired; }
 
+std::size_t Messenger::SlotCount() { return s_table.owned ? s_table.mask + 1 : 0; }
+
 void Messenger::Insert(Entry entry) {
-    if ((s_table.count + 1) * 2 > s_table.slots.size()) {
-        std::vector<Entry> old(std::max<std::size_t>(16, s_table.slots.size() * 2));
-        old.swap(s_table.slots);
+    if ((s_table.count + 1) * 2 > SlotCount()) {
+        constexpr std::size_t kFirstSlotCount = 16;
+        const std::size_t oldCount = SlotCount();
+        const std::size_t slotCount = std::max(kFirstSlotCount, oldCount * 2);
+        std::unique_ptr<Entry[]> old = std::exchange(s_table.owned, std::make_unique<Entry[]>(slotCount));
+        const std::span<Entry> oldSlots(old.get(), oldCount);
+        s_table.slots = s_table.owned.get();
+        s_table.mask = slotCount - 1;
+        s_table.shift = static_cast<unsigned>(32 - std::countr_zero(slotCount));
         s_table.count = 0;
-        for (Entry& moved : old) {
+        for (Entry& moved : oldSlots) {
             if (moved.chain) Insert(std::move(moved));
         }
     }
-    const std::size_t mask = s_table.slots.size() - 1;
-    std::size_t slot = HomeSlot(entry.eventId, s_table.slots.size());
-    while (s_table.slots[slot].chain) slot = (slot + 1) & mask;
+    std::size_t slot = HomeSlot(entry.eventId, s_table.shift);
+    while (s_table.slots[slot].chain) slot = (slot + 1) & s_table.mask;
     s_table.slots[slot] = std::move(entry);
     ++s_table.count;
 }
@@ -53,10 +62,10 @@ std::unique_ptr<Messenger::ChainBase> Messenger::Erase(Entry& entry) {
     std::unique_ptr<ChainBase> chain = std::move(entry.chain);
     --s_table.count;
     // Backward shift: later entries of the probe run move into the hole they would pass.
-    const std::size_t mask = s_table.slots.size() - 1;
-    std::size_t hole = static_cast<std::size_t>(&entry - s_table.slots.data());
+    const std::size_t mask = s_table.mask;
+    std::size_t hole = static_cast<std::size_t>(&entry - s_table.slots);
     for (std::size_t next = (hole + 1) & mask; s_table.slots[next].chain; next = (next + 1) & mask) {
-        const std::size_t home = HomeSlot(s_table.slots[next].eventId, s_table.slots.size());
+        const std::size_t home = HomeSlot(s_table.slots[next].eventId, s_table.shift);
         // The entry stays when its home lies cyclically in (hole, next].
         const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
         if (stays) continue;
@@ -89,7 +98,7 @@ void Messenger::PrintEventTable() {
     // Sorted by id, so that the listing is the same from run to run.
     std::vector<std::pair<std::uint32_t, const Entry*>> entries;
     entries.reserve(s_table.count);
-    for (const Entry& entry : s_table.slots) {
+    for (const Entry& entry : std::span(s_table.slots, SlotCount())) {
         if (entry.chain) entries.emplace_back(entry.eventId, &entry);
     }
     std::ranges::sort(entries, {}, &std::pair<std::uint32_t, const Entry*>::first);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -79,9 +78,14 @@ private:
         std::string (*typeName)() = nullptr;
         std::unique_ptr<ChainBase> chain;  // null: a free slot
     };
-    // Open addressing with linear probing over a power-of-two slot count, at most half full.
+    // Open addressing with linear probing over a power-of-two slot count, at most half full. An
+    // empty table reads two free slots of its own, so a lookup needs no test for emptiness.
     struct Table {
-        std::vector<Entry> slots;
+        static constexpr unsigned kEmptyShift = 31;
+        std::unique_ptr<Entry[]> owned;
+        Entry* slots = s_noSlots;
+        std::size_t mask = 1;
+        unsigned shift = kEmptyShift;  // 32 minus the bits of a slot index
         std::size_t count = 0;
     };
     // Keeps a chain pinned for the length of a broadcast, also when a handler throws.
@@ -98,24 +102,26 @@ private:
         ChainBase& m_chain;
     };
 
+    static Entry s_noSlots[2];
     static Table s_table;
 
     // Fibonacci hashing takes the product's high bits: the ids' low bits are often all zero
     // (categories of 256 events), and masking them would send a category to one slot.
-    static std::size_t HomeSlot(std::uint32_t eventId, std::size_t slotCount) {
+    static std::size_t HomeSlot(std::uint32_t eventId, unsigned shift) {
         const std::uint32_t product = eventId * 2654435769U;
-        return product >> (32 - std::countr_zero(slotCount));
+        return product >> shift;
     }
     // The entry of the id, or null: one probe in the common case.
     static Entry* Find(std::uint32_t eventId) {
-        const std::size_t count = s_table.slots.size();
-        if (count == 0) return nullptr;
-        for (std::size_t slot = HomeSlot(eventId, count);; slot = (slot + 1) & (count - 1)) {
-            Entry& entry = s_table.slots[slot];
+        Entry* const slots = s_table.slots;
+        for (std::size_t slot = HomeSlot(eventId, s_table.shift);; slot = (slot + 1) & s_table.mask) {
+            Entry& entry = slots[slot];
             if (!entry.chain) return nullptr;
             if (entry.eventId == eventId) return &entry;
         }
     }
+    // Slots that the table owns: 0 while it borrows the two empty ones.
+    static std::size_t SlotCount();
     static void Insert(Entry entry);
     // Takes the entry out of the table and hands back its chain.
     static std::unique_ptr<ChainBase> Erase(Entry& entry);
@@ -141,6 +147,7 @@ private:
     }
 };
 
+constinit inline Messenger::Entry Messenger::s_noSlots[2]{};
 constinit inline Messenger::Table Messenger::s_table{};
 
 template <class... Args>

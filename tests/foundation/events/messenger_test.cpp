@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,37 @@ TEST_F(MessengerTest, TargetDestroyedByAnEarlierHandlerIsSkippedInTheSameBroadca
     for (Probe* probe : {&killer, &victim, &last}) Subscribe(kEvent, Callback<>::Bind<&Probe::On>(probe));
     Messenger::Broadcast(kEvent);
     EXPECT_EQ(calls, (Calls{"killer", "last"}));
+}
+
+// A chain that has seen all its targets alive stops reading their flags until some object dies
+// anywhere; every way of dying must make the next broadcast look again.
+TEST_F(MessengerTest, ADeathAfterABroadcastThatFoundEveryTargetAliveIsSeenByTheNextOne) {
+    enum class Death { Destroyed, KeyDestroyed, Freed };
+    for (const Death death : {Death::Destroyed, Death::KeyDestroyed, Death::Freed}) {
+        SCOPED_TRACE(static_cast<int>(death));
+        calls.clear();
+        Probe first(&calls, "first");
+        auto victim = std::make_unique<Probe>(&calls, "victim");
+        const Callback<> firstBinding = Callback<>::Bind<&Probe::On>(&first);
+        const Callback<> victimBinding = death == Death::KeyDestroyed
+                                             ? Callback<>::Bind(victim.get(), [this] { calls.push_back("victim"); })
+                                             : Callback<>::Bind<&Probe::On>(victim.get());
+        Messenger::AddListener(kEvent, firstBinding);
+        Messenger::AddListener(kEvent, victimBinding);
+
+        Messenger::Broadcast(kEvent);
+        Messenger::Broadcast(kEvent);
+        if (death == Death::Freed) {
+            victim.reset();
+        } else {
+            victim->Kill();
+        }
+        Messenger::Broadcast(kEvent);
+        EXPECT_EQ(calls, (Calls{"first", "victim", "first", "victim", "first"}));
+
+        Messenger::RemoveListener(kEvent, victimBinding);
+        Messenger::RemoveListener(kEvent, firstBinding);
+    }
 }
 
 TEST_F(MessengerTest, TargetFreedWithoutItsOwnerIsSkipped) {
