@@ -11,6 +11,7 @@
 #include "platform/native/local_native_bridge.h"
 #include "platform/prefs/file_platform_prefs.h"
 #include "services/ads/kx_ads.h"
+#include "services/register_types.h"
 #include "support/component_fields.h"
 #include "support/temp_folder.h"
 
@@ -29,6 +30,8 @@ class StorePagesTest : public StoreTest {
 protected:
     StorePagesTest() : m_bridgeScope(world->services().Install<platform::NativeBridge>(m_bridge)) {
         engine::RegisterAnimationTypes();
+        // The ad front-end's report handlers, which the native layer's messages call by name.
+        RegisterServicesTypes();
         platform::FilePlatformPrefs::Default().SetPath(m_platformFolder.path() / "platform_prefs.json");
         // Prices and pack amounts as the catalogue writes them.
         SetRemote({{"product_price_multiplier", "1"}, {"iaps_products_multiplier", "1"}});

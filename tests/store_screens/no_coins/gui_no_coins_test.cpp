@@ -1,7 +1,9 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../store_pages_fixture.h"
+#include "engine/ui/widgets/button.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -111,6 +113,35 @@ TEST_F(NoCoinsPage, AnUnfinishedVideoExplainsItselfAndKeepsThePage) {
     EXPECT_EQ(popup->GetStringExtra("title", ""), "Video not finished");
     EXPECT_EQ(popup->GetStringExtra("description", ""), "Watch the whole video to continue your run.");
     EXPECT_TRUE(manager->Contains(kNoCoins));
+}
+
+// The whole way: the video button's own click, the ad front-end, the native ad layer's stand-in
+// playing its video over a few frames, and the page's answer.
+TEST_F(NoCoinsPage, TheVideoButtonPlaysAVideoThroughTheAdLayerAndAnswersItsEnd) {
+    const struct {
+        const char* name;
+        platform::LocalNativeAdLayer::RewardedOutcome outcome;
+        float coins;
+        std::pair<int, int> top;
+        bool pageKept;
+    } cases[] = {
+        {"watched", {.rewardAmount = 1, .completed = true}, 260.0F, {kTransaction, 2}, false},
+        {"closed early", {.rewardAmount = std::nullopt, .completed = false}, 10.0F, {kPopupGeneric, 1}, true},
+    };
+    for (const auto& c : cases) {
+        adLayer().SetRewardedOutcome(c.outcome);
+        SetCoins(10.0F);
+        OpenPage(kNoCoins, 0);
+        ASSERT_TRUE(VideoShown()) << c.name;
+        Under("NoAvailableCoins/Panel/FreeCoinsButton")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        EXPECT_FLOAT_EQ(Coins(), 10.0F) << c.name << ": nothing before the layer reports";
+        Step(5);
+        EXPECT_FLOAT_EQ(Coins(), c.coins) << c.name;
+        EXPECT_EQ(Top(), c.top) << c.name;
+        EXPECT_EQ(manager->Contains(kNoCoins), c.pageKept) << c.name;
+        manager->DestroyAllGUIs();
+        Step(3);
+    }
 }
 
 TEST_F(NoCoinsPage, TheStoreButtonRoutesByWhereThePageWasOpened) {
