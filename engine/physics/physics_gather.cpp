@@ -67,7 +67,7 @@ const std::vector<ColliderProxy*>& PhysicsWorld::Gather(const Vector3& origin, c
     collector.m_lambda_max = reach;
     const btVector3 low = ToBullet(-extents);
     const btVector3 high = ToBullet(extents);
-    if (CountOnLayers(layerMask) > kFewCandidates) {
+    if (MoreOnLayersThan(layerMask, kFewCandidates)) {
         m_broadphase->rayTest(from, to, collector, low, high);
         return m_candidates;
     }
@@ -91,12 +91,12 @@ std::uint64_t PhysicsWorld::LayersVersion(int layerMask) const {
     return version;
 }
 
-std::size_t PhysicsWorld::CountOnLayers(int layerMask) const {
+bool PhysicsWorld::MoreOnLayersThan(int layerMask, const std::size_t limit) const {
     std::size_t count = m_byLayer[Layers::kCount].size();
-    for (auto bits = static_cast<std::uint32_t>(layerMask); bits != 0; bits &= bits - 1) {
+    for (auto bits = static_cast<std::uint32_t>(layerMask); bits != 0 && count <= limit; bits &= bits - 1) {
         count += m_byLayer[static_cast<std::size_t>(std::countr_zero(bits))].size();
     }
-    return count;
+    return count > limit;
 }
 
 const std::vector<ColliderProxy*>& PhysicsWorld::GatherBox(const Vector3& min, const Vector3& max) {

@@ -49,12 +49,13 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) {
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
-bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+// Whether the convex shape `a`, whose box at its pose is `boundsA`, starts inside `b`.
+bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btVector3 (&boundsA)[2],
+                   const btConvexShape& b, const btTransform& poseB) {
     // Bullet's boxes hold each shape with its margin: apart, the shapes are apart too.
-    btVector3 minA, maxA, minB, maxB;
-    a.getAabb(poseA, minA, maxA);
+    btVector3 minB, maxB;
     b.getAabb(poseB, minB, maxB);
-    if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) return false;
+    if (!TestAabbAgainstAabb2(boundsA[0], boundsA[1], minB, maxB)) return false;
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector detector(&a, &b, &simplex, &penetration);
@@ -163,10 +164,12 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
     shape.setMargin(std::min(kCastMargin, 0.5f * std::min({box.halfExtents.x, box.halfExtents.y, box.halfExtents.z})));
     const btTransform from = physics_detail::ToBullet(center, box.rotation);
     const btTransform to = physics_detail::ToBullet(center + unit * std::max(reach, 0.0f), box.rotation);
+    btVector3 startBounds[2];
+    shape.getAabb(from, startBounds[0], startBounds[1]);
     CollectHits(*m_impl, center, unit, reach, extents, layerMask, HitsTriggers(triggers),
                 [&](const ColliderProxy& proxy) -> std::optional<ShapeHit> {
                     const btTransform pose = m_impl->WorldTransformOf(proxy);
-                    if (ConvexOverlap(shape, from, *proxy.shape, pose)) return std::nullopt;
+                    if (ConvexOverlap(shape, from, startBounds, *proxy.shape, pose)) return std::nullopt;
                     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
                     btCollisionObject* const object = proxy.object ? proxy.object.get() : proxy.body->body.get();
                     btCollisionWorld::objectQuerySingle(&shape, from, to, object, proxy.shape.get(), pose, result, 0.0f);

@@ -135,7 +135,8 @@ private:
     void File(ColliderProxy& proxy);
     void Touch(const ColliderProxy& proxy) { ++m_layerVersions[proxy.layerList]; }
     void Unfile(const ColliderProxy& proxy);
-    std::size_t CountOnLayers(int layerMask) const;
+    // Whether the layers of the mask hold more than `limit` colliders; stops counting past it.
+    bool MoreOnLayersThan(int layerMask, std::size_t limit) const;
     void Attach(ColliderProxy& proxy);
     void Detach(ColliderProxy& proxy);
     void Reattach(ColliderProxy& proxy) {
