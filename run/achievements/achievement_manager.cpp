@@ -1,6 +1,5 @@
 #include "run/achievements/achievement_manager.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/core/scene_service.h"
@@ -23,8 +22,8 @@ void AchievementManager::Awake() {
 
 void AchievementManager::Start() {
     AchievementLog(AchievementTexts::kStart);
-    for (const engine::Ref<Achievement>& achievement : std::views::reverse(m_achievements)) {
-        if (Achievement* const live = achievement.Get()) live->Init(this);
+    for (auto achievement = m_achievements.rbegin(); achievement != m_achievements.rend(); ++achievement) {
+        if (Achievement* const live = achievement->Get()) live->Init(this);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "run/achievements/sets_obtained_achievement.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "character/sets/set_manager.h"
 #include "run/achievements/set_part_of.h"
@@ -18,8 +17,8 @@ void SetsObtainedAchievement::OnProductStockChanged(KxLib::Store::Product* const
     if (set == CharacterCustomizationSet::None || std::ranges::find(m_sets, set) == m_sets.end()) return;
     const ZK::SetManager* const sets = ZK::SetManager::Instance();
     // From the last set to the first, stopping at the first incomplete one.
-    if (!sets || !std::ranges::all_of(std::views::reverse(m_sets),
-                                      [sets](const CharacterCustomizationSet each) { return sets->IsSetComplete(each); })) {
+    if (!sets || !std::all_of(m_sets.rbegin(), m_sets.rend(),
+                              [sets](const CharacterCustomizationSet each) { return sets->IsSetComplete(each); })) {
         return;
     }
     ReportProgress(kFullProgress, {});
