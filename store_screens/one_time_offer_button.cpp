@@ -14,8 +14,6 @@
 #include "store_screens/store_button_actions.h"
 
 namespace {
-
-namespace T = OfferTexts;
 using engine::Clock;
 
 Callback<KxLib::Store::Product*> PurchaseHandler(OneTimeOfferButton* button) {
@@ -35,10 +33,10 @@ std::string OneTimeOfferButton::ShortCountdown(const std::int64_t spanTicks) {
     const std::int64_t days = spanTicks / Clock::kTicksPerDay;
     const std::int64_t hours = spanTicks / Clock::kTicksPerHour % 24;
     const std::int64_t minutes = spanTicks / Clock::kTicksPerMinute % 60;
-    if (days > 0) return WithCount(T::kShortDays, days);
-    if (hours > 0) return WithCount(T::kShortHours, hours);
-    if (minutes <= 0) return std::string(T::kShortNone);
-    return WithCount(T::kShortMinutes, minutes);
+    if (days > 0) return WithCount(OfferTexts::kShortDays, days);
+    if (hours > 0) return WithCount(OfferTexts::kShortHours, hours);
+    if (minutes <= 0) return std::string(OfferTexts::kShortNone);
+    return WithCount(OfferTexts::kShortMinutes, minutes);
 }
 
 void OneTimeOfferButton::Start() {
@@ -72,7 +70,7 @@ void OneTimeOfferButton::UpdateCustomTimer(const std::int64_t spanTicks) {
 
 void OneTimeOfferButton::ButtonOnClick() {
     StoreButtonActions::PlayClickSound();
-    StoreButtonActions::ShowPage(UI::ConstGUI::push, UI::ConstGUI::Push::OneTimeOfferPack, {std::string(T::kIsStoreKey), true});
+    StoreButtonActions::ShowPage(UI::ConstGUI::push, UI::ConstGUI::Push::OneTimeOfferPack, {std::string(OfferTexts::kIsStoreKey), true});
 }
 
 void OneTimeOfferButton::ProductPurchasedCallback(KxLib::Store::Product* const product) {

@@ -14,8 +14,6 @@
 #include "store_screens/store_button_actions.h"
 
 namespace {
-
-namespace T = OfferTexts;
 using ZK::Store::TovoInventory;
 
 Callback<KxLib::Store::Product*> PurchaseHandler(SubscriptionButton* button) {
@@ -66,16 +64,16 @@ void SubscriptionButton::CheckBought() {
         StoreButtonActions::SetActive(m_FreeTrialGo, !(inventory && inventory->WasVIPRunner()));
         StoreButtonActions::SetActive(activatedPermanet, true);
         StoreButtonActions::SetActive(buyBtn, false);
-        if (description) description->SetIdString(T::kVipRunnerId);
+        if (description) description->SetIdString(OfferTexts::kVipRunnerId);
         return;
     }
     StoreButtonActions::SetActive(activatedPermanet, false);
     StoreButtonActions::SetActive(buyBtn, true);
-    if (description) description->SetIdString(T::kSubscriptionDescriptionId);
+    if (description) description->SetIdString(OfferTexts::kSubscriptionDescriptionId);
 }
 
 void SubscriptionButton::ProductPurchasedCallback(KxLib::Store::Product* const product) {
-    if (!product || product->id().find(T::kSubscriptionIdPart) == std::string::npos) return;
+    if (!product || product->id().find(OfferTexts::kSubscriptionIdPart) == std::string::npos) return;
     const engine::Ref<SubscriptionButton> self(this);
     StartCoroutine(StoreButtonActions::WhenSubscribed([self](ZK::Store::TovoSubscriptionProduct& subscription) {
         SubscriptionButton* const button = self.Get();
@@ -89,7 +87,7 @@ void SubscriptionButton::ButtonOnClick() {
     StoreButtonActions::PlayClickSound();
     const engine::Ref<SubscriptionButton> self(this);
     StoreButtonActions::ShowPage(UI::ConstGUI::push, m_index,
-                                 {std::string(T::kCallbackOnCloseKey), UI::Action([self] {
+                                 {std::string(OfferTexts::kCallbackOnCloseKey), UI::Action([self] {
                                       if (SubscriptionButton* const button = self.Get()) button->CheckBought();
                                   })});
 }

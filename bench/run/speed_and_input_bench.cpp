@@ -10,7 +10,7 @@
 
 namespace {
 
-void ReportAllocations(benchmark::State& state, const std::size_t before) {
+void ReportAllocationsPerIteration(benchmark::State& state, const std::size_t before) {
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
@@ -31,7 +31,7 @@ void BM_SpeedCurve16Keys(benchmark::State& state) {
         distance += 3.7f;
         if (distance > 1700.0f) distance = 0.0f;
     }
-    ReportAllocations(state, before);
+    ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_SpeedCurve16Keys);
 
@@ -54,7 +54,7 @@ void BM_ReadControlsFiveTouches(benchmark::State& state) {
         reader->Update();
         benchmark::ClobberMemory();
     }
-    ReportAllocations(state, before);
+    ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_ReadControlsFiveTouches);
 

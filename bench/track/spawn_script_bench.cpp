@@ -30,7 +30,7 @@ EnviromentType Type(int index) {
     return type;
 }
 
-void Set(engine::Component& component, const char* field, std::any value) {
+void SetScriptField(engine::Component& component, const char* field, std::any value) {
     component.typeInfo()->FindField(field)->set(component, value);
 }
 
@@ -67,13 +67,13 @@ public:
         }
         engine::GameObject* registrySource = world.CreateTemplateObject("Registry");
         auto* authored = registrySource->AddComponent<PrefabManager>();
-        Set(*authored, "m_serializedStreets", streets);
-        Set(*authored, "m_serializedTransitions", transitions);
-        Set(*authored, "m_serializedObstacles", modules);
+        SetScriptField(*authored, "m_serializedStreets", streets);
+        SetScriptField(*authored, "m_serializedTransitions", transitions);
+        SetScriptField(*authored, "m_serializedObstacles", modules);
         rules->SetPrefabList(world.Instantiate(*registrySource)->GetComponent<PrefabManager>());
 
         engine::GameObject* scriptSource = world.CreateTemplateObject("Script");
-        Set(*scriptSource->AddComponent<SpawnScript>(), "m_elements", elements);
+        SetScriptField(*scriptSource->AddComponent<SpawnScript>(), "m_elements", elements);
         script = world.Instantiate(*scriptSource)->GetComponent<SpawnScript>();
     }
 
@@ -110,7 +110,7 @@ public:
         curve->SetSpline(*engine::BezierSpline::Create({{0, 0, 0}, {0, 0, 33.3f}, {0, 0, 66.6f}, {0, 0, 100}}));
         street = road->AddComponent<StreetController>();
         street->SetPathCurve(curve);
-        Set(*street, "m_streetLength", 100.0f);
+        SetScriptField(*street, "m_streetLength", 100.0f);
         module = world.CreateGameObject("module")->AddComponent<ObstacleModule>();
         for (int i = 0; i < 20; ++i) {
             engine::GameObject* child = world.CreateGameObject("obstacle");

@@ -25,7 +25,7 @@
 
 namespace {
 
-void Set(engine::Component& component, const char* field, std::any value) {
+void SetSpawnerField(engine::Component& component, const char* field, std::any value) {
     component.typeInfo()->FindField(field)->set(component, value);
 }
 
@@ -40,7 +40,7 @@ public:
         RegisterTestingTypes();
         auto* rules = world.CreateGameObject("Rules")->AddComponent<GameRules>();
         engine::GameObject* registrySource = world.CreateTemplateObject("Registry");
-        Set(*registrySource->AddComponent<PrefabManager>(), "m_serializedStreets",
+        SetSpawnerField(*registrySource->AddComponent<PrefabManager>(), "m_serializedStreets",
             std::vector<engine::Ref<StreetController>>{CityStreet()});
         auto* registry = world.Instantiate(*registrySource)->GetComponent<PrefabManager>();
         rules->SetPrefabList(registry);
@@ -69,7 +69,7 @@ private:
         street->SetEnviromentType(city);
         street->SetAllowedNextEnviromentTypes(city);
         street->SetPathCurve(curve);
-        Set(*street, "m_streetLength", 60.0f);
+        SetSpawnerField(*street, "m_streetLength", 60.0f);
         return street;
     }
 };

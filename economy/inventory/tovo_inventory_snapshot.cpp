@@ -70,7 +70,7 @@ KxLib::Store::StoreInventorySerializer TakeSnapshot(const KxLib::Store::Inventor
     return snapshot;
 }
 
-void LogRefused(const std::string_view reason) {
+void LogSnapshotRefused(const std::string_view reason) {
     engine::Log::Warning(std::string(InventoryTexts::kSnapshotRefused).append(reason));
 }
 
@@ -83,7 +83,7 @@ bool TovoInventory::Deserialize(const std::span<const std::uint8_t> data) {
     KxLib::Store::StoreInventorySerializer snapshot;
     const ReadResult result = snapshot.DeserializeFromByteArray(data);
     if (result.IsFormatError()) {
-        LogRefused(result.error());
+        LogSnapshotRefused(result.error());
         return false;
     }
     ApplySnapshot(snapshot.products(), snapshot.currencies());
@@ -104,7 +104,7 @@ bool TovoInventory::Deserialize(const std::string_view text) {
     RecordMap currencies;
     if (!snapshot.is_object() || !FromJson(snapshot, InventoryTexts::kProductsDataStore, products) ||
         !FromJson(snapshot, InventoryTexts::kCurrencyDataStore, currencies)) {
-        LogRefused("not a snapshot object");
+        LogSnapshotRefused("not a snapshot object");
         return false;
     }
     ApplySnapshot(products, currencies);

@@ -15,7 +15,7 @@ namespace {
 // A day of sound is far beyond any clip; longer values are typing errors.
 constexpr double kMaxLength = 86400.0;
 
-std::unique_ptr<AudioClip> Reject(const std::string& path, std::string_view reason) {
+std::unique_ptr<AudioClip> RejectClip(const std::string& path, std::string_view reason) {
     Log::Error("AudioClip " + path + ": " + std::string(reason));
     return nullptr;
 }
@@ -28,22 +28,22 @@ std::unique_ptr<AudioClip> AudioClip::FromText(const std::string& path, std::str
     const std::optional<Json> parsed = ParseJsonText(path, text);
     if (!parsed) return nullptr;
     const Json& root = *parsed;
-    if (!root.is_object()) return Reject(path, "not a JSON object");
+    if (!root.is_object()) return RejectClip(path, "not a JSON object");
     std::string name = ResourceName(path);
     double length = -1.0;
     for (const auto& [key, value] : root.items()) {
         if (key == "name") {
-            if (!value.is_string()) return Reject(path, "\"name\" must be a string");
+            if (!value.is_string()) return RejectClip(path, "\"name\" must be a string");
             name = value.get<std::string>();
         } else if (key == "length") {
-            if (!value.is_number()) return Reject(path, "\"length\" must be a number");
+            if (!value.is_number()) return RejectClip(path, "\"length\" must be a number");
             length = value.get<double>();
         } else {
-            return Reject(path, "unknown member \"" + key + "\"");
+            return RejectClip(path, "unknown member \"" + key + "\"");
         }
     }
     if (!std::isfinite(length) || length < 0.0 || length > kMaxLength) {
-        return Reject(path, "\"length\" must be seconds between 0 and 86400");
+        return RejectClip(path, "\"length\" must be seconds between 0 and 86400");
     }
     return std::make_unique<AudioClip>(name, static_cast<float>(length));
 }

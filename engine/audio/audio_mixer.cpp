@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-std::nullopt_t Reject(const std::string& path, std::string_view reason) {
+std::nullopt_t RejectMixer(const std::string& path, std::string_view reason) {
     Log::Error("AudioMixer " + path + ": " + std::string(reason));
     return std::nullopt;
 }
@@ -33,25 +33,25 @@ bool HasNamed(const Items& items, std::string_view name) {
 std::optional<std::string> ReadText(const Json& object, const char* key, bool required, const std::string& path) {
     const auto found = object.find(key);
     if (found == object.end()) {
-        if (required) return Reject(path, std::string("missing \"") + key + "\"");
+        if (required) return RejectMixer(path, std::string("missing \"") + key + "\"");
         return std::string();
     }
-    if (!found->is_string()) return Reject(path, std::string("\"") + key + "\" must be a string");
+    if (!found->is_string()) return RejectMixer(path, std::string("\"") + key + "\" must be a string");
     return found->get<std::string>();
 }
 
 std::optional<std::vector<AudioMixerGroup>> ReadGroups(const Json& root, const std::string& path) {
     const auto list = root.find("groups");
-    if (list == root.end() || !list->is_array() || list->empty()) return Reject(path, "\"groups\" must be a list");
+    if (list == root.end() || !list->is_array() || list->empty()) return RejectMixer(path, "\"groups\" must be a list");
     std::vector<AudioMixerGroup> groups;
     for (const Json& entry : *list) {
-        if (!entry.is_object()) return Reject(path, "a group must be an object");
+        if (!entry.is_object()) return RejectMixer(path, "a group must be an object");
         std::optional<std::string> name = ReadText(entry, "name", true, path);
         std::optional<std::string> parent = ReadText(entry, "parent", false, path);
         if (!name || !parent) return std::nullopt;
-        if (name->empty() || HasNamed(groups, *name)) return Reject(path, "group names must be unique and non-empty");
+        if (name->empty() || HasNamed(groups, *name)) return RejectMixer(path, "group names must be unique and non-empty");
         if (!parent->empty() && !HasNamed(groups, *parent)) {
-            return Reject(path, "the parent of \"" + *name + "\" must be a group listed before it");
+            return RejectMixer(path, "the parent of \"" + *name + "\" must be a group listed before it");
         }
         groups.push_back({std::move(*name), std::move(*parent)});
     }
@@ -64,25 +64,25 @@ std::optional<std::vector<AudioMixerParameter>> ReadParameters(const Json& root,
     std::vector<AudioMixerParameter> parameters;
     const auto list = root.find("exposed");
     if (list == root.end()) return parameters;
-    if (!list->is_array()) return Reject(path, "\"exposed\" must be a list");
+    if (!list->is_array()) return RejectMixer(path, "\"exposed\" must be a list");
     for (const Json& entry : *list) {
-        if (!entry.is_object()) return Reject(path, "an exposed parameter must be an object");
+        if (!entry.is_object()) return RejectMixer(path, "an exposed parameter must be an object");
         std::optional<std::string> name = ReadText(entry, "name", true, path);
         std::optional<std::string> group = ReadText(entry, "group", true, path);
         if (!name || !group) return std::nullopt;
-        if (name->empty() || HasNamed(parameters, *name)) return Reject(path, "parameter names must be unique");
-        if (!HasNamed(groups, *group)) return Reject(path, "\"" + *name + "\" names an unknown group");
+        if (name->empty() || HasNamed(parameters, *name)) return RejectMixer(path, "parameter names must be unique");
+        if (!HasNamed(groups, *group)) return RejectMixer(path, "\"" + *name + "\" names an unknown group");
         float value = 0.0f;
         if (const auto found = entry.find("value"); found != entry.end()) {
             if (!found->is_number() || !std::isfinite(found->get<double>())) {
-                return Reject(path, "the value of \"" + *name + "\" must be a finite number");
+                return RejectMixer(path, "the value of \"" + *name + "\" must be a finite number");
             }
             value = found->get<float>();
         }
         std::optional<std::string> kind = ReadText(entry, "kind", false, path);
         if (!kind) return std::nullopt;
         if (!kind->empty() && *kind != "volume" && *kind != "pitch") {
-            return Reject(path, "the kind of \"" + *name + "\" must be \"volume\" or \"pitch\"");
+            return RejectMixer(path, "the kind of \"" + *name + "\" must be \"volume\" or \"pitch\"");
         }
         const AudioParameterKind parameterKind = *kind == "pitch" ? AudioParameterKind::Pitch : AudioParameterKind::Volume;
         parameters.push_back({std::move(*name), std::move(*group), value, parameterKind});
@@ -145,12 +145,12 @@ std::unique_ptr<AudioMixer> AudioMixer::FromText(const std::string& path, std::s
     if (!parsed) return nullptr;
     const Json& root = *parsed;
     if (!root.is_object()) {
-        Reject(path, "not a JSON object");
+        RejectMixer(path, "not a JSON object");
         return nullptr;
     }
     for (const auto& [key, value] : root.items()) {
         if (key != "groups" && key != "exposed") {
-            Reject(path, "unknown member \"" + key + "\"");
+            RejectMixer(path, "unknown member \"" + key + "\"");
             return nullptr;
         }
     }

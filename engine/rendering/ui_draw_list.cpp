@@ -75,7 +75,7 @@ glm::vec2 AnchorFactors(const ui::TextAnchor anchor) {
 constexpr float kTextMeshUnitsPerPixel = 0.1f;
 constexpr int kTextMeshDefaultFontSize = 13;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kArcPi = 3.14159265358979f;
 constexpr float kWorldTextMinPixels = 64.0f;
 
 // Where a radial fill turns about (in the rect's 0..1 square), the angle its clockwise fill starts
@@ -88,25 +88,25 @@ struct RadialSector {
 
 RadialSector SectorOf(const ui::FillMethod method, const int origin) {
     const int o = ((origin % 4) + 4) % 4;
-    const float quarter = kPi * 0.5f;
+    const float quarter = kArcPi * 0.5f;
     switch (method) {
         case ui::FillMethod::Radial90: {
             // Origins: bottom left, top left, top right, bottom right; the start edge is the
             // corner's diagonal turned 45 degrees anticlockwise.
             constexpr std::array<glm::vec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
             constexpr std::array<float, 4> diagonals{0.25f, -0.25f, -0.75f, 0.75f};
-            return {corners[static_cast<std::size_t>(o)], (diagonals[static_cast<std::size_t>(o)] + 0.25f) * kPi, quarter};
+            return {corners[static_cast<std::size_t>(o)], (diagonals[static_cast<std::size_t>(o)] + 0.25f) * kArcPi, quarter};
         }
         case ui::FillMethod::Radial180: {
             // Origins: bottom, left, top, right edge; the start is the inward normal turned 90 degrees.
             constexpr std::array<glm::vec2, 4> edges{{{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}};
             constexpr std::array<float, 4> normals{0.5f, 0.0f, -0.5f, 1.0f};
-            return {edges[static_cast<std::size_t>(o)], (normals[static_cast<std::size_t>(o)] + 0.5f) * kPi, kPi};
+            return {edges[static_cast<std::size_t>(o)], (normals[static_cast<std::size_t>(o)] + 0.5f) * kArcPi, kArcPi};
         }
         default: {
             // Origins: bottom, right, top, left of the centre.
             constexpr std::array<float, 4> starts{-0.5f, 0.0f, 0.5f, 1.0f};
-            return {{0.5f, 0.5f}, starts[static_cast<std::size_t>(o)] * kPi, 2.0f * kPi};
+            return {{0.5f, 0.5f}, starts[static_cast<std::size_t>(o)] * kArcPi, 2.0f * kArcPi};
         }
     }
 }
@@ -284,8 +284,8 @@ void UiDrawList::AddRadialFill(const glm::mat4& toWorld, const Rect& rect, const
         const glm::vec2 offset = corner - sector.pivot;
         if (glm::dot(offset, offset) < 1e-8f) continue;
         float angle = std::atan2(offset.y, offset.x);
-        while (angle <= low) angle += 2.0f * kPi;
-        while (angle > low + 2.0f * kPi) angle -= 2.0f * kPi;
+        while (angle <= low) angle += 2.0f * kArcPi;
+        while (angle > low + 2.0f * kArcPi) angle -= 2.0f * kArcPi;
         if (angle >= high) continue;
         std::size_t at = inside++;
         for (; at > 0 && corners[at - 1].first > angle; --at) corners[at] = corners[at - 1];

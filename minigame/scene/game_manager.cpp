@@ -23,7 +23,7 @@
 namespace Zorvik::MiniGame {
 
 namespace {
-using Service = engine::SceneService<GameManager>;
+using GameManagerService = engine::SceneService<GameManager>;
 
 MiniGameSession& Session() { return engine::World::Current().services().Get<MiniGameSession>(); }
 
@@ -45,7 +45,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
     type.Field("m_cameraAnimator", &GameManager::m_cameraAnimator).Field("m_uis", &GameManager::m_uis);
 }
 
-GameManager* GameManager::Instance() { return Service::Current(); }
+GameManager* GameManager::Instance() { return GameManagerService::Current(); }
 
 bool GameManager::autoInit() { return Session().autoInit; }
 
@@ -65,7 +65,7 @@ void GameManager::SetPanel(const int index, engine::GameObject* panel) {
 void GameManager::SetCameraAnimator(CameraAnimator* animator) { m_cameraAnimator = animator; }
 
 void GameManager::Awake() {
-    if (!Service::Claim(*this)) {
+    if (!GameManagerService::Claim(*this)) {
         gameObject().world().Destroy(&gameObject());
         return;
     }
@@ -87,7 +87,7 @@ void GameManager::OnDestroy() {
         GameStateManager::GameStateChanged().Remove(
             Callback<GameState, GameState, StateCallback>::Bind<&GameManager::OnGameStateChanged>(this));
     }
-    Service::Unregister(*this);
+    GameManagerService::Unregister(*this);
 }
 
 engine::Routine GameManager::StartAfterDelay() {

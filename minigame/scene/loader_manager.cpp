@@ -9,7 +9,7 @@
 namespace Zorvik::MiniGame {
 
 namespace {
-using Service = engine::SceneService<LoaderManager>;
+using LoaderManagerService = engine::SceneService<LoaderManager>;
 using namespace Tovo::DAO;
 
 template <class Database>
@@ -23,10 +23,10 @@ void UnloadParts() {
 }
 }  // namespace
 
-LoaderManager* LoaderManager::Instance() { return Service::Current(); }
+LoaderManager* LoaderManager::Instance() { return LoaderManagerService::Current(); }
 
 void LoaderManager::Awake() {
-    if (!Service::Claim(*this)) {
+    if (!LoaderManagerService::Claim(*this)) {
         gameObject().world().Destroy(&gameObject());
         return;
     }
@@ -43,7 +43,7 @@ void LoaderManager::Awake() {
 void LoaderManager::OnDestroy() {
     if (m_sceneWatch != 0) gameObject().world().RemoveSceneLoadedHandler(m_sceneWatch);
     m_sceneWatch = 0;
-    Service::Unregister(*this);
+    LoaderManagerService::Unregister(*this);
 }
 
 void LoaderManager::OnSceneLoaded(const engine::Scene& scene) {

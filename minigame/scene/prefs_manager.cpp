@@ -10,16 +10,16 @@
 namespace Zorvik::MiniGame {
 
 namespace {
-using Service = engine::SceneService<PrefsManager>;
+using PrefsManagerService = engine::SceneService<PrefsManager>;
 }  // namespace
 
-PrefsManager* PrefsManager::Instance() { return Service::Current(); }
+PrefsManager* PrefsManager::Instance() { return PrefsManagerService::Current(); }
 
 void PrefsManager::Awake() {
-    if (!Service::Claim(*this)) gameObject().world().Destroy(this);
+    if (!PrefsManagerService::Claim(*this)) gameObject().world().Destroy(this);
 }
 
-void PrefsManager::OnDestroy() { Service::Unregister(*this); }
+void PrefsManager::OnDestroy() { PrefsManagerService::Unregister(*this); }
 
 void PrefsManager::SetControl(const int v) {
     FilePlayerPrefs::SetInt(MiniGameTexts::kControlSelectedKey, v);

@@ -31,11 +31,11 @@ constexpr std::array<PositionVector, 2> kTutorialObstacles{{{12, 3}, {4, 10}}};
 constexpr PositionVector kTurnLeftCell{7, 3};
 constexpr int kBelowFoodColumn = 4;
 constexpr int kBelowFoodLastRow = 3;
-constexpr float kObstacleMinHeight = 15.0f;
-constexpr float kObstacleMaxHeight = 20.0f;
-constexpr int kYawEnd = 359;
+constexpr float kTutorialObstacleMinHeight = 15.0f;
+constexpr float kTutorialObstacleMaxHeight = 20.0f;
+constexpr int kTutorialYawEnd = 359;
 constexpr std::size_t kCopySuffixLength = 7;
-constexpr float kArrowHeight = 1.5f;
+constexpr float kTutorialArrowHeight = 1.5f;
 constexpr float kTourSize = 3.0f;
 constexpr float kTourTime = 1.0f;
 constexpr float kFocusSize = 3.0f;
@@ -47,7 +47,7 @@ constexpr int kNodesAtThirdFood = 6;
 constexpr int kLastTutorialPhase = 13;
 constexpr int kFinishedPhase = 99;
 
-CameraAnimator* Camera() {
+CameraAnimator* TutorialCamera() {
     const GameManager* const manager = GameManager::Instance();
     return manager ? manager->cameraAnimator() : nullptr;
 }
@@ -114,8 +114,8 @@ void Game::SetUpTutorial() {
 
 void Game::PlaceTutorialObstacle(const PositionVector& cell) {
     PrefabList* const prefabs = PrefabList::instance();
-    const float height = engine::Random::Range(kObstacleMinHeight, kObstacleMaxHeight);
-    const engine::Quaternion yaw = engine::Quat::Euler(0.0f, static_cast<float>(engine::Random::Range(0, kYawEnd)), 0.0f);
+    const float height = engine::Random::Range(kTutorialObstacleMinHeight, kTutorialObstacleMaxHeight);
+    const engine::Quaternion yaw = engine::Quat::Euler(0.0f, static_cast<float>(engine::Random::Range(0, kTutorialYawEnd)), 0.0f);
     const engine::Vector3 at{static_cast<float>(cell.x), height, static_cast<float>(cell.y)};
     engine::GameObject* const obstacle = prefabs ? Place(prefabs->GetRandomObstacle(), at, yaw) : nullptr;
     if (obstacle) {
@@ -134,7 +134,7 @@ std::optional<PositionVector> Game::TutorialFoodCell() const {
 
 engine::GameObject* Game::PlaceArrowAbove(const engine::Vector3& at) const {
     const PrefabList* const prefabs = PrefabList::instance();
-    return prefabs ? Place(prefabs->GetEffect(kArrow), at + engine::Vector3(0.0f, kArrowHeight, 0.0f), engine::Quat::identity)
+    return prefabs ? Place(prefabs->GetEffect(kArrow), at + engine::Vector3(0.0f, kTutorialArrowHeight, 0.0f), engine::Quat::identity)
                    : nullptr;
 }
 
@@ -151,7 +151,7 @@ void Game::ShowTutorialMessage(const std::string_view key, std::function<void()>
 }
 
 void Game::FocusHead(const float size, const float time, std::function<void()> continuation) const {
-    CameraAnimator* const camera = Camera();
+    CameraAnimator* const camera = TutorialCamera();
     const SnakeNode* const head = m_theSnake && m_theSnake->NodeCount() > 0 ? m_theSnake->GetNode(0) : nullptr;
     const engine::GameObject* const object = head ? head->gameObject() : nullptr;
     if (camera && object) {
@@ -162,7 +162,7 @@ void Game::FocusHead(const float size, const float time, std::function<void()> c
 }
 
 void Game::BackToGameView(std::function<void()> continuation) const {
-    if (CameraAnimator* const camera = Camera()) {
+    if (CameraAnimator* const camera = TutorialCamera()) {
         camera->SetGameCamera(kTourTime, std::move(continuation));
     } else if (continuation) {
         continuation();
@@ -206,7 +206,7 @@ void Game::AdvanceTutorial(const int phase) {
                     }, 0.0f, true, std::to_string(m_coinsNumberByFood));
                 }
             };
-            if (CameraAnimator* const camera = Camera()) {
+            if (CameraAnimator* const camera = TutorialCamera()) {
                 camera->FocusTarget(m_foodPosition, kTourSize, kTourTime, goal);
             } else {
                 goal();

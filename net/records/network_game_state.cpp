@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames = {
+constexpr std::array<std::string_view, 7> kStateNames = {
     "Initializing", "Initialized", "WaitingPlayers", "StartingGame", "InGame", "GameOver", "GameAborted",
 };
 
@@ -12,10 +12,10 @@ constexpr std::array<std::string_view, 7> kNames = {
 
 std::string_view NetworkGameStateName(const NetworkGameState state) {
     const auto index = static_cast<std::size_t>(state);
-    return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
+    return index < kStateNames.size() ? kStateNames[index] : std::string_view("Unknown");
 }
 
 std::optional<NetworkGameState> NetworkGameStateFromByte(const std::uint8_t value) {
-    if (value >= kNames.size()) return std::nullopt;
+    if (value >= kStateNames.size()) return std::nullopt;
     return static_cast<NetworkGameState>(value);
 }

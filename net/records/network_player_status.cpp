@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kNames = {
+constexpr std::array<std::string_view, 13> kStatusNames = {
     "Connecting",     "Connected",          "ReadyToPlay", "LoadingGameScene", "LoadedGameScene",
     "LoadingGameMap", "LoadedGameMap",      "SpawningCharacters", "Initialized", "Playing",
     "GameOver",       "Disconnected",       "TimedOut",
@@ -14,10 +14,10 @@ constexpr std::array<std::string_view, 13> kNames = {
 
 std::string_view NetworkPlayerStatusName(const NetworkPlayerStatus status) {
     const auto index = static_cast<std::size_t>(status);
-    return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
+    return index < kStatusNames.size() ? kStatusNames[index] : std::string_view("Unknown");
 }
 
 std::optional<NetworkPlayerStatus> NetworkPlayerStatusFromByte(const std::uint8_t value) {
-    if (value >= kNames.size()) return std::nullopt;
+    if (value >= kStatusNames.size()) return std::nullopt;
     return static_cast<NetworkPlayerStatus>(value);
 }

@@ -21,7 +21,7 @@ struct Transfer {
     std::size_t maxBodyBytes;
 };
 
-std::size_t Append(char* data, const std::size_t size, const std::size_t count, void* user) {
+std::size_t AppendBody(char* data, const std::size_t size, const std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
     if (transfer->body->size() + bytes > transfer->maxBodyBytes) return 0;
@@ -72,7 +72,7 @@ void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);

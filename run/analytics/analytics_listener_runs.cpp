@@ -28,7 +28,7 @@ using platform::AnalyticsParameter;
 constexpr float kResultDelay = 0.1f;
 constexpr int kUnlockedLevelDimension = 1;
 
-std::int64_t Truncated(const float value) { return static_cast<std::int64_t>(std::trunc(value)); }
+std::int64_t Truncated64(const float value) { return static_cast<std::int64_t>(std::trunc(value)); }
 
 // The level number with at least three digits (3 gives 003).
 std::string LevelNumberText(const int number) {
@@ -68,10 +68,10 @@ int LevelNumberOf(const ZK::MissionGameRules& rules) {
 // the order of the rules' statistics.
 void AppendRunResult(std::vector<AnalyticsParameter>& parameters, const GameRules& rules) {
     const ZorvikCharacter* runner = rules.character();
-    parameters.push_back({std::string(Texts::kScore), runner ? Truncated(runner->currentDistance()) : 0});
-    parameters.push_back({std::string(Texts::kCoins), Truncated(rules.coinValue())});
-    parameters.push_back({std::string(Texts::kGems), Truncated(rules.premiumCoin())});
-    parameters.push_back({std::string(Texts::kBoardsUsed), Truncated(rules.boardsUsed())});
+    parameters.push_back({std::string(Texts::kScore), runner ? Truncated64(runner->currentDistance()) : 0});
+    parameters.push_back({std::string(Texts::kCoins), Truncated64(rules.coinValue())});
+    parameters.push_back({std::string(Texts::kGems), Truncated64(rules.premiumCoin())});
+    parameters.push_back({std::string(Texts::kBoardsUsed), Truncated64(rules.boardsUsed())});
     for (const GameRules::ReviveStat& stat : rules.reviveStats()) {
         if (stat.reviveType == ReviveType::Coins) {
             parameters.push_back({std::string(Texts::kReviveCoins), std::int64_t{stat.numberRevive}});
@@ -96,7 +96,7 @@ void AnalyticsListener::SendWithTimePlayed(const std::string_view name, Paramete
     auto send = [name, parameters = std::move(parameters), source] {
         const GameRules* read = source.Get();
         Parameters sent = parameters;
-        sent.push_back({std::string(Texts::kTimePlayed), read ? Truncated(read->gameTimeFinal()) : 0});
+        sent.push_back({std::string(Texts::kTimePlayed), read ? Truncated64(read->gameTimeFinal()) : 0});
         Send(name, sent);
     };
     ExtensionMethods::WaitAndCall(*this, Callback<>::Bind(this, std::move(send)), kResultDelay, realTime);

@@ -15,7 +15,7 @@
 
 namespace {
 using PowerUpEvents = TovoEvent::PowerUpEvents;
-constexpr auto kTimerSet = TovoEvent::CollectableEvents::CollectableTimerSet;
+constexpr auto kJetpackTimerSet = TovoEvent::CollectableEvents::CollectableTimerSet;
 constexpr float kRisingSpeedMult = 0.5f;
 constexpr int kFlightMinLane = -1;
 constexpr int kFlightMaxLane = 1;
@@ -97,7 +97,7 @@ engine::Routine JetpackHandler::FlightRoutine(const float upSpeed, const float f
     SetJetpackState(runner, kRising);
     m_speedMult = kRisingSpeedMult;
     motor.AddSpeedGetter(SpeedLink(this));
-    Messenger::Broadcast<CollectableType, float>(kTimerSet, CollectableType::Jetpack, m_jetpackBaseTime);
+    Messenger::Broadcast<CollectableType, float>(kJetpackTimerSet, CollectableType::Jetpack, m_jetpackBaseTime);
 
     co_await MoveToPointY(height, upSpeed);
 
@@ -145,6 +145,6 @@ void JetpackHandler::Land() {
     motor.SetMinLaneRestraint(0);
     motor.SetMaxLaneRestraint(0);
     SetJetpackState(runner, kNoJetpack);
-    Messenger::Broadcast<CollectableType, float>(kTimerSet, CollectableType::Jetpack, 0.0f);
+    Messenger::Broadcast<CollectableType, float>(kJetpackTimerSet, CollectableType::Jetpack, 0.0f);
     Messenger::Broadcast<>(PowerUpEvents::JetpackOver);
 }

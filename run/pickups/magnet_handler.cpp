@@ -12,7 +12,7 @@
 
 namespace {
 using PowerUpEvents = TovoEvent::PowerUpEvents;
-constexpr auto kTimerSet = TovoEvent::CollectableEvents::CollectableTimerSet;
+constexpr auto kMagnetTimerSet = TovoEvent::CollectableEvents::CollectableTimerSet;
 }  // namespace
 
 void MagnetHandler::Initialize(const float magnetDuration, const float magnetRadius) {
@@ -43,7 +43,7 @@ void MagnetHandler::OnCollectableEvent(Collectable* collectable) {
         // A running magnet is refilled to the full time; no second prop or magnet.
         m_remainingMagnetTime = m_magnetDuration;
     }
-    Messenger::Broadcast<CollectableType, float>(kTimerSet, CollectableType::Magnet, m_magnetDuration);
+    Messenger::Broadcast<CollectableType, float>(kMagnetTimerSet, CollectableType::Magnet, m_magnetDuration);
     DestroyPickup(collectable);
     PowerupHandler::OnCollectableEvent(collectable);
 }
@@ -77,5 +77,5 @@ engine::Routine MagnetHandler::MagnetRoutine(const float duration, const float r
     if (period != m_period) co_return;
     m_isActive = false;
     Messenger::Broadcast<>(PowerUpEvents::MagnetOver);
-    Messenger::Broadcast<CollectableType, float>(kTimerSet, CollectableType::Magnet, 0.0f);
+    Messenger::Broadcast<CollectableType, float>(kMagnetTimerSet, CollectableType::Magnet, 0.0f);
 }

@@ -38,7 +38,7 @@ constexpr float kVehicleImpact = -1.5f;
 constexpr float kLowObstacleImpact = -2.5f;
 constexpr float kTallObstacleImpact = -0.5f;
 // Below this squared length the revive position counts as unset.
-constexpr float kUnsetSqrLength = 9.99999944e-11f;
+constexpr float kTestUnsetSqrLength = 9.99999944e-11f;
 
 void Log(const std::string_view line) { engine::Log::Info(line); }
 
@@ -156,7 +156,7 @@ void TestGameRules::OnRevive(ReviveType /*reviveType*/) {
     runner->SetIsDead(false);
     if (KinematicRigidbodyCharacterMotor* motor = runner->motor()) motor->SetCollisionsEnabled(true);
     runner->ResetCrashState();
-    if (glm::dot(m_revivePosition, m_revivePosition) >= kUnsetSqrLength) {
+    if (glm::dot(m_revivePosition, m_revivePosition) >= kTestUnsetSqrLength) {
         runner->transform().SetPosition(m_revivePosition);
         if (const PathController* path = PathController::Instance()) {
             runner->SetCurrentDistance(path->GetDistance(m_revivePosition));

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr glm::vec3 kOutside{-100.0f, -100.0f, 0.0f};
+constexpr glm::vec3 kParticlesOutside{-100.0f, -100.0f, 0.0f};
 
 // The first finger, else the mouse.
 glm::vec2 PointerPosition() {
@@ -54,7 +54,7 @@ glm::vec3 BrushParticles::GetImagePositionGlobal(const glm::vec2 pointScreen) co
     const engine::ui::RectTransform* const rect = m_rectTranformMask.Get();
     glm::vec2 local{0.0f};
     if (!rect || !engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, pointScreen, local)) {
-        return kOutside;
+        return kParticlesOutside;
     }
     return rect->transform().TransformPoint(glm::vec3(local, 0.0f));
 }

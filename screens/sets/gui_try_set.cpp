@@ -19,7 +19,7 @@ namespace ZK::UI {
 namespace {
 constexpr float kHalf = 0.5f;
 
-void PlayButtonSound() {
+void PlayTrySetButtonSound() {
     if (SoundManager* const sound = SoundManager::Instance()) sound->PlayButtonGeneric();
 }
 }  // namespace
@@ -68,7 +68,7 @@ void GUITrySet::Start() {
 }
 
 void GUITrySet::TryButtonOnClick() {
-    PlayButtonSound();
+    PlayTrySetButtonSound();
     if (const SetManager* const sets = SetManager::Instance()) {
         sets->SetNextTrySet(m_randomSet);
         sets->SetNextTryCharacter(m_selectedCharacter);
@@ -77,7 +77,7 @@ void GUITrySet::TryButtonOnClick() {
 }
 
 void GUITrySet::OnCancel() {
-    PlayButtonSound();
+    PlayTrySetButtonSound();
     Close();
 }
 

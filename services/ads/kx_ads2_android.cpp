@@ -8,7 +8,7 @@ using KxLib::Ads::AdProviders;
 using KxLib::Ads::AdProvidersName;
 
 namespace {
-constexpr std::string_view kCountry = "EN";
+constexpr std::string_view kAds2Country = "EN";
 }  // namespace
 
 KxAds2Android::KxAds2Android(std::string name, std::string androidClassName)
@@ -46,4 +46,4 @@ bool KxAds2Android::IsAdProviderAvailable(const AdProviders network) {
 
 void KxAds2Android::ShowRewardedAd() { androidClass().CallStatic(N::kShowRewardedAdLower); }
 
-std::string KxAds2Android::GetCountry(std::string_view /*country*/) { return std::string(kCountry); }
+std::string KxAds2Android::GetCountry(std::string_view /*country*/) { return std::string(kAds2Country); }

@@ -16,7 +16,7 @@ constexpr std::string_view kNetworkZero = "network=0";
 constexpr std::string_view kNativeLoaded = "loaded=false";
 constexpr std::string_view kNativeOpened = "opened=false";
 constexpr std::string_view kNativeClosed = "closed=true";
-constexpr std::string_view kCountry = "US";
+constexpr std::string_view kEditorCountry = "US";
 constexpr std::string_view kReceiveMessage = "receive";
 constexpr std::string_view kNoReceiver = "KxAdsEditor - ShowRewardedAd: no NativeMessageReceiver in the scene";
 
@@ -72,4 +72,4 @@ void KxAdsEditor::LoadNativeAd(engine::Vector2 /*size*/) { eventSender.onNativeA
 void KxAdsEditor::ShowNativeAd(engine::Vector2 /*position*/) { eventSender.onNativeAdEvent(Text(kNativeOpened)); }
 void KxAdsEditor::HideNativeAd() { eventSender.onNativeAdEvent(Text(kNativeClosed)); }
 
-std::string KxAdsEditor::GetCountry(std::string_view /*country*/) { return Text(kCountry); }
+std::string KxAdsEditor::GetCountry(std::string_view /*country*/) { return Text(kEditorCountry); }

@@ -6,7 +6,7 @@ namespace KxLib::Ads {
 
 namespace {
 
-constexpr std::string_view kCountry = "US";
+constexpr std::string_view kWebCountry = "US";
 
 // Sends the browser's primary language (else the user language) to the front-end's object.
 constexpr std::string_view kBrowserLanguageScript =
@@ -33,6 +33,6 @@ void KxAdsWeb::Initialize(bool /*ccpa_accepted*/) {
     page.RunScript(CentreGameScript());
 }
 
-std::string KxAdsWeb::GetCountry(std::string_view /*country*/) { return std::string(kCountry); }
+std::string KxAdsWeb::GetCountry(std::string_view /*country*/) { return std::string(kWebCountry); }
 
 }  // namespace KxLib::Ads

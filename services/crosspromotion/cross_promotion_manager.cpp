@@ -16,7 +16,7 @@
 namespace {
 namespace T = CrossPromotionTexts;
 using KxLib::CrossPromotion::AdType;
-using Service = engine::SceneService<CrossPromotionManager>;
+using ManagerService = engine::SceneService<CrossPromotionManager>;
 }  // namespace
 
 void CrossPromotionManager::Describe(engine::TypeBuilder<CrossPromotionManager>& type) {
@@ -34,7 +34,7 @@ CrossPromotionManager* CrossPromotionManager::Instance() {
 void CrossPromotionManager::Awake() {
     // The first manager of the world wins, also one installed on the registry by other means.
     const CrossPromotionManager* const installed = gameObject().world().services().Find<CrossPromotionManager>();
-    if ((installed && installed != this) || !Service::Claim(*this)) {
+    if ((installed && installed != this) || !ManagerService::Claim(*this)) {
         gameObject().world().Destroy(&gameObject());
         return;
     }
@@ -43,7 +43,7 @@ void CrossPromotionManager::Awake() {
 }
 
 void CrossPromotionManager::OnDestroy() {
-    Service::Unregister(*this);
+    ManagerService::Unregister(*this);
     m_installed.reset();
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 namespace T = CrossPromotionTexts;
-using Service = engine::SceneService<KxAdsCrossPromotionProxy>;
+using ProxyService = engine::SceneService<KxAdsCrossPromotionProxy>;
 using KxLib::CrossPromotion::AdType;
 }  // namespace
 
@@ -25,7 +25,7 @@ void KxAdsCrossPromotionProxy::Describe(engine::TypeBuilder<KxAdsCrossPromotionP
         .Field("m_CrossPromotionManager", &KxAdsCrossPromotionProxy::m_CrossPromotionManager);
 }
 
-KxAdsCrossPromotionProxy* KxAdsCrossPromotionProxy::Instance() { return Service::Current(); }
+KxAdsCrossPromotionProxy* KxAdsCrossPromotionProxy::Instance() { return ProxyService::Current(); }
 
 void KxAdsCrossPromotionProxy::InitCrossPromotion() {
     if (ICrossPromotionInitializer* const initializer = engine::Services().Find<ICrossPromotionInitializer>()) {
@@ -34,7 +34,7 @@ void KxAdsCrossPromotionProxy::InitCrossPromotion() {
 }
 
 void KxAdsCrossPromotionProxy::Awake() {
-    if (!Service::Claim(*this)) {
+    if (!ProxyService::Claim(*this)) {
         gameObject().world().Destroy(&gameObject());
         return;
     }
@@ -43,7 +43,7 @@ void KxAdsCrossPromotionProxy::Awake() {
 }
 
 void KxAdsCrossPromotionProxy::OnDestroy() {
-    Service::Unregister(*this);
+    ProxyService::Unregister(*this);
     m_installed.reset();
 }
 

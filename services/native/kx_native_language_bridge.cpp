@@ -3,17 +3,17 @@
 #include "services/native/persistent_bridge.h"
 
 namespace T = NativeBridgeTexts;
-using Service = engine::SceneService<KxNativeLanguageBridge>;
+using LanguageBridgeService = engine::SceneService<KxNativeLanguageBridge>;
 
 void KxNativeLanguageBridge::Describe(engine::TypeBuilder<KxNativeLanguageBridge>& type) {
     type.Field("languagesClass", &KxNativeLanguageBridge::languagesClass);
 }
 
-KxNativeLanguageBridge* KxNativeLanguageBridge::instance() { return Service::Current(); }
+KxNativeLanguageBridge* KxNativeLanguageBridge::instance() { return LanguageBridgeService::Current(); }
 
 void KxNativeLanguageBridge::Awake() { languages = NativeBridges::ClaimPersistentBridge(*this, languagesClass); }
 
-void KxNativeLanguageBridge::OnDestroy() { Service::Unregister(*this); }
+void KxNativeLanguageBridge::OnDestroy() { LanguageBridgeService::Unregister(*this); }
 
 const platform::NativeClass& KxNativeLanguageBridge::Bound() const {
     return NativeBridges::BoundClass(languages, StaticTypeName());

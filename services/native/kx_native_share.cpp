@@ -11,17 +11,17 @@
 #include "services/native/persistent_bridge.h"
 
 namespace T = NativeBridgeTexts;
-using Service = engine::SceneService<KxNativeShare>;
+using ShareService = engine::SceneService<KxNativeShare>;
 
 void KxNativeShare::Describe(engine::TypeBuilder<KxNativeShare>& type) {
     type.Field("shareClass", &KxNativeShare::shareClass);
 }
 
-KxNativeShare* KxNativeShare::GetInstance() { return Service::Current(); }
+KxNativeShare* KxNativeShare::GetInstance() { return ShareService::Current(); }
 
 void KxNativeShare::Awake() { share = NativeBridges::ClaimPersistentBridge(*this, shareClass); }
 
-void KxNativeShare::OnDestroy() { Service::Unregister(*this); }
+void KxNativeShare::OnDestroy() { ShareService::Unregister(*this); }
 
 void KxNativeShare::Share(const std::string_view subject, const std::string_view message) {
     NativeBridges::BoundClass(share, StaticTypeName()).CallStatic(T::kShare, {std::string(subject), std::string(message)});

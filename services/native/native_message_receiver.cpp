@@ -14,7 +14,7 @@
 namespace T = NativeBridgeTexts;
 using KxLib::Ads::AdListenerEvent;
 using KxLib::Ads::AdListenerEventName;
-using Service = engine::SceneService<NativeMessageReceiver>;
+using ReceiverService = engine::SceneService<NativeMessageReceiver>;
 
 namespace {
 
@@ -46,10 +46,10 @@ void NativeMessageReceiver::Describe(engine::TypeBuilder<NativeMessageReceiver>&
     type.Method("receive", &NativeMessageReceiver::receive);
 }
 
-NativeMessageReceiver* NativeMessageReceiver::instance() { return Service::Current(); }
+NativeMessageReceiver* NativeMessageReceiver::instance() { return ReceiverService::Current(); }
 
 void NativeMessageReceiver::Awake() {
-    if (!Service::Claim(*this)) {
+    if (!ReceiverService::Claim(*this)) {
         gameObject().world().Destroy(&gameObject());
         return;
     }
@@ -58,7 +58,7 @@ void NativeMessageReceiver::Awake() {
 }
 
 void NativeMessageReceiver::OnDestroy() {
-    Service::Unregister(*this);
+    ReceiverService::Unregister(*this);
     if (engine::Application::isDebugBuild()) engine::Log::Info(T::kReceiverDestroying);
 }
 

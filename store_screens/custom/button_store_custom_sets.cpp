@@ -23,7 +23,7 @@ namespace {
 namespace T = StoreCustomTexts;
 using ::UI::ConstGUI;
 
-void SetShown(engine::Component* const component, const bool shown) {
+void SetComponentShown(engine::Component* const component, const bool shown) {
     if (component) component->gameObject().SetActive(shown);
 }
 
@@ -62,9 +62,9 @@ bool ButtonStoreCustomSets::AllBought() const {
 }
 
 void ButtonStoreCustomSets::UpdateGui(const bool isBought, const bool equipped) {
-    SetShown(m_selectButton.Get(), isBought && !equipped);
-    SetShown(m_buttonSelected.Get(), isBought && equipped);
-    SetShown(m_setButton.Get(), !isBought);
+    SetComponentShown(m_selectButton.Get(), isBought && !equipped);
+    SetComponentShown(m_buttonSelected.Get(), isBought && equipped);
+    SetComponentShown(m_setButton.Get(), !isBought);
 }
 
 GUISetCustom* ButtonStoreCustomSets::_interface() {

@@ -29,7 +29,7 @@ namespace {
 
 using Store::TovoInventory;
 
-CharacterCustomization* CustomizationOf(const ZorvikCharacter* const runner) {
+CharacterCustomization* RunnerCustomizationOf(const ZorvikCharacter* const runner) {
     return runner ? runner->customization() : nullptr;
 }
 
@@ -53,7 +53,7 @@ bool Worn(const CharacterCustomization* const customization, const std::vector<s
 engine::Routine RestoreSavedOutfit(engine::World& world) {
     co_await engine::WaitForFixedUpdate();
     CharacterCustomization* const customization =
-        CustomizationOf(StoreCustomPreviewStage::Of(world).zorvikCharacterInstance.Get());
+        RunnerCustomizationOf(StoreCustomPreviewStage::Of(world).zorvikCharacterInstance.Get());
     const ::UI::GUIManager* const manager = ::UI::GUIManager::instance();
     if (!customization || !manager || manager->currentGUIId() != ::UI::ConstGUI::customizerStore) co_return;
     customization->ChangeByCustomizationString(customization->savedPlayerCustomizationSettings());
@@ -134,7 +134,7 @@ void GUISetCustom::OnDisable() {
     // Closing the store takes the preview anyway.
     if (ExtensionMethods::BeingDestroyed(gameObject())) return;
     const ButtonStoreCustomSets* const first = m_buttonsInstances.empty() ? nullptr : m_buttonsInstances.front().Get();
-    CharacterCustomization* const customization = CustomizationOf(PreviewRunner());
+    CharacterCustomization* const customization = RunnerCustomizationOf(PreviewRunner());
     if (!first || !customization) return;
     for (const Store::TovoCharacterCustomizationPartProduct* const part : first->Products()) {
         const std::optional<std::string> saved = SavedTokenFor(*customization, part->id());
@@ -159,7 +159,7 @@ void GUISetCustom::CharacterChanged(CharacterType /*type*/) {
 }
 
 void GUISetCustom::UpdateStateButtons() {
-    const CharacterCustomization* const customization = CustomizationOf(PreviewRunner());
+    const CharacterCustomization* const customization = RunnerCustomizationOf(PreviewRunner());
     for (auto card = m_buttonsInstances.rbegin(); card != m_buttonsInstances.rend(); ++card) {
         if (ButtonStoreCustomSets* const live = card->Get()) live->UpdateGui(live->AllBought(), Worn(customization, live->partsIds()));
     }
@@ -168,7 +168,7 @@ void GUISetCustom::UpdateStateButtons() {
 void GUISetCustom::ShowPatsInCharacter(const int index) {
     if (index < 0 || index >= static_cast<int>(m_buttonsInstances.size())) return;
     ButtonStoreCustomSets* const card = m_buttonsInstances[static_cast<std::size_t>(index)].Get();
-    CharacterCustomization* const customization = CustomizationOf(PreviewRunner());
+    CharacterCustomization* const customization = RunnerCustomizationOf(PreviewRunner());
     if (!card || !customization) return;
     std::string joined;
     for (const std::string& id : card->partsIds()) joined += id;
@@ -178,7 +178,7 @@ void GUISetCustom::ShowPatsInCharacter(const int index) {
 void GUISetCustom::ItemShown(const int index) { ShowPatsInCharacter(index); }
 
 void GUISetCustom::ItemSelected(const std::vector<std::string>& idsParts) {
-    if (CharacterCustomization* const customization = CustomizationOf(PreviewRunner())) {
+    if (CharacterCustomization* const customization = RunnerCustomizationOf(PreviewRunner())) {
         for (auto id = idsParts.rbegin(); id != idsParts.rend(); ++id) customization->SetPart(*id);
     }
     UpdateStateButtons();

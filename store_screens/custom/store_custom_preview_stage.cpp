@@ -18,7 +18,7 @@ namespace ZK::UI {
 
 namespace {
 
-constexpr glm::vec3 kRigPosition{0.0f, 1100.0f, 0.0f};
+constexpr glm::vec3 kPreviewRigPosition{0.0f, 1100.0f, 0.0f};
 
 void DestroySceneShadow(engine::World& world) {
     if (CharacterShadow* const shadow = world.FindObjectOfType<CharacterShadow>()) {
@@ -66,7 +66,7 @@ void StoreCustomPreviewStage::InitCharacter(engine::World& world, const engine::
             engine::Log::Warning(StoreCustomTexts::kNoRig);
             return;
         }
-        stage.cameraGoInstance = world.Instantiate(*cameraTemplate, kRigPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        stage.cameraGoInstance = world.Instantiate(*cameraTemplate, kPreviewRigPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     if (!pivotCharacter) pivotCharacter = SetPreview::PivotOf(stage.cameraGoInstance.Get());
     engine::GameObject* const pivot = pivotCharacter.Get();

@@ -20,7 +20,7 @@ using UI::ConstGUI;
 using ZK::Store::TovoInventory;
 using ZK::Store::TovoPackCoinsProduct;
 
-constexpr std::string_view kNoPack = "GUI_PushCoinsPack - the page was opened without a coin pack";
+constexpr std::string_view kNoCoinPack = "GUI_PushCoinsPack - the page was opened without a coin pack";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void GUI_PushCoinsPack::Start() {
     ReadCallbackOnClose();
     m_coinsPack = GetObjectExtra<TovoPackCoinsProduct*>(std::string(T::kProductKey), nullptr);
     if (!m_coinsPack) {
-        engine::Log::Warning(kNoPack);
+        engine::Log::Warning(kNoCoinPack);
         return;
     }
     m_IAPId = m_coinsPack->id();

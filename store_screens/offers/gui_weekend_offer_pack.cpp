@@ -13,7 +13,7 @@ namespace {
 namespace T = OfferTexts;
 using UI::ConstGUI;
 
-constexpr std::string_view kNoPack = "GUI_WeekendOfferPack - the page was opened without a weekend pack";
+constexpr std::string_view kNoWeekendPack = "GUI_WeekendOfferPack - the page was opened without a weekend pack";
 
 void SendPackEvent(const std::string_view pattern, const WeekendOfferPacks category) {
     if (category == WeekendOfferPacks::Empty) return;
@@ -29,7 +29,7 @@ void GUI_WeekendOfferPack::Describe(engine::TypeBuilder<GUI_WeekendOfferPack>& t
 void GUI_WeekendOfferPack::Start() {
     GUIBase::Start();
     m_weekendOffer = GetObjectExtra<ZK::Store::TovoIAPProduct*>(std::string(T::kProductKey), nullptr);
-    if (!m_weekendOffer) engine::Log::Warning(kNoPack);
+    if (!m_weekendOffer) engine::Log::Warning(kNoWeekendPack);
     ListenForPrice(m_weekendOffer);
     ActivatePanel();
 }

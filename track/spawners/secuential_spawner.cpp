@@ -18,7 +18,7 @@
 namespace {
 
 // The radius cleared around a revived runner.
-constexpr float kReviveClearRadius = 50.0f;
+constexpr float kSequentialReviveClearRadius = 50.0f;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void SecuentialSpawner::OnGameStart() {
 }
 
 void SecuentialSpawner::OnRevive(ReviveType /*reviveType*/) {
-    m_clearing.Clear(gameObject().world(), checkTransform(), kReviveClearRadius, ObstacleClearing::When::EndOfFrame);
+    m_clearing.Clear(gameObject().world(), checkTransform(), kSequentialReviveClearRadius, ObstacleClearing::When::EndOfFrame);
 }
 
 void SecuentialSpawner::OnCharacterInstanceChanged(ZorvikCharacter* runner) {

@@ -7,17 +7,17 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<BaseRaycaster*>& Enabled() {
+std::vector<BaseRaycaster*>& EnabledRaycasters() {
     static std::vector<BaseRaycaster*> raycasters;
     return raycasters;
 }
 
 }  // namespace
 
-void BaseRaycaster::OnEnable() { Enabled().push_back(this); }
+void BaseRaycaster::OnEnable() { EnabledRaycasters().push_back(this); }
 
 void BaseRaycaster::OnDisable() {
-    auto& raycasters = Enabled();
+    auto& raycasters = EnabledRaycasters();
     raycasters.erase(std::remove(raycasters.begin(), raycasters.end(), this), raycasters.end());
 }
 
@@ -25,6 +25,6 @@ int BaseRaycaster::sortOrderPriority() const { return std::numeric_limits<int>::
 
 int BaseRaycaster::renderOrderPriority() const { return std::numeric_limits<int>::min(); }
 
-std::span<BaseRaycaster* const> BaseRaycaster::all() { return Enabled(); }
+std::span<BaseRaycaster* const> BaseRaycaster::all() { return EnabledRaycasters(); }
 
 }  // namespace engine::ui

@@ -14,7 +14,7 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<EventSystem*>& Enabled() {
+std::vector<EventSystem*>& EnabledEventSystems() {
     static std::vector<EventSystem*> systems;
     return systems;
 }
@@ -56,16 +56,16 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
 
 EventSystem* EventSystem::current() {
     const World* world = World::CurrentOrNull();
-    for (EventSystem* system : Enabled()) {
+    for (EventSystem* system : EnabledEventSystems()) {
         if (&system->gameObject().world() == world) return system;
     }
     return nullptr;
 }
 
-void EventSystem::OnEnable() { Enabled().push_back(this); }
+void EventSystem::OnEnable() { EnabledEventSystems().push_back(this); }
 
 void EventSystem::OnDisable() {
-    auto& systems = Enabled();
+    auto& systems = EnabledEventSystems();
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
     if (BaseInputModule* module = m_currentModule.Get()) module->DeactivateModule();
     m_currentModule = nullptr;

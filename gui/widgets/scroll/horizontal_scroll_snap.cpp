@@ -13,7 +13,7 @@
 namespace {
 
 // Closer than this to the target the glide ends on it.
-constexpr float kArrivedDistance = 0.25f;
+constexpr float kSnapArrivedDistance = 0.25f;
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void HorizontalScrollSnap::Update() {
     const float target = TargetX(m_currentPage);
     const float share = std::min(1.0f, m_transitionSpeed * engine::Time::unscaledDeltaTime());
     local.x += (target - local.x) * share;
-    const bool arrived = std::abs(target - local.x) < kArrivedDistance;
+    const bool arrived = std::abs(target - local.x) < kSnapArrivedDistance;
     if (arrived) local.x = target;
     content->SetLocalPosition(local);
     if (arrived) Settle();

@@ -28,7 +28,7 @@ namespace {
 // The screen width the flick length is given for.
 constexpr float kReferenceScreenWidth = 480.0f;
 // Snapping waits until the view is slower than this (content units per second).
-constexpr float kSnapVelocity = 100.0f;
+constexpr float kInfinitySnapVelocity = 100.0f;
 
 // Where a point of a child's local space lands in its parent's.
 glm::vec3 ToParent(const engine::Transform& child, const glm::vec3& point) {
@@ -302,7 +302,7 @@ void ScrollInfinity::Update() {
                           m_currentMovement == MovementScroll::right;
     if (released && !m_semaphoreRutine && m_scrollRect) {
         const glm::vec2 velocity = m_scrollRect->velocity();
-        if (velocity.x < kSnapVelocity || velocity.y < kSnapVelocity) StartCoroutine(CenterRoutine());
+        if (velocity.x < kInfinitySnapVelocity || velocity.y < kInfinitySnapVelocity) StartCoroutine(CenterRoutine());
     }
     UpdateScaleItemCenter();
 }

@@ -15,9 +15,9 @@
 namespace {
 
 // A fling slower than this is caught and snapped.
-constexpr float kSnapVelocity = 500.0f;
+constexpr float kGridSnapVelocity = 500.0f;
 // Closer than this to the target the glide ends on it.
-constexpr float kArrivedDistance = 0.0005f;
+constexpr float kGridArrivedDistance = 0.0005f;
 
 }  // namespace
 
@@ -72,12 +72,12 @@ void ScrollSnapToGrid::Update() {
     const float velocity = scroll->velocity().x;
     if (velocity == 0.0f) {
         float next = engine::Mathf::MoveTowards(position, m_snapEndPosition, m_timeCenterItem);
-        if (std::abs(next - m_snapEndPosition) < kArrivedDistance) {
+        if (std::abs(next - m_snapEndPosition) < kGridArrivedDistance) {
             next = m_snapEndPosition;
             m_isSnapping = false;
         }
         scroll->SetHorizontalNormalizedPosition(next);
-    } else if (std::abs(velocity) < kSnapVelocity) {
+    } else if (std::abs(velocity) < kGridSnapVelocity) {
         ZeroVelocity();
         const engine::ui::RectTransform* content = scrollContent();
         const float cells = content ? -content->anchoredPosition().x / m_cellDistance.x : 0.0f;

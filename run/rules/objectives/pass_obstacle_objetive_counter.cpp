@@ -13,7 +13,7 @@
 namespace {
 const auto kObstacleSpawned = TovoEvent::SpawnerEvents::ObstacleSpawned;
 // Watched obstacles kept without growing the list during a run.
-constexpr std::size_t kWatchedReserve = 256;
+constexpr std::size_t kPassWatchedReserve = 256;
 }  // namespace
 
 void PassObstacleObjetiveCounter::Describe(engine::TypeBuilder<PassObstacleObjetiveCounter>& type) {
@@ -26,7 +26,7 @@ void PassObstacleObjetiveCounter::Describe(engine::TypeBuilder<PassObstacleObjet
 
 void PassObstacleObjetiveCounter::Awake() {
     ObjectiveCounter::Awake();
-    m_checkObstaclesList.reserve(kWatchedReserve);
+    m_checkObstaclesList.reserve(kPassWatchedReserve);
     Messenger::AddListener(kObstacleSpawned, Callback<ObstacleModule*>::Bind<&PassObstacleObjetiveCounter::OnObstacleSpawned>(this));
 }
 

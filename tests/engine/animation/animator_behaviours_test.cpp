@@ -63,7 +63,7 @@ void JournalBehaviour::Note(Animator& animator, const char* what, const engine::
     animator.GetComponent<Receiver>()->journal.push_back(tag + " " + what + " " + state.name + " " + std::to_string(layer));
 }
 
-constexpr const char* kGraph = R"({
+constexpr const char* kBehavioursGraph = R"({
   "parameters": [{"name": "Go", "type": "trigger"}, {"name": "Speed", "type": "float", "default": 1},
                  {"name": "Level", "type": "int", "default": 2}, {"name": "Open", "type": "bool"}],
   "layers": [{"name": "Base", "ikPass": true, "defaultState": "Idle",
@@ -82,7 +82,7 @@ protected:
         engine::RegisterComponent<Receiver>();
         engine::RegisterStateMachineBehaviour<JournalBehaviour>();
         world.time().maximumDeltaTime = 10.0;
-        controller = engine::AnimatorController::FromText("Animators/Graph", kGraph);
+        controller = engine::AnimatorController::FromText("Animators/Graph", kBehavioursGraph);
         engine::GameObject* object = world.CreateGameObject("Model");
         receiver = object->AddComponent<Receiver>();
         animator = object->AddComponent<Animator>();

@@ -17,7 +17,7 @@ using engine::Animator;
 using engine::PlayableDirector;
 using engine::TimelineAsset;
 
-constexpr const char* kGraph = R"({"layers": [{"name": "Base", "defaultState": "Idle",
+constexpr const char* kDirectorGraph = R"({"layers": [{"name": "Base", "defaultState": "Idle",
   "states": [{"name": "Idle"}, {"name": "Crash"}, {"name": "Fall"}, {"name": "Shake"}]}]})";
 
 constexpr const char* kTimeline = R"({"duration": 1.0, "tracks": [
@@ -29,7 +29,7 @@ class PlayableDirectorTest : public ::testing::Test {
 protected:
     PlayableDirectorTest() {
         engine::RegisterAnimationTypes();
-        controller = engine::AnimatorController::FromText("Animators/Cut", kGraph);
+        controller = engine::AnimatorController::FromText("Animators/Cut", kDirectorGraph);
         timeline = TimelineAsset::FromText("Timelines/Cut", kTimeline);
         runner = MakeAnimator("Runner");
         camera = MakeAnimator("Camera");

@@ -10,12 +10,12 @@ namespace {
 using engine::Vector3;
 using test::PhysicsTest;
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kCastTolerance = 1e-3f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, kTolerance) << what;
+void ExpectCastNear(const Vector3& actual, const Vector3& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, kCastTolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, kCastTolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, kCastTolerance) << what;
 }
 
 class SphereCast : public PhysicsTest {};
@@ -45,9 +45,9 @@ TEST_F(SphereCast, MeetsBoxFacesEdgesAndCornersAsTheRoundedShapeTheySweep) {
     for (const SphereCase& c : kBoxCases) {
         engine::RaycastHit hit;
         ASSERT_TRUE(physics.SphereCast(c.origin, 0.5f, c.direction, hit)) << c.name;
-        EXPECT_NEAR(hit.distance, c.distance, kTolerance) << c.name;
-        ExpectNear(hit.point, c.point, c.name);
-        ExpectNear(hit.normal, engine::Normalize(c.normal), c.name);
+        EXPECT_NEAR(hit.distance, c.distance, kCastTolerance) << c.name;
+        ExpectCastNear(hit.point, c.point, c.name);
+        ExpectCastNear(hit.normal, engine::Normalize(c.normal), c.name);
     }
     engine::RaycastHit hit;
     EXPECT_FALSE(physics.SphereCast({1.51f, 5, 0}, 0.5f, {0, -1, 0}, hit)) << "clear of the edge";
@@ -58,11 +58,11 @@ TEST_F(SphereCast, MeetsSpheresAndCapsulesAtTheSumOfRadii) {
     Make("pill", {0, 0, 20})->AddComponent<engine::CapsuleCollider>()->SetDirection(0);
     std::vector<engine::RaycastHit> hits;
     ASSERT_EQ(physics.SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1}, hits), 2);
-    EXPECT_NEAR(hits[0].distance, 8.5f, kTolerance);
-    ExpectNear(hits[0].point, {0, 0, 9}, "ball");
-    ExpectNear(hits[0].normal, {0, 0, -1}, "ball");
-    EXPECT_NEAR(hits[1].distance, 19.0f, kTolerance) << "capsule side, radius 0.5 + 0.5";
-    ExpectNear(hits[1].point, {0, 0, 19.5f}, "pill");
+    EXPECT_NEAR(hits[0].distance, 8.5f, kCastTolerance);
+    ExpectCastNear(hits[0].point, {0, 0, 9}, "ball");
+    ExpectCastNear(hits[0].normal, {0, 0, -1}, "ball");
+    EXPECT_NEAR(hits[1].distance, 19.0f, kCastTolerance) << "capsule side, radius 0.5 + 0.5";
+    ExpectCastNear(hits[1].point, {0, 0, 19.5f}, "pill");
 }
 
 TEST_F(SphereCast, IgnoresWhatItOverlapsAtTheStart) {
@@ -73,7 +73,7 @@ TEST_F(SphereCast, IgnoresWhatItOverlapsAtTheStart) {
     EXPECT_EQ(hit.collider->gameObject().name(), "deep");
     ASSERT_TRUE(physics.SphereCast({0, 1.1f, 0}, 0.5f, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "floor");
-    EXPECT_NEAR(hit.distance, 0.1f, kTolerance);
+    EXPECT_NEAR(hit.distance, 0.1f, kCastTolerance);
 }
 
 TEST_F(SphereCast, LargeSphereFindsAFloorBesideTheRay) {
@@ -93,12 +93,12 @@ TEST_F(BoxCast, ReportsPointAndNormalOnTheSurfaceMet) {
     ASSERT_TRUE(physics.BoxCast({0, 5, 0}, {0.5f, 0.5f, 0.5f}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-2f);
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-2f);
-    ExpectNear(hit.normal, {0, 1, 0}, "floor");
+    ExpectCastNear(hit.normal, {0, 1, 0}, "floor");
 
     Box("wall", {0, 5, 6}, {10, 10, 1});
     ASSERT_TRUE(physics.BoxCast({0, 5, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit, engine::Quat::Euler(0, 45, 0)));
     EXPECT_NEAR(hit.distance, 5.5f - std::sqrt(0.5f), 1e-2f) << "the turned box leads with its corner";
-    ExpectNear(hit.normal, {0, 0, -1}, "wall");
+    ExpectCastNear(hit.normal, {0, 0, -1}, "wall");
 }
 
 TEST_F(BoxCast, IgnoresWhatItOverlapsAtTheStartAndHonoursTheMask) {

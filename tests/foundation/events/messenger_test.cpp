@@ -35,9 +35,9 @@ struct Recorder {
 };
 
 // Records its call, then destroys its victim if it has one.
-class Probe : public engine::Object {
+class MessengerProbe : public engine::Object {
 public:
-    explicit Probe(Calls* calls, std::string name, Probe* victim = nullptr)
+    explicit MessengerProbe(Calls* calls, std::string name, MessengerProbe* victim = nullptr)
         : m_recorder{calls, std::move(name)}, m_victim(victim) {}
     void On() {
         m_recorder.On();
@@ -47,7 +47,7 @@ public:
 
 private:
     Recorder m_recorder;
-    Probe* m_victim;
+    MessengerProbe* m_victim;
 };
 
 struct HandlerFailure : std::exception {};
@@ -339,29 +339,29 @@ TEST_F(MessengerTest, ClashOutsideTheGameRegistryNamesNoEventAndIdZeroRaisesTheC
 }
 
 TEST_F(MessengerTest, DestroyedTargetIsSkippedButKeepsItsSubscription) {
-    Probe first(&calls, "first");
-    Probe dead(&calls, "dead");
-    Probe last(&calls, "last");
-    for (Probe* probe : {&first, &dead, &last}) Subscribe(kEvent, Callback<>::Bind<&Probe::On>(probe));
+    MessengerProbe first(&calls, "first");
+    MessengerProbe dead(&calls, "dead");
+    MessengerProbe last(&calls, "last");
+    for (MessengerProbe* probe : {&first, &dead, &last}) Subscribe(kEvent, Callback<>::Bind<&MessengerProbe::On>(probe));
 
     dead.Kill();
     Messenger::Broadcast(kEvent);
     EXPECT_EQ(calls, (Calls{"first", "last"}));
 
     // The dead subscription still fixes the signature and keeps the entry alive until removed.
-    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&first));
-    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&last));
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&MessengerProbe::On>(&first));
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&MessengerProbe::On>(&last));
     EXPECT_THROW(Messenger::AddListener(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&a)),
                  Messenger::ListenerException);
-    Messenger::RemoveListener(kEvent, Callback<>::Bind<&Probe::On>(&dead));
+    Messenger::RemoveListener(kEvent, Callback<>::Bind<&MessengerProbe::On>(&dead));
     EXPECT_NO_THROW(Subscribe(kEvent, Callback<int>::Bind<&Recorder::OnInt>(&a)));
 }
 
 TEST_F(MessengerTest, TargetDestroyedByAnEarlierHandlerIsSkippedInTheSameBroadcast) {
-    Probe last(&calls, "last");
-    Probe victim(&calls, "victim");
-    Probe killer(&calls, "killer", &victim);
-    for (Probe* probe : {&killer, &victim, &last}) Subscribe(kEvent, Callback<>::Bind<&Probe::On>(probe));
+    MessengerProbe last(&calls, "last");
+    MessengerProbe victim(&calls, "victim");
+    MessengerProbe killer(&calls, "killer", &victim);
+    for (MessengerProbe* probe : {&killer, &victim, &last}) Subscribe(kEvent, Callback<>::Bind<&MessengerProbe::On>(probe));
     Messenger::Broadcast(kEvent);
     EXPECT_EQ(calls, (Calls{"killer", "last"}));
 }
@@ -373,12 +373,12 @@ TEST_F(MessengerTest, ADeathAfterABroadcastThatFoundEveryTargetAliveIsSeenByTheN
     for (const Death death : {Death::Destroyed, Death::KeyDestroyed, Death::Freed}) {
         SCOPED_TRACE(static_cast<int>(death));
         calls.clear();
-        Probe first(&calls, "first");
-        auto victim = std::make_unique<Probe>(&calls, "victim");
-        const Callback<> firstBinding = Callback<>::Bind<&Probe::On>(&first);
+        MessengerProbe first(&calls, "first");
+        auto victim = std::make_unique<MessengerProbe>(&calls, "victim");
+        const Callback<> firstBinding = Callback<>::Bind<&MessengerProbe::On>(&first);
         const Callback<> victimBinding = death == Death::KeyDestroyed
                                              ? Callback<>::Bind(victim.get(), [this] { calls.push_back("victim"); })
-                                             : Callback<>::Bind<&Probe::On>(victim.get());
+                                             : Callback<>::Bind<&MessengerProbe::On>(victim.get());
         Messenger::AddListener(kEvent, firstBinding);
         Messenger::AddListener(kEvent, victimBinding);
 
@@ -400,8 +400,8 @@ TEST_F(MessengerTest, ADeathAfterABroadcastThatFoundEveryTargetAliveIsSeenByTheN
 TEST_F(MessengerTest, TargetFreedWithoutItsOwnerIsSkipped) {
     Subscribe(kEvent, Callback<>::Bind<&Recorder::On>(&a));
     {
-        Probe gone(&calls, "gone");
-        Subscribe(kEvent, Callback<>::Bind<&Probe::On>(&gone));
+        MessengerProbe gone(&calls, "gone");
+        Subscribe(kEvent, Callback<>::Bind<&MessengerProbe::On>(&gone));
     }
     Messenger::Broadcast(kEvent);
     EXPECT_EQ(calls, (Calls{"a"}));

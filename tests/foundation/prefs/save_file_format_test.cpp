@@ -7,7 +7,7 @@
 namespace {
 
 using Model = FilePlayerPrefs::FilePlayerPrefsModel;
-using Value = Model::Value;
+using SaveValue = Model::Value;
 
 TEST(SaveFileFormat, NumbersReadAsIntegersOnlyWithoutPointOrExponent) {
     const auto model = SaveFileFormat::Parse(

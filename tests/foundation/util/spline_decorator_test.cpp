@@ -13,7 +13,7 @@ namespace {
 
 using engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
+void ExpectSplineNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -52,7 +52,7 @@ TEST_F(Decorating, AnOpenSplineGetsCopiesFromItsStartToItsEnd) {
     const float parameters[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     for (std::size_t i = 0; i < copies.size(); ++i) {
         EXPECT_EQ(copies[i]->gameObject().name(), i % 2 == 0 ? "Lamp(Clone)" : "Bench(Clone)");
-        ExpectNear(copies[i]->position(), spline.GetPoint(parameters[i], ToWorld()));
+        ExpectSplineNear(copies[i]->position(), spline.GetPoint(parameters[i], ToWorld()));
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(Decorating, ALoopSpreadsTheCopiesEvenlyAround) {
     const std::vector<engine::Transform*> copies = Copies();
     ASSERT_EQ(copies.size(), 4u);
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        ExpectNear(copies[i]->position(), spline.GetPoint(0.25f * static_cast<float>(i), ToWorld()));
+        ExpectSplineNear(copies[i]->position(), spline.GetPoint(0.25f * static_cast<float>(i), ToWorld()));
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(Decorating, ASingleCopySitsAtTheStart) {
     decorator->frequency = 1;
     decoratorObject->SetActive(true);
     ASSERT_EQ(Copies().size(), 1u);
-    ExpectNear(Copies()[0]->position(), {0.0f, 0.0f, 100.0f});
+    ExpectSplineNear(Copies()[0]->position(), {0.0f, 0.0f, 100.0f});
 }
 
 TEST_F(Decorating, LookForwardTurnsEachCopyAlongThePath) {
@@ -84,9 +84,9 @@ TEST_F(Decorating, LookForwardTurnsEachCopyAlongThePath) {
     decorator->lookForward = true;
     decoratorObject->SetActive(true);
     const engine::Transform& first = *Copies()[0];
-    ExpectNear(first.forward(), decorator->spline->GetDirection(0.0f, ToWorld()));
+    ExpectSplineNear(first.forward(), decorator->spline->GetDirection(0.0f, ToWorld()));
     const engine::Transform& last = *Copies()[1];
-    ExpectNear(last.forward(), decorator->spline->GetDirection(1.0f, ToWorld()));
+    ExpectSplineNear(last.forward(), decorator->spline->GetDirection(1.0f, ToWorld()));
 }
 
 TEST_F(Decorating, ACurveGetsCopiesOfTheFirstItemShortOfItsEnd) {
@@ -98,7 +98,7 @@ TEST_F(Decorating, ACurveGetsCopiesOfTheFirstItemShortOfItsEnd) {
     ASSERT_EQ(copies.size(), 4u);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         EXPECT_EQ(copies[i]->gameObject().name(), "Lamp(Clone)");
-        ExpectNear(copies[i]->position(), curve.GetPoint(0.25f * static_cast<float>(i), ToWorld()));
+        ExpectSplineNear(copies[i]->position(), curve.GetPoint(0.25f * static_cast<float>(i), ToWorld()));
     }
 
     decorator->spawnstuff = true;
@@ -122,8 +122,8 @@ TEST(DecoratingFromATemplate, ADecoratorInATemplatePlacesAlongItsSplineAndCurve)
     const engine::GameObject* row = world.Instantiate(*source);
     const std::vector<engine::Transform*>& copies = row->transform().children();
     ASSERT_EQ(copies.size(), 4u) << "two on the spline, two on the curve";
-    ExpectNear(copies[1]->position(), {10.0f, 0.0f, 10.0f});
-    ExpectNear(copies[3]->position(), {0.0f, 0.0f, 6.0f});
+    ExpectSplineNear(copies[1]->position(), {10.0f, 0.0f, 10.0f});
+    ExpectSplineNear(copies[3]->position(), {0.0f, 0.0f, 6.0f});
 }
 
 TEST_F(Decorating, NothingIsPlacedWithoutFrequencyOrItems) {

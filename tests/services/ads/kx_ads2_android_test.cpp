@@ -23,17 +23,17 @@ protected:
     KxAds2Android m_provider{"AdsReceiver", kClass};
 };
 
-struct ProviderCase {
+struct Ads2ProviderCase {
     const char* operation;
     std::function<void(KxAds2Android&)> call;
     const char* method;
     Args arguments;
 };
 
-std::string Text(const char* text) { return text; }
+std::string Ads2Text(const char* text) { return text; }
 
 TEST_F(KxAds2AndroidTest, EveryCallingOperationIsOneStaticCallOnItsJavaClass) {
-    const std::vector<ProviderCase> cases = {
+    const std::vector<Ads2ProviderCase> cases = {
         {"OnPause(true)", [](KxAds2Android& p) { p.OnPause(true); }, "onPause", {}},
         {"OnPause(false)", [](KxAds2Android& p) { p.OnPause(false); }, "onResume", {}},
         {"OnStart", [](KxAds2Android& p) { p.OnStart(); }, "onStart", {}},
@@ -41,9 +41,9 @@ TEST_F(KxAds2AndroidTest, EveryCallingOperationIsOneStaticCallOnItsJavaClass) {
         {"OnDestroy", [](KxAds2Android& p) { p.OnDestroy(); }, "onStop", {}},
         {"ShowHeyzapMediationTestSuite", [](KxAds2Android& p) { p.ShowHeyzapMediationTestSuite(); }, "showHeyzapMediationTestSuite", {}},
         {"ShowBanner", [](KxAds2Android& p) { p.ShowBanner(); }, "showBanner", {}},
-        {"ShowSpecificNetworkInterstitial", [](KxAds2Android& p) { p.ShowSpecificNetworkInterstitial(AdProviders::vungle); }, "showInterstitialByNetworkId", {Text("vungle")}},
-        {"ShowSpecificNetworkRewardedAd", [](KxAds2Android& p) { p.ShowSpecificNetworkRewardedAd(AdProviders::admob); }, "showRewardedAdbyNetworkId", {Text("admob")}},
-        {"IsAdProviderAvailable", [](KxAds2Android& p) { p.IsAdProviderAvailable(AdProviders::inmobi); }, "isAdProviderInitialized", {Text("inmobi")}},
+        {"ShowSpecificNetworkInterstitial", [](KxAds2Android& p) { p.ShowSpecificNetworkInterstitial(AdProviders::vungle); }, "showInterstitialByNetworkId", {Ads2Text("vungle")}},
+        {"ShowSpecificNetworkRewardedAd", [](KxAds2Android& p) { p.ShowSpecificNetworkRewardedAd(AdProviders::admob); }, "showRewardedAdbyNetworkId", {Ads2Text("admob")}},
+        {"IsAdProviderAvailable", [](KxAds2Android& p) { p.IsAdProviderAvailable(AdProviders::inmobi); }, "isAdProviderInitialized", {Ads2Text("inmobi")}},
         {"OnWin", [](KxAds2Android& p) { p.OnWin(); }, "onGameOver", {}},
         {"OnLose", [](KxAds2Android& p) { p.OnLose(); }, "onGameOver", {}},
         {"LoadAdFromPriorities", [](KxAds2Android& p) { p.LoadAdFromPriorities(AdPlacementId::Rewarded); }, "loadAdFromPriorities", {std::int32_t{5}}},
@@ -58,9 +58,9 @@ TEST_F(KxAds2AndroidTest, EveryCallingOperationIsOneStaticCallOnItsJavaClass) {
         {"SetAdsEnabled", [](KxAds2Android& p) { p.SetAdsEnabled(true); }, "setAdsEnabled", {true}},
         {"IsAdsEnabled", [](KxAds2Android& p) { p.IsAdsEnabled(); }, "isAdsEnabled", {}},
         {"ShowRewardedAd", [](KxAds2Android& p) { p.ShowRewardedAd(); }, "showRewardedAd", {}},
-        {"isAdProviderInterstitialFill", [](KxAds2Android& p) { p.isAdProviderInterstitialFill(AdProviders::facebook); }, "isAdProviderInterstitialFill", {Text("facebook")}},
-        {"isAdProviderRewardedFill", [](KxAds2Android& p) { p.isAdProviderRewardedFill(AdProviders::heyzap); }, "isAdProviderRewardedFill", {Text("heyzap")}},
-        {"isAdProviderBannerFill", [](KxAds2Android& p) { p.isAdProviderBannerFill(AdProviders::startapp); }, "isAdProviderBannerFill", {Text("startapp")}},
+        {"isAdProviderInterstitialFill", [](KxAds2Android& p) { p.isAdProviderInterstitialFill(AdProviders::facebook); }, "isAdProviderInterstitialFill", {Ads2Text("facebook")}},
+        {"isAdProviderRewardedFill", [](KxAds2Android& p) { p.isAdProviderRewardedFill(AdProviders::heyzap); }, "isAdProviderRewardedFill", {Ads2Text("heyzap")}},
+        {"isAdProviderBannerFill", [](KxAds2Android& p) { p.isAdProviderBannerFill(AdProviders::startapp); }, "isAdProviderBannerFill", {Ads2Text("startapp")}},
         {"HideBanner", [](KxAds2Android& p) { p.HideBanner(); }, "hideBanner", {}},
         {"IsBannerShowing", [](KxAds2Android& p) { p.IsBannerShowing(); }, "isBannerShowing", {}},
         {"IsRewardedAdAvailableToShow", [](KxAds2Android& p) { p.IsRewardedAdAvailableToShow(); }, "isRewardedAdAvailableToShow", {}},
@@ -70,7 +70,7 @@ TEST_F(KxAds2AndroidTest, EveryCallingOperationIsOneStaticCallOnItsJavaClass) {
         {"ShowNativeAd", [](KxAds2Android& p) { p.ShowNativeAd({4.0f, -2.5f}); }, "showNativeAd", {std::int32_t{4}, std::int32_t{-2}}},
         {"HideNativeAd", [](KxAds2Android& p) { p.HideNativeAd(); }, "hideNativeAd", {}},
     };
-    for (const ProviderCase& c : cases) {
+    for (const Ads2ProviderCase& c : cases) {
         m_bridge.ClearCalls();
         c.call(m_provider);
         const platform::NativeCall expected{kClass, c.method, c.arguments};
@@ -101,7 +101,7 @@ TEST_F(KxAds2AndroidTest, InitializeOnAnInitialisedLayerOnlyRenamesTheReceivingO
     m_provider.Initialize(true);
     const std::vector<platform::NativeCall> expected = {
         {kClass, "isInitialized", {}},
-        {kClass, "setGameObjectName", {Text("AdsReceiver")}},
+        {kClass, "setGameObjectName", {Ads2Text("AdsReceiver")}},
     };
     EXPECT_EQ(m_bridge.calls(), expected);
 }
@@ -112,7 +112,7 @@ TEST_F(KxAds2AndroidTest, InitializeOtherwiseHandsTheLayerTheActivityAndTheRecei
         m_provider.Initialize(ccpaAccepted);
         const std::vector<platform::NativeCall> expected = {
             {kClass, "isInitialized", {}},
-            {kClass, "initialize", {platform::AppActivity::Current().handle(), Text("AdsReceiver")}},
+            {kClass, "initialize", {platform::AppActivity::Current().handle(), Ads2Text("AdsReceiver")}},
         };
         EXPECT_EQ(m_bridge.calls(), expected) << ccpaAccepted;
     }

@@ -14,7 +14,7 @@ namespace {
 
 using engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what) {
+void ExpectModuleNear(const Vector3& actual, const Vector3& expected, const char* what) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << what << " [" << i << "]";
 }
 
@@ -55,11 +55,11 @@ TEST_F(ObstacleModules, AMirroredModuleTurnsItsObstaclesAcrossTheCentreExceptTho
     module->Initialize(*street);
 
     EXPECT_FLOAT_EQ(right->modulePosition().x, -3.0f);
-    ExpectNear(right->transform().position(), {-3, 0, 20}, "right");
+    ExpectModuleNear(right->transform().position(), {-3, 0, 20}, "right");
     EXPECT_FLOAT_EQ(centre->modulePosition().x, 0.0f);
-    ExpectNear(centre->transform().position(), {0, 0, 30}, "centre");
+    ExpectModuleNear(centre->transform().position(), {0, 0, 30}, "centre");
     EXPECT_FLOAT_EQ(fixed->modulePosition().x, 3.0f);
-    ExpectNear(fixed->transform().position(), {3, 0, 40}, "fixed keeps its side");
+    ExpectModuleNear(fixed->transform().position(), {3, 0, 40}, "fixed keeps its side");
     EXPECT_FLOAT_EQ(right->time(), 0.4f);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ObstacleModules, MirroringIsAboutTheStreetsMiddleXAndFlipsScaleAndUnadjus
     EXPECT_FLOAT_EQ(scaled->transform().localScale().x, -2.0f);
     EXPECT_FLOAT_EQ(plain->modulePosition().x, 4.0f);
     EXPECT_FLOAT_EQ(plain->transform().localScale().x, 1.0f);
-    ExpectNear(unadjusted->transform().localPosition(), {-1, 1, 25}, "mirrored local position, not placed");
+    ExpectModuleNear(unadjusted->transform().localPosition(), {-1, 1, 25}, "mirrored local position, not placed");
     EXPECT_FLOAT_EQ(unadjusted->time(), 0.5f) << "time comes from module z all the same";
 }
 
@@ -116,7 +116,7 @@ TEST_F(ObstacleModules, ObstaclesFollowTheCurveFrameOfABend) {
     Vector3 direction;
     curve->GetPointAndDirection(0.5f, point, direction);
     const Vector3 right = engine::Cross(engine::Vec3::up, direction);
-    ExpectNear(obstacle->transform().position(), point + right * 2.0f + engine::Vec3::up, "position");
+    ExpectModuleNear(obstacle->transform().position(), point + right * 2.0f + engine::Vec3::up, "position");
     const engine::Quaternion expected =
         engine::Quat::LookRotation(direction, engine::Vec3::up) * engine::Quat::Euler(Vector3(0, 30, 0));
     EXPECT_LT(engine::Quat::Angle(obstacle->transform().rotation(), expected), 0.01f);
@@ -135,10 +135,10 @@ TEST_F(ObstacleModules, InitializeParentsTheModuleWithAnIdentityPoseAndLeavesOth
     module->Initialize(*street);
 
     EXPECT_EQ(module->transform().parent(), &street->transform());
-    ExpectNear(module->transform().localPosition(), {0, 0, 0}, "module");
+    ExpectModuleNear(module->transform().localPosition(), {0, 0, 0}, "module");
     EXPECT_LT(engine::Quat::Angle(module->transform().localRotation(), engine::Quat::identity), 1e-3f);
-    ExpectNear(decoration->transform().localPosition(), {1, 2, 3}, "no ObstacleController: template placement");
-    ExpectNear(obstacle->transform().position(), {0, 0, 210}, "obstacle");
+    ExpectModuleNear(decoration->transform().localPosition(), {1, 2, 3}, "no ObstacleController: template placement");
+    ExpectModuleNear(obstacle->transform().position(), {0, 0, 210}, "obstacle");
 }
 
 TEST_F(ObstacleModules, OneRandomDrawServesTheWholeModule) {
@@ -177,8 +177,8 @@ TEST_F(ObstacleModules, SpawnedFromATemplateTheCopyIsPlacedOnTheStreet) {
     ASSERT_EQ(street->transform().childCount(), 2) << "floor and module";
     engine::Transform* module = street->transform().GetChild(1);
     ASSERT_EQ(module->childCount(), 1);
-    ExpectNear(module->GetChild(0)->position(), {-3, 0, 60}, "copy");
-    ExpectNear(barrier->transform().position(), {0, 0, 0}, "the template stays as it was");
+    ExpectModuleNear(module->GetChild(0)->position(), {-3, 0, 60}, "copy");
+    ExpectModuleNear(barrier->transform().position(), {0, 0, 0}, "the template stays as it was");
 }
 
 TEST_F(ObstacleModules, ResetGivesAnEmptyTypeHalfFlipChanceAndAnIdWhenThereIsNone) {

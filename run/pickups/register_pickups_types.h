@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the component types of run/pickups/ with the engine's type registry.
+void RegisterRunPickupsTypes();

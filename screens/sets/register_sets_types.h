@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the component types of screens/sets/ with the engine's type registry.
+void RegisterScreensSetsTypes();

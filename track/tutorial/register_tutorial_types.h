@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the component types of track/tutorial/ with the engine's type registry.
+void RegisterTrackTutorialTypes();
