@@ -56,6 +56,9 @@ function(game_build_speedups target)
   cmake_parse_arguments(ARG "" "PCH_FROM" "PCH" ${ARGN})
   if(GAME_UNITY_BUILD)
     game_unity_batches(${target})
+    # GCC takes every source a batch includes for a header and warns about a coroutine frame or
+    # class that holds an anonymous-namespace type, as if other sources could include it too.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   if(NOT GAME_PRECOMPILED_HEADERS)
     return()
