@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
     const std::pair<const char*, const char*> cases[] = {
@@ -12,8 +12,8 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
         {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xbf", "+/+/"},
     };
     for (const auto& [plain, encoded] : cases) {
-        EXPECT_EQ(engine::Base64::Encode(Bytes(plain)), encoded);
-        EXPECT_EQ(engine::Base64::Decode(encoded), Bytes(plain)) << encoded;
+        EXPECT_EQ(engine::Base64::Encode(BytesOf(plain)), encoded);
+        EXPECT_EQ(engine::Base64::Decode(encoded), BytesOf(plain)) << encoded;
     }
 }
 
