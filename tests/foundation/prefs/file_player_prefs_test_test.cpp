@@ -7,11 +7,13 @@
 
 namespace {
 
+// "::FilePlayerPrefsTest" is the component: the prefs tests of this folder, which may share its
+// unity batch, name their fixture the same.
 class SamplePanelTest : public test::FilePrefsFixture {};
 
 TEST_F(SamplePanelTest, SavesTheFourValuesAndLoadsThemBackAfterARestart) {
     const test::LogCapture log;
-    FilePlayerPrefsTest panel;
+    ::FilePlayerPrefsTest panel;
     panel.Start();
     EXPECT_TRUE(log.Contains("Load Success"));
     EXPECT_EQ(panel.stringData(), "");
@@ -26,7 +28,7 @@ TEST_F(SamplePanelTest, SavesTheFourValuesAndLoadsThemBackAfterARestart) {
     EXPECT_EQ(ReadSaveFile(), R"({"data":{"stringData":"hello","integerData":42,"floatData":0.5,"boolData":true}})");
 
     Restart();
-    FilePlayerPrefsTest reloaded;
+    ::FilePlayerPrefsTest reloaded;
     reloaded.Start();
     EXPECT_EQ(reloaded.stringData(), "hello");
     EXPECT_EQ(reloaded.intergerData(), 42);
@@ -35,7 +37,7 @@ TEST_F(SamplePanelTest, SavesTheFourValuesAndLoadsThemBackAfterARestart) {
 }
 
 TEST_F(SamplePanelTest, NumberTextThatDoesNotConvertKeepsThePreviousValue) {
-    FilePlayerPrefsTest panel;
+    ::FilePlayerPrefsTest panel;
     panel.IntergerDataUpdate("5");
     panel.FloatDataUpdate("1.5");
     const test::LogCapture log;
@@ -48,7 +50,7 @@ TEST_F(SamplePanelTest, NumberTextThatDoesNotConvertKeepsThePreviousValue) {
 
 TEST_F(SamplePanelTest, AFailedSaveIsNotReportedAsSuccess) {
     WriteSaveFile("unreadable");
-    FilePlayerPrefsTest panel;
+    ::FilePlayerPrefsTest panel;
     const test::LogCapture log;
     EXPECT_FALSE(panel.Save());
     EXPECT_FALSE(log.Contains("Save Success"));
