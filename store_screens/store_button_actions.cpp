@@ -22,6 +22,13 @@ void PlayClickSound() {
     if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) sound->PlayButtonGeneric();
 }
 
+void PayRewardedVideo(const CurrencyType currency, const float amount) {
+    ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
+    if (!inventory) return;
+    inventory->AddCurrencyStock(currency, amount);
+    inventory->Save();
+}
+
 bool CheckInternet() {
     if (platform::InternetReachability::Current().reachable()) return true;
     UI::GUIManager* const manager = UI::GUIManager::instance();

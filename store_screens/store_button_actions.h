@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "foundation/keys/currency_type.h"
 #include "gui/screens/extras.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ void PlayClickSound();
 // True when the device reaches the internet; otherwise the generic popup's page 0 opens with
 // the "no_internet_connection" description and the caller buys nothing.
 bool CheckInternet();
+// A watched video's pay: `amount` more of the currency, saved at once as a purchase is, so a
+// kill right after the video loses nothing. Nothing without an inventory.
+void PayRewardedVideo(CurrencyType currency, float amount);
 // Screen 11 as a popup: page 1 on success, page 0 on failure.
 void ShowPurchaseResult(bool success);
 // Screen `screen` as a popup on page `page`, then `pageExtras` on that page.

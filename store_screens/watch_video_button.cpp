@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "economy/inventory/tovo_inventory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -64,7 +63,7 @@ bool WatchVideoButton::IsRewardedStoreAvailable() const {
     const bool ready = ads && ads->IsRewardedAdAvailableToShow();
     const GUIIAPStore* const store = gameObject().GetComponentInParent<GUIIAPStore>();
     const bool noStore = store == nullptr;
-    const bool notHidden = store && !store->GetBoolExtra(std::string(T::kHideRewardedKey), false);
+    const bool notHidden = !(store && store->GetBoolExtra(std::string(T::kHideRewardedKey), false));
     LogAnswer(T::kVideoA, remote);
     LogAnswer(T::kVideoB, ready);
     LogAnswer(T::kVideoC1, noStore);
@@ -88,9 +87,7 @@ void WatchVideoButton::RewardButtonOnClick() {
 
 void WatchVideoButton::CallBackReward(const bool result) {
     if (result) {
-        if (ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance()) {
-            inventory->AddCurrencyStock(CurrencyType::virtualCoin, static_cast<float>(Configuration::numberCoins()));
-        }
+        StoreButtonActions::PayRewardedVideo(CurrencyType::virtualCoin, static_cast<float>(Configuration::numberCoins()));
         Messenger::Broadcast<std::string, UI::GUIBase*>(TovoEvent::AdsEvents::RewardedAd, std::string(T::kRewardReceived),
                                                         gameObject().GetComponentInParent<UI::GUIBase>());
         ShowPopup(UI::ConstGUI::transactionInfo, UI::ConstGUI::TransactionInfo::rewardedAds);

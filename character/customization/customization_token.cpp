@@ -42,6 +42,10 @@ std::optional<CustomizationPart> PartOf(const std::string_view token) {
     return static_cast<CustomizationPart>(index);
 }
 
+bool IsDefaultPart(const std::string_view token) {
+    return token.size() == kLength && PartOf(token) && token.substr(1) == "000";
+}
+
 std::optional<std::string> ResourcePath(const std::string_view token) {
     const std::optional<CustomizationPart> part = PartOf(token);
     if (!part) return std::nullopt;

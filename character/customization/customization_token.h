@@ -21,6 +21,9 @@ std::optional<std::size_t> Find(std::string_view customization, CustomizationPar
 std::optional<std::string> Of(std::string_view customization, CustomizationPart part);
 // The part a token's first letter names; none for another letter or an empty token.
 std::optional<CustomizationPart> PartOf(std::string_view token);
+// True for the token of a runner's own default part (number "000", as in the default string):
+// it has no product in the inventory and belongs to no set.
+bool IsDefaultPart(std::string_view token);
 // "Customization/<folder>/<token>"; none when the first letter names no part.
 std::optional<std::string> ResourcePath(std::string_view token);
 // The string with the token written over the four characters at its letter's first

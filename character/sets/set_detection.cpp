@@ -14,10 +14,12 @@ namespace ZK::Sets {
 namespace {
 constexpr std::array kParts{CustomizationPart::H, CustomizationPart::C, CustomizationPart::L, CustomizationPart::B};
 
-// The set of the part's product; none (logged) when the token is missing or has no product.
+// The set of the part's product, None for the runner's own default part; none (logged) when
+// the token is missing or has no product.
 std::optional<CharacterCustomizationSet> SetOfPart(const Store::TovoInventory& inventory,
                                                    const std::string_view customization, const CustomizationPart part) {
     const std::optional<std::string> token = CustomizationToken::Of(customization, part);
+    if (token && CustomizationToken::IsDefaultPart(*token)) return CharacterCustomizationSet::None;
     const Store::TovoCharacterCustomizationPartProduct* const product =
         token ? inventory.GetCharacterCustomizationPartById(*token) : nullptr;
     if (!product) {

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,15 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The whole text, blanks aside, as a finite decimal number.
+// The whole text, blanks aside, as a decimal number with or without an exponent ("1e3") that
+// is finite as a float.
 std::optional<float> ParseDecimal(const std::string_view text) {
     const std::string_view number = Trimmed(text);
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::fixed);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+                                              std::chars_format::general);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(value) ||
+        std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
     return static_cast<float>(value);

@@ -128,7 +128,8 @@ struct FieldCodec<std::vector<T>> {
         out.assign(json.size(), T{});
         for (std::size_t i = 0; i < json.size(); ++i) {
             if (!FieldCodec<T>::Read(out[i], json[i], builder, error)) {
-                error = "[" + std::to_string(i) + "] " + error;
+                // Appended to a fresh string: GCC 12 warns falsely (-Wrestrict) on "[" + std::string&&.
+                error = std::string("[").append(std::to_string(i)).append("] ").append(error);
                 return false;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include <glm/geometric.hpp>
 
@@ -41,8 +42,8 @@ struct ProfilePoint {
     glm::vec2 normal;  // radial, vertical
 };
 
-template <std::size_t N>
-void Revolve(MeshData& mesh, const std::array<ProfilePoint, N>& profile, std::size_t count) {
+void Revolve(MeshData& mesh, const std::span<const ProfilePoint> profile) {
+    const std::size_t count = profile.size();
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (std::size_t p = 0; p < count; ++p) {
         for (int s = 0; s <= kSegments; ++s) {
@@ -74,19 +75,19 @@ MeshData Rounded(const float radius, const float stretch) {
     for (int r = 0; r <= kRings / 2; ++r) add(r, -stretch);
     for (int r = kRings / 2 + (stretch > 0.0f ? 0 : 1); r <= kRings; ++r) add(r, stretch);
     MeshData mesh;
-    Revolve(mesh, profile, count);
+    Revolve(mesh, std::span<const ProfilePoint>(profile).first(count));
     return mesh;
 }
 
 MeshData Cylinder() {
-    const std::array<ProfilePoint, 8> profile{{{0.0f, -1.0f, {0, -1}},
+    const std::array<ProfilePoint, 6> profile{{{0.0f, -1.0f, {0, -1}},
                                                {0.5f, -1.0f, {0, -1}},
                                                {0.5f, -1.0f, {1, 0}},
                                                {0.5f, 1.0f, {1, 0}},
                                                {0.5f, 1.0f, {0, 1}},
                                                {0.0f, 1.0f, {0, 1}}}};
     MeshData mesh;
-    Revolve(mesh, profile, 6);
+    Revolve(mesh, profile);
     return mesh;
 }
 

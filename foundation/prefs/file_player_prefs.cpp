@@ -98,52 +98,77 @@ bool WriteToSaveFile(const std::string& data) {
 
 void CreateNewSaveFile() { WriteToSaveFile(SaveFileFormat::Serialize(Model{})); }
 
-// The file's text; nullopt when it could not be read or decrypted (logged).
-std::optional<std::string> ReadSaveFileText() {
+// What a load found: the table, a file whose bytes are no table (unreadable cipher, empty or
+// malformed text), or a file that could not be read at all.
+struct LoadResult {
+    enum class Kind { Loaded, Damaged, Unreadable } kind = Kind::Unreadable;
+    std::optional<Model> model;
+};
+
+// The table from the file, each failure logged.
+LoadResult ReadSaveFileModel() {
+    using Kind = LoadResult::Kind;
     const std::filesystem::path& path = State().path;
-    if (!FilePlayerPrefs::IsEncryptData) {
-        std::optional<std::string> text = engine::FileSystem::ReadAllText(path);
-        if (!text) engine::Log::Error(PrefsTexts::kErrorReading);
-        return text;
-    }
     const std::optional<std::vector<std::uint8_t>> bytes = engine::FileSystem::ReadAllBytes(path);
-    auto plainText = bytes ? FilePlayerPrefs::Crypto::DecryptFromBytes(*bytes, FilePlayerPrefs::Password,
-                                                                       FilePlayerPrefs::IV)
-                           : FilePlayerPrefs::Crypto::Result<std::string>{};
-    if (!plainText) {
-        engine::Log::Error(PrefsTexts::kErrorDecrypting);
-        return std::nullopt;
+    if (!bytes) {
+        engine::Log::Error(PrefsTexts::kErrorReading);
+        return {};
     }
-    return std::move(*plainText.value);
+    std::string text(bytes->begin(), bytes->end());
+    if (FilePlayerPrefs::IsEncryptData) {
+        auto plainText = FilePlayerPrefs::Crypto::DecryptFromBytes(*bytes, FilePlayerPrefs::Password, FilePlayerPrefs::IV);
+        if (!plainText) {
+            engine::Log::Error(PrefsTexts::kErrorDecrypting);
+            return {Kind::Damaged, std::nullopt};
+        }
+        text = std::move(*plainText.value);
+    }
+    if (text.empty()) {
+        engine::Log::Error(std::string(PrefsTexts::kErrorOpening) + " (" + path.string() + " is empty)");
+        return {Kind::Damaged, std::nullopt};
+    }
+    std::optional<Model> model = SaveFileFormat::Parse(text);
+    if (!model) {
+        engine::Log::Error(PrefsTexts::kErrorOpening);
+        return {Kind::Damaged, std::nullopt};
+    }
+    return {Kind::Loaded, std::move(model)};
 }
 
-// The table from the file; nullopt (logged) when it cannot be read, decrypted or parsed.
-std::optional<Model> ReadSaveFileModel() {
-    const std::optional<std::string> text = ReadSaveFileText();
-    if (!text) return std::nullopt;
-    if (text->empty()) {
-        engine::Log::Error(std::string(PrefsTexts::kErrorOpening) + " (" + State().path.string() + " is empty)");
-        return std::nullopt;
+// Moves a damaged save file aside (replacing an older copy) and starts a fresh, empty one, so
+// later saves are written again and the old bytes stay for recovery. False (logged) when the
+// file could not be moved: it then stays as it is.
+bool SetDamagedFileAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += PrefsTexts::kDamagedSuffix;
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        engine::Log::Error("FilePlayerPrefs: cannot move the damaged " + path.string() + " to " + aside.string() + " (" +
+                           error.message() + ")");
+        return false;
     }
-    std::optional<Model> model = SaveFileFormat::Parse(*text);
-    if (!model) engine::Log::Error(PrefsTexts::kErrorOpening);
-    return model;
+    engine::Log::Warning("FilePlayerPrefs: the damaged save file is kept as " + aside.string() +
+                         "; progress goes on in a fresh " + path.filename().string());
+    CreateNewSaveFile();
+    return true;
 }
 
-// A file that failed to load is tried again only once its size or modification time changes,
-// so a broken file costs one read and one log line, not one per access.
+// A file that failed to load and stays in place is tried again only once its size or
+// modification time changes, so it costs one read and one log line, not one per access.
 void LoadSaveFile(StoreState& state) {
     FileStamp stamp = StampOf(state.path);
     if (state.failedLoad == stamp) return;
-    std::optional<Model> model = ReadSaveFileModel();
-    if (!model) {
+    LoadResult loaded = ReadSaveFileModel();
+    if (loaded.kind == LoadResult::Kind::Damaged && SetDamagedFileAside(state.path)) loaded.model.emplace();
+    if (!loaded.model) {
         state.failedLoad = std::move(stamp);
         return;
     }
     state.failedLoad.reset();
-    state.pending.ApplyTo(*model);
+    state.pending.ApplyTo(*loaded.model);
     state.pending = PendingChanges{};
-    state.latestData = std::move(model);
+    state.latestData = std::move(loaded.model);
 }
 
 // The loaded table, loading it first; null while the file cannot be loaded.

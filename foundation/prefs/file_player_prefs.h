@@ -12,9 +12,10 @@
 // data folder and written back whole. Changes stay in memory unless AutoSaveData is on;
 // callers batch them and call Save. Main thread only.
 //
-// A save file that exists but cannot be read, decrypted or parsed is never overwritten: the
-// changes made meanwhile are kept in memory (and merged when a later load succeeds) and Save
-// reports failure.
+// A save file that does not decrypt or parse (empty, truncated, garbled) is moved aside as
+// "<file>.damaged" (the newest one kept) and a fresh, empty file takes its place. A file that
+// cannot be read at all is never overwritten: the changes made meanwhile are kept in memory
+// (and merged when a later load succeeds) and Save reports failure.
 class FilePlayerPrefs {
 public:
     class FilePlayerPrefsModel;

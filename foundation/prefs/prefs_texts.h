@@ -6,6 +6,8 @@
 namespace PrefsTexts {
 
 inline constexpr std::string_view kSaveFileName = "data.dat";
+// Appended to the save file's name for the copy of a save file that could not be loaded.
+inline constexpr std::string_view kDamagedSuffix = ".damaged";
 // The store's setting asset, relative to the data folder.
 inline constexpr std::string_view kSettingAssetPath = "Settings/FilePlayerPrefsSetting.json";
 

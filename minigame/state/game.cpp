@@ -71,11 +71,11 @@ GameEventsRecord& Game::events() { return engine::World::Current().services().Ge
 
 void Game::Awake() {
     m_gameOver = true;
-    GameStateManager::GameStateChanged().Add(Handler::Bind<&Game::OnGameStateChanged>(this));
     if (!m_seenStateChange) OnGameStateChanged(GameStateManager::previous(), GameStateManager::state(), nullptr);
 }
 
 void Game::OnEnable() {
+    GameStateManager::GameStateChanged().Add(Handler::Bind<&Game::OnGameStateChanged>(this));
     DirectionButtonEventManager::ButtonDown().Add(SwipeHandler::Bind<&Game::OnSwipe>(this));
     DPADController::ButtonDown().Add(SwipeHandler::Bind<&Game::OnSwipe>(this));
     TapController::ButtonDown().Add(SwipeHandler::Bind<&Game::OnSwipe>(this));
@@ -84,6 +84,7 @@ void Game::OnEnable() {
 }
 
 void Game::OnDisable() {
+    GameStateManager::GameStateChanged().Remove(Handler::Bind<&Game::OnGameStateChanged>(this));
     DirectionButtonEventManager::ButtonDown().Remove(SwipeHandler::Bind<&Game::OnSwipe>(this));
     DPADController::ButtonDown().Remove(SwipeHandler::Bind<&Game::OnSwipe>(this));
     TapController::ButtonDown().Remove(SwipeHandler::Bind<&Game::OnSwipe>(this));
@@ -98,8 +99,6 @@ void Game::ReadRemoteValues() {
     m_intervalSpawnCollectableToFood = KxRemoteConfig::GetIntProperty(MiniGameTexts::kRemoteCollectableInterval);
     m_coinsNumberByFood = KxRemoteConfig::GetIntProperty(MiniGameTexts::kRemoteCoinsByFood);
 }
-
-void Game::OnDestroy() { GameStateManager::GameStateChanged().Remove(Handler::Bind<&Game::OnGameStateChanged>(this)); }
 
 void Game::OnApplicationPause(const bool paused) {
     if (paused) PauseGame(true);

@@ -202,7 +202,6 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:

@@ -229,7 +229,10 @@ void Game::OnBombExplosion(const int x, const int y) {
     if (bomb) gameObject().world().Destroy(bomb);
     Shake(kBlastShake.duration, kBlastShake.magnitude, kBlastShake.speed);
     bool hit = false;
-    for (int i = m_theSnake ? m_theSnake->NodeCount() - 1 : -1; i >= 0; --i) {
+    // Once the run is over its dead characters stay in the snake: a later blast leaves them be,
+    // or it would end the run (and pay its prizes) again.
+    const bool snakeInPlay = m_theSnake && !m_gameOver;
+    for (int i = snakeInPlay ? m_theSnake->NodeCount() - 1 : -1; i >= 0; --i) {
         const PositionVector cell = m_theSnake->GetNode(i)->position();
         if (std::abs(cell.x - x) > 1 || std::abs(cell.y - y) > 1) continue;
         KillByBlast(i, blast);

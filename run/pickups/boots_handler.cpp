@@ -21,6 +21,7 @@ void BootsHandler::Initialize(const float duration, const float jumpForce) {
 
 void BootsHandler::Awake() {
     PowerupHandler::Awake();
+    SetCollectableEventId(TovoEvent::CollectableEvents::Boots);
     ListenToLose(true);
 }
 

@@ -17,6 +17,7 @@ void CoinMultiplierHandler::Describe(engine::TypeBuilder<CoinMultiplierHandler>&
 
 void CoinMultiplierHandler::Awake() {
     PowerupHandler::Awake();
+    SetCollectableEventId(TovoEvent::CollectableEvents::CoinMultiplier);
     ListenToLose(true);
 }
 

@@ -22,6 +22,7 @@ void MagnetHandler::Initialize(const float magnetDuration, const float magnetRad
 
 void MagnetHandler::Awake() {
     PowerupHandler::Awake();
+    SetCollectableEventId(TovoEvent::CollectableEvents::Magnet);
     ListenToLose(true);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "character/armature/character_armature.h"
-#include "economy/inventory/tovo_inventory.h"
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -34,6 +33,7 @@
 #include "services/ads/kx_ads.h"
 #include "services/push/push_manager.h"
 #include "services/social/tovo_facebook_manager.h"
+#include "store_screens/store_button_actions.h"
 
 namespace {
 
@@ -164,9 +164,7 @@ void GUIGameOverEndless::CallBackReward(const bool result) {
     const ZorvikCharacter* const runner = m_character.character();
     if (ZK::CharacterArmature* const rig = runner ? runner->armature() : nullptr) rig->PlayDoubleRewardAnimation();
     if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) sound->PlayDoubleReward();
-    if (ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance()) {
-        inventory->AddCurrencyStock(CurrencyType::virtualCoin, static_cast<float>(coins));
-    }
+    StoreButtonActions::PayRewardedVideo(CurrencyType::virtualCoin, static_cast<float>(coins));
     HideDoubleCoins(nameAnimationDisable);
     SetInputActive(true);
 }

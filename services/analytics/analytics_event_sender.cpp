@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
@@ -77,7 +78,9 @@ void AnalyticsEventSender::OnDependencyStatus(const platform::DependencyStatus s
         FireBaseInitialized();
         return;
     }
-    engine::Log::Error(engine::FormatText(Texts::kDependenciesFailed, {platform::DependencyStatusName(status)}));
+    // The line carries the status code, as the service reports it.
+    const std::string code = std::to_string(static_cast<int>(status));
+    engine::Log::Error(engine::FormatText(Texts::kDependenciesFailed, {code}));
 }
 
 void AnalyticsEventSender::FireBaseInitialized() {

@@ -89,9 +89,7 @@ void GUINoCoins::ButtonRewardOnClick() {
 void GUINoCoins::CallBackReward(const bool result) {
     UI::GUIManager* const manager = UI::GUIManager::instance();
     if (result) {
-        if (ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance()) {
-            inventory->AddCurrencyStock(currencyToUse, static_cast<float>(Configuration::numberCoins()));
-        }
+        StoreButtonActions::PayRewardedVideo(currencyToUse, static_cast<float>(Configuration::numberCoins()));
         Messenger::Broadcast<std::string, UI::GUIBase*>(TovoEvent::AdsEvents::RewardedAd, std::string(S::kRewardReceived),
                                                         this);
         if (manager) {

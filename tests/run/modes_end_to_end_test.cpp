@@ -22,6 +22,10 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/games/local_games_service.h"
 #include "run/analytics/analytics_listener.h"
+#include "run/pickups/boots_handler.h"
+#include "run/pickups/coin_multiplier_handler.h"
+#include "run/pickups/collectable.h"
+#include "run/pickups/magnet_handler.h"
 #include "run/register_types.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/highscore_checker.h"
@@ -187,6 +191,35 @@ TEST_F(ModesEndToEnd, AnEndlessRunPlaysThroughPauseLossReviveAndGameOver) {
     EXPECT_EQ(Configuration::playEndlessCount(), 1);
     EXPECT_GT(Configuration::endlessSecondsCount(), 0);
     EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("HighScore", 0.0f), distance);
+}
+
+// Each timed handler the rules put on the scene's runner hears the pickups of its own kind, as
+// a touched pickup broadcasts them.
+TEST_F(ModesEndToEnd, TheEndlessRunnersTimedHandlersHearThePickupsOfTheirKind) {
+    Play("Endless");
+    ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    engine::GameObject& object = runner->gameObject();
+    struct Case {
+        const char* name;
+        ID event;
+        const IPowerUp* handler;
+    };
+    const Case cases[] = {
+        {"magnet", TovoEvent::CollectableEvents::Magnet, object.GetComponent<MagnetHandler>()},
+        {"boots", TovoEvent::CollectableEvents::Boots, object.GetComponent<BootsHandler>()},
+        {"coin multiplier", TovoEvent::CollectableEvents::CoinMultiplier, object.GetComponent<CoinMultiplierHandler>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.handler, nullptr);
+        EXPECT_FALSE(c.handler->isActive());
+        engine::GameObject* pickup = world.CreateGameObject(c.name);
+        Collectable* collectable = pickup->AddComponent<Collectable>();
+        collectable->SetCollectableEventId(c.event);
+        Messenger::Broadcast<Collectable*>(c.event, collectable);
+        EXPECT_TRUE(c.handler->isActive());
+    }
 }
 
 TEST_F(ModesEndToEnd, AMissionRunEndsWhenItsLevelIsCompleted) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "store_fixture.h"
 #include "store_screens/watch_video_button.h"
 
@@ -58,6 +59,10 @@ TEST_F(WatchVideo, AWatchedVideoPaysTheCoinsAndShowsPageTwo) {
     EXPECT_FLOAT_EQ(inventory->GetCurrencyStock(CurrencyType::virtualCoin), before + 250.0F);
     EXPECT_EQ(manager->currentGUIId(), kTransaction);
     EXPECT_EQ(TopPage(), 2);
+    // A kill right after the video: the reloaded inventory still holds the coins.
+    FilePlayerPrefs::ResetFilePrefs();
+    inventory->Load();
+    EXPECT_FLOAT_EQ(inventory->GetCurrencyStock(CurrencyType::virtualCoin), before + 250.0F);
 }
 
 TEST_F(WatchVideo, ARefusedVideoGivesNothingAndShowsTheCancelPopup) {
@@ -78,6 +83,15 @@ TEST_F(WatchVideo, HideRewardedMarksTheStoreAnswerFalse) {
     EXPECT_FALSE(Button()->IsRewardedStoreAvailable());
     EXPECT_TRUE(log.Contains("Kelvora - WatchVideoButton - c2 = False"));
     EXPECT_TRUE(log.Contains("Kelvora - WatchVideoButton - c1 = False"));
+}
+
+// Without an enclosing store no "hideRewarded" extra is set, so both store answers are true.
+TEST_F(WatchVideo, OutsideAStoreBothStoreAnswersAreTrue) {
+    WatchVideoButton* const loose = world->CreateGameObject("Loose")->AddComponent<WatchVideoButton>();
+    log.Clear();
+    loose->IsRewardedStoreAvailable();
+    EXPECT_TRUE(log.Contains("Kelvora - WatchVideoButton - c1 = True"));
+    EXPECT_TRUE(log.Contains("Kelvora - WatchVideoButton - c2 = True"));
 }
 
 TEST_F(WatchVideo, ShowsTheConfiguredCoins) {

@@ -37,10 +37,20 @@ TEST_F(SetDetection, AStringWearsASetOnlyWhenAllFourPartsBelongToIt) {
 
 TEST_F(SetDetection, ATokenWithoutAPartProductWearsNoSetAndIsLogged) {
     const test::LogCapture log;
-    EXPECT_EQ(ZK::Sets::WornSet(inventory, "H000C019L019B019"), CharacterCustomizationSet::None);
-    EXPECT_TRUE(log.Contains("\"H000\""));
     EXPECT_EQ(ZK::Sets::WornSet(inventory, "H019C019L019B999"), CharacterCustomizationSet::None);
     EXPECT_TRUE(log.Contains("\"B999\""));
+    EXPECT_EQ(ZK::Sets::WornSet(inventory, "H019C019L019"), CharacterCustomizationSet::None);
+    EXPECT_TRUE(log.Contains("\"B\""));
+}
+
+// The default parts are the runner's own: they wear no set and are not worth a log line.
+TEST_F(SetDetection, DefaultPartsWearNoSetWithoutALogLine) {
+    const test::LogCapture log;
+    for (const char* customization : {"H000C000L000B000", "H000C019L019B019", "H019C019L019B000"}) {
+        SCOPED_TRACE(customization);
+        EXPECT_EQ(ZK::Sets::WornSet(inventory, customization), CharacterCustomizationSet::None);
+    }
+    EXPECT_FALSE(log.Contains("has no part product"));
 }
 
 TEST_F(SetDetection, TemplatePathsAreUnderTheSetsFolder) {

@@ -20,8 +20,23 @@ TEST_F(TovoInventoryRemoteTest, PriceKeysOverrideTheFirstDefinitionBeforeTheProd
     EXPECT_EQ(inventory.GetCharacterProduct(CharacterType::Verir)->GetPrice(CurrencyType::virtualCoin), 3750.0F);
     EXPECT_EQ(inventory.GetConsumableProduct(ConsumableType::Board)->GetPriceOrigi(CurrencyType::virtualCoin), 12.0F);
     EXPECT_EQ(inventory.GetBoardProduct(BoardType::Tron)->GetPriceOrigi(CurrencyType::virtualCoin), 7500.0F);
-    EXPECT_EQ(inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::virtualCoin), 2000.0F);
+    EXPECT_EQ(inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::virtualCoin), 1000.0F);
     EXPECT_EQ(inventory.GetCharacterCustomizationPartById("H001")->GetPriceOrigi(CurrencyType::hatCoin), 1.0F);
+}
+
+TEST_F(TovoInventoryRemoteTest, PricesReadAsGeneralDecimalNumbersThatFitAFloat) {
+    const struct {
+        const char* text;
+        float price;
+    } cases[] = {{"1e3", 1000.0F}, {"2.5E2", 250.0F}, {" 1500 ", 1500.0F}, {"1e40", 20000.0F},
+                 {"inf", 20000.0F}, {"1e", 20000.0F},  {"0x10", 20000.0F}};
+    for (const auto& c : cases) {
+        SetRemote({{"price_charVerir", c.text}});
+        const TovoInventory& inventory = StartCatalogue();
+        EXPECT_EQ(inventory.GetCharacterProduct(CharacterType::Verir)->GetPriceOrigi(CurrencyType::virtualCoin), c.price)
+            << c.text;
+        Restart();
+    }
 }
 
 TEST_F(TovoInventoryRemoteTest, UpgradePricesNeedExactlyFiveNumbers) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "fake_platform_prefs.h"
@@ -86,8 +87,8 @@ TEST_F(FilePlayerPrefsInitializedTest, DataAlreadyInTheFileStoreStaysWhereItIs) 
 }
 
 TEST_F(FilePlayerPrefsInitializedTest, AFailedWriteLeavesTheOldStoreAndTheVersionUntouched) {
-    const std::string unreadable = "{broken";
-    std::ofstream(StoreFile()) << unreadable;
+    // A folder where the file should be: the store can neither read nor write it.
+    std::filesystem::create_directory(StoreFile());
     m_platform.SetInt("SessionCounter", 12);
     m_platform.SetString("nickname", "runner");
 
@@ -97,8 +98,7 @@ TEST_F(FilePlayerPrefsInitializedTest, AFailedWriteLeavesTheOldStoreAndTheVersio
     EXPECT_EQ(m_platform.GetString("nickname", ""), "runner");
     EXPECT_FALSE(m_platform.HasKey("sv"));
     EXPECT_EQ(m_platform.saves, 0);
-    std::ifstream in(StoreFile());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), unreadable);
+    EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
 }
 
 TEST_F(FilePlayerPrefsInitializedTest, AnUnsavedVersionIsReportedSoTheNextStartTriesAgain) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 #include <string_view>
+#include <tuple>
 
 #include "engine/io/base64.h"
 #include "foundation/prefs/file_player_prefs_crypto.h"
@@ -166,73 +167,77 @@ TEST_F(FilePlayerPrefsTest, AnIntegerOutsideTheIntRangeGivesTheDefaultAndIsKept)
     EXPECT_EQ(ReadSaveFile(), R"({"data":{"big":4294967296,"small":-2147483649}})");
 }
 
-TEST_F(FilePlayerPrefsTest, UnreadableFilesAreNeverOverwrittenAndChangesStayInMemory) {
+// A file that is read but holds no table: its bytes go to "data.dat.damaged" once, and the
+// progress made afterwards is saved in a fresh file that a restart reads back.
+TEST_F(FilePlayerPrefsTest, ADamagedFileIsKeptAsideAndNewProgressIsSavedAfresh) {
     struct Case {
         const char* name;
         std::string bytes;
-        const char* logged;
     };
     const Case cases[] = {
-        {"not JSON", R"({"data":{"a":1)", kOpening},
-        {"binary", std::string("\x00\x9f\xff\x10", 4), kOpening},
-        {"array value", R"({"data":{"a":[1]}})", kOpening},
-        {"null value", R"({"data":{"a":null}})", kOpening},
-        {"nested object", R"({"data":{"a":{"b":1}}})", kOpening},
-        {"extra member", R"({"data":{},"more":1})", kOpening},
-        {"integer beyond 64 bits", R"({"data":{"a":18446744073709551616}})", kOpening},
-        {"empty file", "", kOpening},
+        {"truncated", R"({"data":{"a":1)"},
+        {"garbage", std::string("\x00\x9f\xff\x10", 4)},
+        {"array value", R"({"data":{"a":[1]}})"},
+        {"null value", R"({"data":{"a":null}})"},
+        {"nested object", R"({"data":{"a":{"b":1}}})"},
+        {"extra member", R"({"data":{},"more":1})"},
+        {"integer beyond 64 bits", R"({"data":{"a":18446744073709551616}})"},
+        {"empty file", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        WriteSaveFile(c.bytes);
-        FilePlayerPrefs::AutoSaveData = true;
-        const test::LogCapture log;
+    for (const bool autoSave : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (autoSave ? ", auto save" : ""));
+            Restart();
+            FilePlayerPrefs::AutoSaveData = autoSave;
+            WriteSaveFile(c.bytes);
+            const test::LogCapture log;
 
-        EXPECT_EQ(FilePlayerPrefs::GetInt("sfxEnabled", 1), 1);
-        EXPECT_EQ(FilePlayerPrefs::GetString("name", "default"), "default");
-        FilePlayerPrefs::SetInt("sfxEnabled", 0);
-        EXPECT_EQ(FilePlayerPrefs::GetInt("sfxEnabled", 1), 0);
-        EXPECT_TRUE(FilePlayerPrefs::HasKey("sfxEnabled"));
-        EXPECT_FALSE(FilePlayerPrefs::Save());
+            EXPECT_EQ(FilePlayerPrefs::GetInt("a", 7), 7);
+            FilePlayerPrefs::SetInt("coins", 40);
+            FilePlayerPrefs::SetString("name", "runner");
+            EXPECT_EQ(FilePlayerPrefs::GetInt("coins", 0), 40);
+            EXPECT_TRUE(FilePlayerPrefs::Save());
+            EXPECT_EQ(CountLines(log, kOpening), 1u);
+            EXPECT_EQ(CountLines(log, "FilePlayerPrefs: the damaged save file is kept as"), 1u);
 
-        EXPECT_EQ(ReadSaveFile(), c.bytes);
-        EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_TRUE(log.Contains("not overwritten"));
+            Restart();
+            EXPECT_EQ(FilePlayerPrefs::GetInt("coins", 0), 40);
+            EXPECT_EQ(FilePlayerPrefs::GetString("name", ""), "runner");
+            EXPECT_EQ(ReadFile(DamagedFilePath()), c.bytes);
+        }
     }
 }
 
-TEST_F(FilePlayerPrefsTest, AFailedLoadIsLoggedOnceAndRetriedWhenTheFileChanges) {
-    WriteSaveFile("garbage");
+TEST_F(FilePlayerPrefsTest, TheNewestDamagedFileIsTheOneKept) {
+    WriteSaveFile("first damage");
+    FilePlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(FilePlayerPrefs::Save());
+    Restart();
+    WriteSaveFile("second damage");
+    EXPECT_EQ(FilePlayerPrefs::GetInt("a", 0), 0);
+    EXPECT_EQ(ReadFile(DamagedFilePath()), "second damage");
+}
+
+TEST_F(FilePlayerPrefsTest, AFileThatCannotBeReadIsLoggedOnceLeftAloneAndRetriedWhenItChanges) {
+    std::filesystem::create_directory(SaveFilePath());
     const test::LogCapture log;
     FilePlayerPrefs::SetInt("changed", 5);
     FilePlayerPrefs::DeleteKey("old");
     EXPECT_FALSE(FilePlayerPrefs::HasKey("old"));
     for (int i = 0; i < 100; ++i) EXPECT_EQ(FilePlayerPrefs::GetInt("changed", 0), 5);
-    EXPECT_EQ(CountLines(log, kOpening), 1u);
+    EXPECT_EQ(CountLines(log, "FilePlayerPrefs: Error reading file"), 1u);
+    EXPECT_FALSE(FilePlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains("not overwritten"));
+    EXPECT_TRUE(std::filesystem::is_directory(SaveFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(DamagedFilePath()));
 
-    // Same size, newer modification time: read again.
-    WriteSaveFile("rubbish");
-    std::filesystem::last_write_time(SaveFilePath(), std::filesystem::last_write_time(SaveFilePath()) +
-                                                         std::chrono::seconds(2));
-    EXPECT_FALSE(FilePlayerPrefs::HasKey("old"));
-    EXPECT_EQ(CountLines(log, kOpening), 2u);
-
+    std::filesystem::remove(SaveFilePath());
     WriteSaveFile(R"({"data":{"old":1,"kept":2}})");
     EXPECT_EQ(FilePlayerPrefs::GetInt("kept", 0), 2);
     EXPECT_EQ(FilePlayerPrefs::GetInt("changed", 0), 5);
     EXPECT_FALSE(FilePlayerPrefs::HasKey("old"));
     ASSERT_TRUE(FilePlayerPrefs::Save());
     EXPECT_EQ(ReadSaveFile(), R"({"data":{"kept":2,"changed":5}})");
-}
-
-TEST_F(FilePlayerPrefsTest, AFileThatCannotBeReadIsLoggedAndLeftAlone) {
-    std::filesystem::create_directory(SaveFilePath());
-    const test::LogCapture log;
-    EXPECT_EQ(FilePlayerPrefs::GetInt("a", 3), 3);
-    EXPECT_TRUE(log.Contains("FilePlayerPrefs: Error reading file"));
-    EXPECT_FALSE(FilePlayerPrefs::Save());
-    EXPECT_TRUE(std::filesystem::is_directory(SaveFilePath()));
 }
 
 TEST_F(FilePlayerPrefsTest, EncryptedFileIsWholeCipherTextThatReadsBack) {
@@ -254,26 +259,32 @@ TEST_F(FilePlayerPrefsTest, EncryptedFileIsWholeCipherTextThatReadsBack) {
     EXPECT_EQ(FilePlayerPrefs::GetInt("SessionCounter", 0), 12);
 }
 
-TEST_F(FilePlayerPrefsTest, AFileThatDoesNotDecryptIsLoggedAndSurvives) {
+// A cipher text that does not decrypt (a truncated file, another key) is damaged as well: it is
+// kept aside and the fresh file is encrypted again.
+TEST_F(FilePlayerPrefsTest, AFileThatDoesNotDecryptIsKeptAsideAndAFreshEncryptedFileFollows) {
     UseEncryption(0);
     FilePlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(FilePlayerPrefs::Save());
     const std::string written = ReadSaveFile();
+    const std::string truncated = written.substr(0, written.size() - 1);
 
-    Restart();
-    UseEncryption(1);
-    const test::LogCapture log;
-    EXPECT_EQ(FilePlayerPrefs::GetInt("a", 9), 9);
-    EXPECT_TRUE(log.Contains("FilePlayerPrefs: Error decrypting file"));
-    FilePlayerPrefs::SetInt("a", 2);
-    EXPECT_FALSE(FilePlayerPrefs::Save());
+    for (const auto& [name, bytes, key] : {std::tuple{"another key", written, std::uint8_t{1}},
+                                           std::tuple{"truncated", truncated, std::uint8_t{0}}}) {
+        SCOPED_TRACE(name);
+        Restart();
+        WriteSaveFile(bytes);
+        UseEncryption(key);
+        const test::LogCapture log;
+        EXPECT_EQ(FilePlayerPrefs::GetInt("a", 9), 9);
+        EXPECT_TRUE(log.Contains("FilePlayerPrefs: Error decrypting file"));
+        FilePlayerPrefs::SetInt("a", 2);
+        EXPECT_TRUE(FilePlayerPrefs::Save());
+        EXPECT_EQ(ReadFile(DamagedFilePath()), bytes);
+        EXPECT_NE(ReadSaveFile().front(), '{');
 
-    Restart();
-    FilePlayerPrefs::IsEncryptData = false;
-    EXPECT_EQ(FilePlayerPrefs::GetInt("a", 9), 9);
-    EXPECT_TRUE(log.Contains(kOpening));
-    EXPECT_FALSE(FilePlayerPrefs::Save());
-    EXPECT_EQ(ReadSaveFile(), written);
+        Restart();
+        EXPECT_EQ(FilePlayerPrefs::GetInt("a", 9), 2);
+    }
 }
 
 TEST_F(FilePlayerPrefsTest, EncryptionWithoutAUsableKeyOrIvWritesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "file_prefs_fixture.h"
 #include "support/log_capture.h"
 
@@ -49,12 +51,13 @@ TEST_F(SamplePanelTest, NumberTextThatDoesNotConvertKeepsThePreviousValue) {
 }
 
 TEST_F(SamplePanelTest, AFailedSaveIsNotReportedAsSuccess) {
-    WriteSaveFile("unreadable");
+    // A folder where the file should be: the store can neither read nor write it.
+    std::filesystem::create_directory(SaveFilePath());
     ::FilePlayerPrefsTest panel;
     const test::LogCapture log;
     EXPECT_FALSE(panel.Save());
     EXPECT_FALSE(log.Contains("Save Success"));
-    EXPECT_EQ(ReadSaveFile(), "unreadable");
+    EXPECT_TRUE(std::filesystem::is_directory(SaveFilePath()));
 }
 
 }  // namespace

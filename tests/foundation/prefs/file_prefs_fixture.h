@@ -26,10 +26,12 @@ protected:
     static void Restart() { FilePlayerPrefs::ResetFilePrefs(); }
 
     std::filesystem::path SaveFilePath() const { return m_folder.File("data.dat"); }
-    std::string ReadSaveFile() const {
-        std::ifstream in(SaveFilePath(), std::ios::binary);
+    std::filesystem::path DamagedFilePath() const { return m_folder.File("data.dat.damaged"); }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    std::string ReadSaveFile() const { return ReadFile(SaveFilePath()); }
     void WriteSaveFile(const std::string& bytes) const { std::ofstream(SaveFilePath(), std::ios::binary) << bytes; }
 
     const FilePrefsSettingsScope m_settings;

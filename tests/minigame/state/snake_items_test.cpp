@@ -441,4 +441,26 @@ TEST_F(SnakePrizes, TheEndOfARunPaysOnce) {
     EXPECT_FLOAT_EQ(inventory->GetCurrencyStock(CurrencyType::virtualCoin), coins + 50.0f);
 }
 
+TEST_F(SnakePrizes, ABlastBesideTheDeadCharactersOfABlastEndedRunPaysNothingMore) {
+    inventory = test::StartGameInventory(world);
+    ASSERT_NE(inventory, nullptr);
+    const float coins = inventory->GetCurrencyStock(CurrencyType::virtualCoin);
+    StartedRun();
+    game->SetCoins(50);
+    Hold();
+    BombController* const first = SpawnBomb({6, 7});  // next to the head at (7, 8) only
+    BombController* const second = SpawnBomb({8, 10});  // next to the body at (7, 9) and (7, 10)
+    first->exploded = true;
+    Steps(1);
+    ASSERT_TRUE(game->gameOver());
+    ASSERT_EQ(game->bombKills(), 1);
+    second->exploded = true;
+    Steps(1);
+    EXPECT_EQ(game->bombKills(), 1) << "the dead characters are not hit again";
+    EXPECT_EQ(game->gameMatrix()[8][10].code, Code::Empty) << "the bomb itself still goes off";
+    Steps(62);
+    EXPECT_EQ(Zorvik::MiniGame::GameStateManager::state(), GameState::GameOver);
+    EXPECT_FLOAT_EQ(inventory->GetCurrencyStock(CurrencyType::virtualCoin), coins + 50.0f);
+}
+
 }  // namespace

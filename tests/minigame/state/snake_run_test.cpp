@@ -38,6 +38,18 @@ TEST_F(SnakeRun, AFreshRunLaysOutThreeJoinedCharactersHeadingDown) {
     EXPECT_EQ(game->collectableGrabbed().size(), 4u);
 }
 
+// The state handler is on only while the component is enabled.
+TEST_F(SnakeRun, ADisabledGameLaysOutNoRunUntilItIsEnabledAgain) {
+    game->SetEnabled(false);
+    StartRun();
+    EXPECT_EQ(game->snake(), nullptr);
+    EXPECT_EQ(CountOnBoard(Code::Food), 0);
+    game->SetEnabled(true);
+    StartRun();
+    ASSERT_NE(game->snake(), nullptr);
+    EXPECT_EQ(game->snake()->NodeCount(), 3);
+}
+
 TEST_F(SnakeRun, NoStepIsTakenBeforeTheStartWaitThenOneEveryStepInterval) {
     StartRun();
     ClearItems();

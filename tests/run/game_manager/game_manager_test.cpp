@@ -60,10 +60,10 @@ TEST_F(GameManagerTest, TheFirstStartedManagerIsKeptAndLoadsTheConfigurationOnce
 TEST_F(GameManagerTest, TheKeptManagerSurvivesASceneLoad) {
     const engine::Ref<GameManager> kept = &Manager();
     world.Step();
-    world.LoadScene("TrackDemo");
+    world.LoadScene("TrackRun");
     world.Step();
     world.Step();
-    EXPECT_EQ(world.activeScene().name(), "TrackDemo");
+    EXPECT_EQ(world.activeScene().name(), "TrackRun");
     EXPECT_NE(kept.Get(), nullptr);
     EXPECT_EQ(GameManager::Instance(), kept.Get());
 }
@@ -96,12 +96,12 @@ TEST_F(GameManagerTest, TheSceneOfAModeIsItsFirstRecord) {
 }
 
 TEST_F(GameManagerTest, RestartLoadsTheCurrentModesSceneAndStartBroadcastsGameStart) {
-    GameManager& manager = Manager({{GameMode::Endless, "Demo"}, {GameMode::Mission, "TrackDemo"}});
+    GameManager& manager = Manager({{GameMode::Endless, "Demo"}, {GameMode::Mission, "TrackRun"}});
     world.Step();
     Configuration::SetCurrentGameMode(GameMode::Mission);
     manager.RestartGame();
     world.Step();
-    EXPECT_EQ(world.activeScene().name(), "TrackDemo");
+    EXPECT_EQ(world.activeScene().name(), "TrackRun");
     EventLog events;
     events.Watch(TovoEvent::GameStateEvents::GameStart, "GameStart");
     manager.StartGame();

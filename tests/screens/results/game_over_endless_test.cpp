@@ -92,6 +92,10 @@ TEST_F(GameOverEndless, AWatchedVideoCountsTheCoinsUpToDoubleAndPaysTheSecondHal
         EXPECT_EQ(rewards, std::vector<std::string>{"Received from the results"}) << "the second tap had no input";
         EXPECT_FLOAT_EQ(Coins() - before, c.coins);
         EXPECT_TRUE(screen->inputActive());
+        // A kill right after the video: the reloaded inventory still holds the second half.
+        FilePlayerPrefs::ResetFilePrefs();
+        inventory->Load();
+        EXPECT_FLOAT_EQ(Coins() - before, c.coins);
         std::vector<std::string> shown{Label(*screen, "Panel/Coins/Quantity")};
         while (shown.size() < c.shown.size()) {
             Steps(1);

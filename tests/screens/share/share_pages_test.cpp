@@ -51,10 +51,13 @@ TEST_F(SharePagesTest, TheEndlessPageRendersItsRigIntoThePageWithTheRunner) {
 TEST_F(SharePagesTest, TogglingTheBoardTwiceLeavesTheRunnerWithoutABoard) {
     GUIShareEndless* const page = OpenEndless();
     ASSERT_NE(page, nullptr);
-    const ZorvikCharacter* const first = page->character();
+    ASSERT_NE(page->character(), nullptr);
+    // By instance id: the rebuilt runner may take the freed address of the old one.
+    const int first = page->character()->GetInstanceID();
     page->ShowBoardONOFF();
     ASSERT_NE(page->board(), nullptr);
-    EXPECT_NE(page->character(), first) << "rebuilt";
+    ASSERT_NE(page->character(), nullptr);
+    EXPECT_NE(page->character()->GetInstanceID(), first) << "rebuilt";
     page->ShowBoardONOFF();
     EXPECT_EQ(page->board(), nullptr);
     ASSERT_NE(page->character(), nullptr);

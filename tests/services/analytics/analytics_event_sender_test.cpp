@@ -64,7 +64,7 @@ TEST_F(AnalyticsEventSenderTest, ADependencyFailureOnlyLogsAndLaterEventsStillGo
     m_analytics.SetDependencyStatus(platform::DependencyStatus::UnavailableOther);
     AnalyticsEventSender* sender = StartSender();
     EXPECT_TRUE(Events().empty());
-    EXPECT_TRUE(m_log.Contains("Could not resolve all Firebase dependencies: UnavailableOther"));
+    EXPECT_TRUE(m_log.Contains("Could not resolve all Firebase dependencies: 7"));
     sender->LogEvent("later");
     EXPECT_EQ(Events().size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "store_screens/gui_iap_store.h"
 #include "store_screens/no_coins/gui_no_coins.h"
 
@@ -99,6 +100,10 @@ TEST_F(NoCoinsPage, AWatchedVideoPaysTheCurrencyAndShowsTheRewardPage) {
     EXPECT_EQ(Top(), std::make_pair(kTransaction, 2));
     EXPECT_EQ(Text("RewardedAds/Panel/CoinsNumber"), "250");
     EXPECT_FALSE(manager->Contains(kNoCoins));
+    // A kill right after the video: the reloaded inventory still holds the coins.
+    FilePlayerPrefs::ResetFilePrefs();
+    inventory->Load();
+    EXPECT_FLOAT_EQ(Coins(), 260.0F);
 }
 
 TEST_F(NoCoinsPage, AnUnfinishedVideoExplainsItselfAndKeepsThePage) {

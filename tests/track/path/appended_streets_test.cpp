@@ -1,23 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/physics/register_physics_types.h"
 #include "track/path/path_controller.h"
 #include "track/register_types.h"
+#include "track/street/street_add_to_path.h"
 #include "track/street/street_controller.h"
 
 namespace {
 
 using engine::Vector3;
 
-// The demo scene appends five streets (50, 80, a quarter turn right of 31.42, 50, 80) by hand.
-TEST(TrackDemoScene, AppendsFiveStreetsAndAnswersPositionsAlongThem) {
+// Five street templates (50, 80, a quarter turn right of 31.42, 50, 80) appended to the path
+// by hand, each by its own StreetAddToPath, in creation order.
+TEST(AppendedStreets, FiveStreetsMakeOnePathThatAnswersPositionsAlongThem) {
     engine::RegisterPhysicsTypes();
     RegisterTrackTypes();
     engine::World world;
-    world.LoadScene("TrackDemo");
+    const engine::World::Scope scope(world);
+    world.CreateGameObject("Path")->AddComponent<PathController>();
+    for (const char* street : {"Street50", "Street80", "StreetBendRight", "Street50", "Street80"}) {
+        const engine::GameObject* const source = world.resources().LoadTemplate(std::string("Prefabs/Track/") + street);
+        ASSERT_NE(source, nullptr) << street;
+        world.Instantiate(*source)->AddComponent<StreetAddToPath>();
+    }
     world.StepFrames(2);
     PathController* path = PathController::Instance();
     ASSERT_NE(path, nullptr);
