@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
@@ -187,6 +188,27 @@ TEST_F(ModesEndToEnd, AnEndlessRunPlaysThroughPauseLossReviveAndGameOver) {
     EXPECT_EQ(Configuration::playEndlessCount(), 1);
     EXPECT_GT(Configuration::endlessSecondsCount(), 0);
     EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("HighScore", 0.0f), distance);
+}
+
+// The game scenes start their touch reader after the rules have built the runner, so a swipe
+// on the screen reaches the runner of the run.
+TEST_F(ModesEndToEnd, ASwipeChangesTheRunnersLaneInEachGameScene) {
+    for (const char* scene : {"Endless", "Mission"}) {
+        SCOPED_TRACE(scene);
+        if (std::string(scene) == "Mission") Configuration::SetLastSelectedMissionLevelId("City1/Level1");
+        Play(scene);
+        ZorvikCharacter* runner = Runner();
+        ASSERT_NE(runner, nullptr);
+        Steps(30);
+        const float before = runner->currentLane();
+        engine::Input& input = world.input();
+        input.BeginTouch(0, {640.0f, 360.0f});
+        Steps(1);
+        input.MoveTouch(0, {840.0f, 360.0f});
+        input.EndTouch(0);
+        Steps(30);
+        EXPECT_FLOAT_EQ(runner->currentLane(), before + 1.0f) << "a swipe to the right";
+    }
 }
 
 TEST_F(ModesEndToEnd, AMissionRunEndsWhenItsLevelIsCompleted) {
