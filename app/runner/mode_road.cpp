@@ -27,7 +27,7 @@ void OpenMissionRun() {
 bool ModeRoad::Leads(const std::string_view mode) { return mode == kEndless || mode == kMission; }
 
 void ModeRoad::Update() {
-    const UI::GUIManager* const manager = UI::GUIManager::instance();
+    UI::GUIManager* const manager = UI::GUIManager::instance();
     if (!manager || manager->currentGUIId() != UI::ConstGUI::mainMenu) return;
     auto* const menu = manager->gameObject().GetComponentInChildren<ZK::UI::GUIMainMenu>();
     if (!menu) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"

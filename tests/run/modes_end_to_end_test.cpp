@@ -192,24 +192,26 @@ TEST_F(ModesEndToEnd, AnEndlessRunPlaysThroughPauseLossReviveAndGameOver) {
 
 // The game scenes start their touch reader after the rules have built the runner, so a swipe
 // on the screen reaches the runner of the run.
-TEST_F(ModesEndToEnd, ASwipeChangesTheRunnersLaneInEachGameScene) {
-    for (const char* scene : {"Endless", "Mission"}) {
-        SCOPED_TRACE(scene);
-        if (std::string(scene) == "Mission") Configuration::SetLastSelectedMissionLevelId("City1/Level1");
-        Play(scene);
-        ZorvikCharacter* runner = Runner();
-        ASSERT_NE(runner, nullptr);
-        Steps(30);
-        const float before = runner->currentLane();
-        engine::Input& input = world.input();
-        input.BeginTouch(0, {640.0f, 360.0f});
-        Steps(1);
-        input.MoveTouch(0, {840.0f, 360.0f});
-        input.EndTouch(0);
-        Steps(30);
-        EXPECT_FLOAT_EQ(runner->currentLane(), before + 1.0f) << "a swipe to the right";
-    }
+class SwipeEndToEnd : public ModesEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SwipeEndToEnd, ASwipeChangesTheRunnersLane) {
+    Configuration::SetLastSelectedMissionLevelId("City1/Level1");
+    Play(GetParam());
+    ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    Steps(30);
+    const float before = runner->currentLane();
+    engine::Input& input = world.input();
+    input.BeginTouch(0, {640.0f, 360.0f});
+    Steps(1);
+    input.MoveTouch(0, {840.0f, 360.0f});
+    input.EndTouch(0);
+    Steps(30);
+    EXPECT_FLOAT_EQ(runner->currentLane(), before + 1.0f) << "a swipe to the right";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SwipeEndToEnd, ::testing::Values("Endless", "Mission"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(ModesEndToEnd, AMissionRunEndsWhenItsLevelIsCompleted) {
     Configuration::SetLastSelectedMissionLevelId("City1/Level1");
