@@ -56,7 +56,8 @@ bool StarterPackCandidate() {
 void GUIIAPStore::Describe(engine::TypeBuilder<GUIIAPStore>& type) {
     type.Base<UI::GUIBase>()
         .Field("m_removeAdsPanel", &GUIIAPStore::m_removeAdsPanel)
-        .Method("FocusChild", &GUIIAPStore::FocusChild);
+        .Method("FocusChild", &GUIIAPStore::FocusChild)
+        .Method("OnCancel", &GUIIAPStore::OnCancel);
 }
 
 float GUIIAPStore::FocusTargetY(const float childY) { return T::kFocusChildOffsetY - childY; }

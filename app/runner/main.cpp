@@ -9,11 +9,13 @@
 
 #include "engine/backend/headless_backend.h"
 #include "engine/backend/window/window_backend.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "game_mode.h"
 #include "minigame/scene/game_manager.h"
+#include "mode_road.h"
 #include "mode_run_recorder.h"
 #include "register_all_types.h"
 #include "run_summary.h"
@@ -57,33 +59,47 @@ int main(int argc, char** argv) {
     RegisterAllTypes();
 
     std::unique_ptr<engine::WindowBackend> windowBackend = headless ? nullptr : engine::WindowBackend::TryCreate(window, seed);
-    const std::optional<std::string> startScene =
-        !mode.empty() ? GameSceneOf(mode) : (!scene.empty() ? std::optional<std::string>(scene) : std::nullopt);
-    if (!mode.empty() && !startScene) {
+    if (!mode.empty() && !GameSceneOf(mode)) {
         std::fprintf(stderr, "Mode '%s' is not built yet\n", mode.c_str());
         return EXIT_FAILURE;
     }
+    // The endless and mission runs start from the main menu as a player's do; the minigame's
+    // board, or a scene asked for by name, loads straight from "Main".
+    const bool byMenu = ModeRoad::Leads(mode);
+    const std::optional<std::string> startScene =
+        !mode.empty() ? (byMenu ? std::nullopt : GameSceneOf(mode))
+                      : (!scene.empty() ? std::optional<std::string>(scene) : std::nullopt);
     // A headless run starts from an empty save unless told otherwise, so one seed always plays
     // the same run.
     const std::unique_ptr<TemporaryFolder> freshSave =
         (!windowBackend && saveDir.empty()) ? std::make_unique<TemporaryFolder>() : nullptr;
     if (freshSave) saveDir = freshSave->path().string();
     if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
-    std::function<void()> prepare;
-    if (!mode.empty()) prepare = [mode, fresh = freshSave != nullptr] { PrepareMode(mode, fresh); };
+    // Runs once "Main" has loaded: the saved state the mode needs and, for a run from the menu,
+    // the player's way there.
+    const auto onMain = [mode, byMenu, fresh = freshSave != nullptr](engine::World& world) -> std::function<void()> {
+        if (mode.empty()) return {};
+        return [&world, mode, byMenu, fresh] {
+            PrepareMode(mode, fresh);
+            if (!byMenu) return;
+            engine::GameObject* const road = world.CreateGameObject("ModeRoad");
+            world.DontDestroyOnLoad(*road);
+            road->AddComponent<ModeRoad>()->SetMode(mode);
+        };
+    };
     // The main menu's way into the minigame.
     Zorvik::MiniGame::MiniGameEntryPoint minigame;
     if (windowBackend) {
         const auto entry = windowBackend->world().services().Install<MiniGameEntry>(minigame);
         windowBackend->SetScreenshotPath(screenshot);
-        StartInFirstScene(windowBackend->world(), startScene, prepare);
+        StartInFirstScene(windowBackend->world(), startScene, onMain(windowBackend->world()));
         return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
     }
     if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
     engine::HeadlessBackend backend(seed);
     const auto entry = backend.world().services().Install<MiniGameEntry>(minigame);
     const ModeRunRecorder recorder;
-    StartInFirstScene(backend.world(), startScene, prepare);
+    StartInFirstScene(backend.world(), startScene, onMain(backend.world()));
     const int exitCode = backend.Run(frames);
     const std::string summary = mode.empty() ? RunSummary(backend.world(), seed) : recorder.Summary(backend.world(), mode, seed);
     std::printf("%s\n", summary.c_str());

@@ -4,13 +4,13 @@
 
 #include "services/launcher/launcher_texts.h"
 
-void StartInFirstScene(engine::World& world, std::optional<std::string> startScene, std::function<void()> prepare) {
-    if (startScene) {
-        world.AddSceneLoadedHandler([&world, startScene = std::move(*startScene), prepare = std::move(prepare)](
+void StartInFirstScene(engine::World& world, std::optional<std::string> startScene, std::function<void()> onMain) {
+    if (startScene || onMain) {
+        world.AddSceneLoadedHandler([&world, startScene = std::move(startScene), onMain = std::move(onMain)](
                                         engine::Scene& scene, engine::LoadSceneMode) {
             if (scene.name() != LauncherTexts::kMainScene) return;
-            if (prepare) prepare();
-            world.LoadScene(startScene);
+            if (onMain) onMain();
+            if (startScene) world.LoadScene(*startScene);
         });
     }
     world.LoadScene(kFirstScene);

@@ -10,7 +10,7 @@
 // whose loader opens the main menu.
 inline constexpr const char* kFirstScene = "Launcher";
 
-// Starts the world in the first scene. With a start scene (a mode's game scene, or one asked
-// for by name), the runner goes on from "Main" straight into it, after `prepare` (when given)
-// has run, instead of through the loader and the main menu.
-void StartInFirstScene(engine::World& world, std::optional<std::string> startScene, std::function<void()> prepare = {});
+// Starts the world in the first scene. `onMain` (when given) runs once scene "Main" has loaded;
+// with a start scene (one asked for by name, or the minigame's), the runner then goes on from
+// "Main" straight into it instead of through the loader and the main menu.
+void StartInFirstScene(engine::World& world, std::optional<std::string> startScene, std::function<void()> onMain = {});

@@ -42,7 +42,10 @@ void WatchForHome(engine::World& world) {
 }  // namespace
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
-    type.Field("m_cameraAnimator", &GameManager::m_cameraAnimator).Field("m_uis", &GameManager::m_uis);
+    type.Field("m_cameraAnimator", &GameManager::m_cameraAnimator)
+        .Field("m_uis", &GameManager::m_uis)
+        .Method("MainMenu", &GameManager::MainMenu)
+        .Method("RestartGame", &GameManager::RestartGame);
 }
 
 GameManager* GameManager::Instance() { return GameManagerService::Current(); }

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
@@ -221,6 +222,29 @@ TEST_F(ModesEndToEnd, TheEndlessRunnersTimedHandlersHearThePickupsOfTheirKind) {
         EXPECT_TRUE(c.handler->isActive());
     }
 }
+
+// The game scenes start their touch reader after the rules have built the runner, so a swipe
+// on the screen reaches the runner of the run.
+class SwipeEndToEnd : public ModesEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SwipeEndToEnd, ASwipeChangesTheRunnersLane) {
+    Configuration::SetLastSelectedMissionLevelId("City1/Level1");
+    Play(GetParam());
+    ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    Steps(30);
+    const float before = runner->currentLane();
+    engine::Input& input = world.input();
+    input.BeginTouch(0, {640.0f, 360.0f});
+    Steps(1);
+    input.MoveTouch(0, {840.0f, 360.0f});
+    input.EndTouch(0);
+    Steps(30);
+    EXPECT_FLOAT_EQ(runner->currentLane(), before + 1.0f) << "a swipe to the right";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SwipeEndToEnd, ::testing::Values("Endless", "Mission"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(ModesEndToEnd, AMissionRunEndsWhenItsLevelIsCompleted) {
     Configuration::SetLastSelectedMissionLevelId("City1/Level1");

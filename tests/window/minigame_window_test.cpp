@@ -1,4 +1,6 @@
 #include "engine/core/game_object.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/standalone_input_module.h"
 #include "engine/rendering/camera.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "foundation/register_types.h"
@@ -29,6 +31,11 @@ protected:
         RegisterFoundationTypes();
         RegisterGuiTypes();
         RegisterMiniGameTypes();
+        // The game's one event system comes from scene "Main", kept across loads.
+        engine::GameObject* const events = world->CreateGameObject("EventSystem");
+        events->AddComponent<engine::ui::EventSystem>();
+        events->AddComponent<engine::ui::StandaloneInputModule>();
+        world->DontDestroyOnLoad(*events);
         world->LoadScene("MiniGame");
     }
 };

@@ -35,6 +35,12 @@ void SdlInput::SetSizes(const int drawableWidth, const int drawableHeight, const
     m_scaleX = windowWidth > 0 ? static_cast<float>(m_drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
     m_scaleY = windowHeight > 0 ? static_cast<float>(m_drawableHeight) / static_cast<float>(windowHeight) : 1.0f;
     m_input.SetScreenSize(m_drawableWidth, m_drawableHeight);
+    // A desktop window is held the way it is shaped: landscape when wider than tall.
+    const DeviceOrientation orientation =
+        m_drawableWidth > m_drawableHeight ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+    if (orientation == m_orientation) return;
+    m_orientation = orientation;
+    m_input.SetDeviceOrientation(orientation);
 }
 
 glm::vec2 SdlInput::FromWindow(const int x, const int y) const {

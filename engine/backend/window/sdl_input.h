@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/device_orientation.h"
 #include "engine/input/key_code.h"
 
 namespace engine {
@@ -20,12 +21,14 @@ class World;
 // The arrows, WASD and space also stand in for swipes on a touch screen: a press is a touch of
 // its own that goes down mid-screen, travels a quarter of the screen's height that way and
 // lifts over two frames (space swipes up). Positions are drawable pixels with the origin at
-// the bottom left.
+// the bottom left. The window reports the device's orientation from its shape: landscape
+// (left) when wider than tall, else portrait.
 class SdlInput {
 public:
     SdlInput(World& world, Input& input) : m_world(world), m_input(input) {}
 
-    // The drawable size and the window size in screen coordinates, for converting positions.
+    // The drawable size and the window size in screen coordinates, for converting positions;
+    // a change of shape reports the new orientation.
     void SetSizes(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight);
     // False for the quit event.
     bool Handle(const SDL_Event& event);
@@ -55,6 +58,7 @@ private:
     std::array<SDL_FingerID, kMaxFingers> m_fingers{};
     std::array<bool, kMaxFingers> m_fingerDown{};
     int m_tilt = 0;
+    DeviceOrientation m_orientation = DeviceOrientation::Unknown;
 };
 
 }  // namespace engine

@@ -114,7 +114,7 @@ int WindowBackend::Run(const int frames) {
         delta = Seconds(now - last);
         last = now;
     }
-    if (!open) world.Quit();
+    if (!open && !world.quitting()) world.Quit();
     if (!m_screenshotPath.empty() && open) return SaveScreenshot(m_screenshotPath) ? 0 : 1;
     return 0;
 }
@@ -125,6 +125,8 @@ bool WindowBackend::Frame(const double realDelta) {
     // UI draw, the debug overlay draws over them, and the frame is shown.
     if (!PumpEvents()) return false;
     world.Step(realDelta);
+    // The game quit (its exit button, the back key's exit): nothing is left to draw.
+    if (world.quitting()) return false;
     m_renderer->Render(world, m_drawableWidth, m_drawableHeight);
     m_renderer->Present(m_drawableWidth, m_drawableHeight);
     m_debugGui->DrawFrame(world);

@@ -30,15 +30,15 @@ public:
     static std::unique_ptr<WindowBackend> TryCreate(const WindowOptions& options, std::int32_t seed = 0);
     ~WindowBackend() override;
 
-    // Runs `frames` frames (until the window is closed when not positive); a close calls the
-    // world's quit hooks. Writes the screenshot after the last frame when one is asked for. 0 on
+    // Runs `frames` frames (until the window is closed or the world quits when not positive); a
+    // close calls the world's quit hooks. Writes the screenshot after the last frame when one is asked for. 0 on
     // success, 1 when the screenshot could not be written.
     int Run(int frames) override;
     // Where Run writes its last frame as PNG; empty for none.
     void SetScreenshotPath(std::filesystem::path path) { m_screenshotPath = std::move(path); }
 
     // One frame, for tests and Run: events, the world's step of `realDelta` seconds, drawing.
-    // False when the window was closed.
+    // False when the window was closed or the world has quit.
     bool Frame(double realDelta);
     // The game's frame last drawn (without the debug overlay), RGBA rows from the top.
     RgbaImage Capture() const;

@@ -6,6 +6,7 @@
 namespace engine::ui {
 
 // A switch that flips on click or submit while it takes input; onValueChanged gets the new state.
+// Its graphic (a check mark) is drawn only while it is on.
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     ENGINE_COMPONENT(Toggle)
 public:
@@ -14,15 +15,19 @@ public:
     bool isOn() const { return m_isOn; }
     // Raises onValueChanged when the state changes.
     void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on) { m_isOn = on; }
+    void SetIsOnWithoutNotify(bool on);
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
+    void Start() override;
+
     EventList<bool> onValueChanged;
+    Ref<Graphic> graphic;
 
 private:
     void Flip();
+    void ShowState() const;
 
     bool m_isOn = true;
 };

@@ -1,0 +1,204 @@
+// The game as a person plays it in the window: from the launch through the loader to the main
+// menu, then every road by mouse clicks and key presses fed to SDL.
+#include <SDL.h>
+
+#include "economy/inventory/tovo_inventory.h"
+#include "economy/store/storage_player_prefs.h"
+#include "engine/core/time.h"
+#include "engine/ui/mesh_text.h"
+#include "foundation/keys/currency_type.h"
+#include "minigame/minigame_texts.h"
+#include "minigame/state/game.h"
+#include "minigame/state/game_state_manager.h"
+#include "engine/core/world.h"
+#include "engine/rendering/camera.h"
+#include "gui/language/language_settings.h"
+#include "run/rules/game_rules.h"
+#include "run/runner/zorvik_character.h"
+#include "screens/loading/gui_loading_ingame.h"
+#include "game_window.h"
+
+namespace {
+
+using UI::ConstGUI;
+using windowtest::GameWindowTest;
+using windowtest::kHeight;
+using windowtest::kWidth;
+
+class PlayerWindow : public GameWindowTest {
+protected:
+    static ZorvikCharacter* Runner() {
+        const GameRules* const rules = GameRules::current();
+        return rules ? rules->character() : nullptr;
+    }
+    // Until the in-run screen `screen` is on top and the loading screen has gone.
+    bool UntilRun(const int screen) {
+        return FramesUntil([this, screen] {
+            return TopScreen() == screen && !ZK::UI::GUILoadingIngame::LoadingActive() && Runner() != nullptr;
+        }, 30.0);
+    }
+    // The runner's middle on screen, in window pixels from the top left.
+    static glm::ivec2 RunnerOnScreen(const ZorvikCharacter& runner) {
+        const engine::Camera* const camera = engine::Camera::main();
+        if (!camera) return {-1, -1};
+        return Project(*camera, runner.transform().position() + glm::vec3(0.0f, 0.8f, 0.0f));
+    }
+};
+
+TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheResults) {
+    ASSERT_TRUE(UntilMainMenu());
+    Shot("player_main_menu");
+    ASSERT_TRUE(Click("BtnModeEndless"));
+    ASSERT_TRUE(UntilRun(ConstGUI::ingameEndless)) << TopScreen();
+    Frames(90);
+    ZorvikCharacter* const runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    Shot("player_endless_hud");
+    const float lane = runner->currentLane();
+    const glm::ivec2 before = RunnerOnScreen(*runner);
+    Key(SDLK_RIGHT);
+    Frames(30);
+    EXPECT_FLOAT_EQ(runner->currentLane(), lane + 1.0f);
+    const glm::ivec2 after = RunnerOnScreen(*runner);
+    EXPECT_GT(after.x, before.x + 20) << "the runner moved right on screen";
+    Shot("player_endless_lane_change");
+
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::revive; }, 120.0)) << TopScreen();
+    Frames(10);
+    Shot("player_endless_revive");
+    // Declined: the offer's timer runs out; a first run is a new best, shown before the results.
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::highScore; }, 30.0)) << TopScreen();
+    Frames(60);
+    Shot("player_endless_high_score");
+    ASSERT_TRUE(ClickInto("Continue", ConstGUI::gameoverEndless, 30.0)) << TopScreen();
+    Frames(60);
+    Shot("player_endless_results");
+}
+
+TEST_F(PlayerWindow, DISABLED_MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
+    ASSERT_TRUE(UntilMainMenu());
+    ASSERT_TRUE(ClickInto("BtnModeLevels", ConstGUI::levelsMenu)) << TopScreen();
+    Frames(60);
+    Shot("player_missions_map");
+    ASSERT_TRUE(ClickInto("Level1", ConstGUI::selectLevel)) << TopScreen();
+    Frames(30);
+    Shot("player_missions_level_popup");
+    ASSERT_TRUE(Click("Play"));
+    ASSERT_TRUE(UntilRun(ConstGUI::ingameMissions)) << TopScreen();
+    Frames(60);
+    Shot("player_missions_run");
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::revive || TopScreen() == ConstGUI::gameoverMissions; },
+                           180.0)) << TopScreen();
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::gameoverMissions; }, 30.0)) << TopScreen();
+    Frames(60);
+    Shot("player_missions_results");
+    ASSERT_TRUE(ClickInto("Continue", ConstGUI::levelsMenu, 30.0)) << TopScreen();
+    Frames(30);
+    Shot("player_missions_back_to_map");
+}
+
+TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
+    ASSERT_TRUE(UntilMainMenu());
+    struct Case {
+        const char* open;
+        int screen;
+        const char* close;
+    };
+    for (const Case& c : {Case{"BtnShop", ConstGUI::inapStore, "CloseButton"},
+                          Case{"BtnConsumables", ConstGUI::consumableShop, "BackButton"},
+                          Case{"BtnCustom", ConstGUI::customizerStore, "BackButton"},
+                          Case{"BtnConfig", ConstGUI::config, "CloseButton"}}) {
+        SCOPED_TRACE(c.open);
+        ASSERT_TRUE(ClickInto(c.open, c.screen)) << TopScreen();
+        Frames(40);
+        Shot(std::string("player_open_") + c.open);
+        ASSERT_TRUE(ClickInto(c.close, ConstGUI::mainMenu)) << TopScreen();
+        Frames(20);
+    }
+    // Coins the player has earned buy the magnet's next level in the upgrades store.
+    ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
+    ASSERT_NE(inventory, nullptr);
+    inventory->AddCurrencyStock(CurrencyType::virtualCoin, 100000.0f);
+    const float coins = inventory->GetCurrencyStock(CurrencyType::virtualCoin);
+    ASSERT_TRUE(ClickInto("BtnConsumables", ConstGUI::consumableShop)) << TopScreen();
+    Frames(40);
+    ASSERT_TRUE(Click("BuyButton", "Magnet"));
+    Frames(40);
+    Shot("player_upgrade_bought");
+    const float left = inventory->GetCurrencyStock(CurrencyType::virtualCoin);
+    EXPECT_LT(left, coins);
+    const auto* const storage = world->FindObjectOfType<KxLib::Store::StoragePlayerPrefs>();
+    ASSERT_NE(storage, nullptr);
+    const std::string key = storage->BuildCurrencyKey("virtualCoin", "Stock");
+    FilePlayerPrefs::ResetFilePrefs();
+    EXPECT_FLOAT_EQ(std::stof(FilePlayerPrefs::GetString(key, "-1")), left) << "the purchase is in the save file";
+}
+
+TEST_F(PlayerWindow, DISABLED_ALanguageChosenInTheSettingsChangesTheMenusLabels) {
+    ASSERT_TRUE(UntilMainMenu());
+    const engine::ui::Button* const play = FindButton("BtnModeEndless");
+    ASSERT_NE(play, nullptr);
+    const engine::ui::MeshText* const label = play->gameObject().GetComponentInChildren<engine::ui::MeshText>();
+    ASSERT_NE(label, nullptr);
+    const std::string before = label->text;
+    ASSERT_TRUE(ClickInto("BtnConfig", ConstGUI::config));
+    Frames(30);
+    ASSERT_TRUE(ClickInto("LanguageButton", ConstGUI::languageSelect)) << TopScreen();
+    Frames(90);
+    const Language::SystemLanguage first = Language::LanguageSettings::currentLanguage();
+    const Language::SystemLanguage wanted =
+        first == Language::SystemLanguage::Spanish ? Language::SystemLanguage::French : Language::SystemLanguage::Spanish;
+    ASSERT_TRUE(Click(std::string("Language") + std::string(Language::LanguageName(wanted))));
+    Frames(20);
+    Shot("player_language_chosen");
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), wanted);
+    ASSERT_TRUE(ClickInto("AcceptButton", ConstGUI::config)) << TopScreen();
+    Frames(20);
+    ASSERT_TRUE(ClickInto("CloseButton", ConstGUI::mainMenu)) << TopScreen();
+    Frames(30);
+    Shot("player_language_menu");
+    const engine::ui::Button* const again = FindButton("BtnModeEndless");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->gameObject().GetComponentInChildren<engine::ui::MeshText>()->text, before);
+}
+
+TEST_F(PlayerWindow, SnakeTurnsIntoTheMinigameWhoseGameOverPanelLeavesToTheMenu) {
+    using Zorvik::MiniGame::GameState;
+    using Zorvik::MiniGame::GameStateManager;
+    FilePlayerPrefs::SetInt(MiniGameTexts::kTutorialCompletedKey, 1);  // a normal run, which can end
+    ASSERT_TRUE(UntilMainMenu());
+    ASSERT_TRUE(Click("BtnMiniGameSnake"));
+    ASSERT_TRUE(FramesUntil([] { return GameStateManager::state() == GameState::InGame; }, 20.0)) << TopScreen();
+    Frames(120);
+    Shot("player_minigame");
+    // The snake walks on until it hits the board's edge.
+    ASSERT_TRUE(StepsUntil([] { return GameStateManager::state() == GameState::GameOver; }, 120.0));
+    Frames(30);
+    Shot("player_minigame_game_over");
+    ASSERT_TRUE(Click("Leave", "GameOver"));
+    Frames(30);
+    // Turning the device back: the window made taller than wide.
+    SDL_SetWindowSize(backend->window(), kHeight, kWidth);
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::mainMenu; }, 20.0)) << TopScreen();
+    SDL_SetWindowSize(backend->window(), kWidth, kHeight);
+    Frames(30);
+    Shot("player_minigame_left");
+}
+
+TEST_F(PlayerWindow, EscapeOnTheMainMenuEndsTheGameAtOnce) {
+    ASSERT_TRUE(UntilMainMenu());
+    const long long frame = world->time().frameCount;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(backend->window());
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+    // Run as the runner's main does, until the game ends; a second at most.
+    EXPECT_EQ(backend->Run(60), 0);
+    EXPECT_TRUE(world->quitting());
+    EXPECT_LT(world->time().frameCount - frame, 60);
+}
+
+}  // namespace
