@@ -38,6 +38,7 @@
 #include "run/support/run_services.h"
 #include "run/support/steering_runner.h"
 #include "testing/register_testing_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "track/obstacles/bola_controller.h"
 #include "track/obstacles/carnivorous_plant_controller.h"
 #include "track/obstacles/coco_controller.h"
@@ -251,8 +252,10 @@ TEST_F(ContentRuns, ARunnerRunningIntoTheEatingCarIsSwallowed) {
 
 class EndlessContent : public ContentRuns, public ::testing::WithParamInterface<int> {};
 
-// What an ordinary endless run meets when the runner steers into every spring.
+// What an ordinary endless run meets when the runner steers into every spring (the skate-park
+// tutorial done: the tutorial park is ridden by the park's own tests).
 TEST_P(EndlessContent, TheRunMeetsSpringsBalanceTheSkateParkVehiclesAndSpecialObstacles) {
+    Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
     Steer({[this](std::vector<glm::vec3>& out) { SpringPositions(world, -1, out); }, 0.0f});
     Play("Endless", GetParam());
     const ZorvikCharacter* runner = Runner();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "foundation/events/tovo_event.h"
 #include "engine/resources/resources.h"
 #include "run/pickups/bonus_state_spring.h"
 #include "run/pickups/collectable.h"
