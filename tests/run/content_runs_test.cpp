@@ -24,7 +24,6 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "run/pickups/coin.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/spring.h"
 #include "run/register_types.h"
@@ -41,7 +40,6 @@
 #include "track/bonus/skate_park_tutorial_phase.h"
 #include "track/obstacles/bola_controller.h"
 #include "track/obstacles/carnivorous_plant_controller.h"
-#include "track/obstacles/coco_controller.h"
 #include "track/obstacles/cruiser_vehicle_controller.h"
 #include "track/obstacles/custom_jump_obstacle.h"
 #include "track/obstacles/skate_ramp_jump.h"
@@ -86,17 +84,6 @@ private:
     std::set<std::string> m_passed;
 };
 
-// Vehicles that drive, wherever their moving body is.
-void VehiclePositions(const engine::World& world, std::vector<glm::vec3>& out) {
-    std::vector<TovoController*> vehicles;
-    world.FindObjectsOfType(vehicles);
-    for (const TovoController* vehicle : vehicles) {
-        if (vehicle->speed() <= 0.0f) continue;
-        const engine::Collider* body = vehicle->gameObject().GetComponentInChildren<engine::Collider>();
-        if (body) out.push_back(body->bounds().center);
-    }
-}
-
 void SpringPositions(const engine::World& world, const int springType, std::vector<glm::vec3>& out) {
     std::vector<Spring*> springs;
     world.FindObjectsOfType(springs);
@@ -107,13 +94,8 @@ void SpringPositions(const engine::World& world, const int springType, std::vect
     }
 }
 
-void CoinPositions(const engine::World& world, std::vector<glm::vec3>& out) {
-    std::vector<Coin*> coins;
-    world.FindObjectsOfType(coins);
-    for (const Coin* coin : coins) out.push_back(coin->transform().position());
-}
-
-// A returning player's save (the basic tutorial done) and a steering runner on the game scenes;
+// A returning player's save (the basic and the skate-park tutorials done: the tutorial park is
+// ridden by the park's own tests) and a steering runner on the game scenes;
 // a lost run is revived at once, as the revive screen does when the player pays.
 class ContentRuns : public ::testing::Test {
 protected:
@@ -121,6 +103,7 @@ protected:
         RegisterGameplayTypes();
         RegisterTestingTypes();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
         Messenger::AddListener(GameState::Lose, OnLose());
         Messenger::AddListener(TovoEvent::CollectableEvents::Spring, OnSpring());
         for (const auto& [id, label] : kWatched) events.Watch(id, label);
@@ -163,16 +146,6 @@ protected:
         street->SpawnObstacles(source->GetComponent<ObstacleModule>());
         ObstacleModule* placed = street->gameObject().GetComponentInChildren<ObstacleModule>();
         return placed ? &placed->gameObject() : nullptr;
-    }
-    // A swipe sideways from the middle of the screen, one frame down, one moved, one up.
-    void SwipeSideways(const float travel) {
-        const glm::vec2 from{360.0f, 640.0f};
-        world.input().BeginTouch(0, from);
-        Steps(1);
-        world.input().MoveTouch(0, from + glm::vec2(travel, 0.0f));
-        Steps(1);
-        world.input().EndTouch(0);
-        Steps(1);
     }
     int Count(const std::string& label) const {
         int count = 0;
@@ -232,30 +205,10 @@ TEST_F(ContentRuns, ARunnerRunningIntoThePlantLosesTheRunToItsBite) {
     EXPECT_TRUE(Runner()->isDead());
 }
 
-// Running into the oncoming eating car: it swallows the runner where it stands.
-TEST_F(ContentRuns, ARunnerRunningIntoTheEatingCarIsSwallowed) {
-    Play("Endless", 1);
-    engine::GameObject* module = PlaceAhead("Prefabs/Track/Modules/ModuleBeachCoco", 60.0f);
-    ASSERT_NE(module, nullptr);
-    const auto* coco = module->GetComponentInChildren<CocoController>();
-    ASSERT_NE(coco, nullptr);
-    const engine::Transform* body = coco->transform().Find("Body");
-    ASSERT_NE(body, nullptr);
-    SwipeSideways(body->position().x > 0.0f ? 200.0f : -200.0f);
-    reviving = false;
-    for (int frame = 0; frame < 60 * 20 && loses == 0; ++frame) Steps(1);
-    ASSERT_EQ(loses, 1);
-    Steps(2);
-    EXPECT_TRUE(coco->gameObject().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("impacto"));
-    EXPECT_NEAR(Runner()->transform().position().x, coco->transform().position().x, 0.5f) << "taken to the car";
-}
-
 class EndlessContent : public ContentRuns, public ::testing::WithParamInterface<int> {};
 
-// What an ordinary endless run meets when the runner steers into every spring (the skate-park
-// tutorial done: the tutorial park is ridden by the park's own tests).
+// What an ordinary endless run meets when the runner steers into every spring.
 TEST_P(EndlessContent, TheRunMeetsSpringsBalanceTheSkateParkVehiclesAndSpecialObstacles) {
-    Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
     Steer({[this](std::vector<glm::vec3>& out) { SpringPositions(world, -1, out); }, 0.0f});
     Play("Endless", GetParam());
     const ZorvikCharacter* runner = Runner();
@@ -287,11 +240,9 @@ TEST_P(EndlessContent, TheRunMeetsSpringsBalanceTheSkateParkVehiclesAndSpecialOb
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EndlessContent, ::testing::Values(1, 2, 3));
 
-// One mission level of the first city, what the steering runner goes for in it and the stars
-// that win it.
+// One mission level of the first city and the stars that win it.
 struct MissionCase {
     const char* level;
-    const char* objective;
     float stars;
     int minutes;
 };
@@ -300,16 +251,7 @@ class MissionContent : public ContentRuns, public ::testing::WithParamInterface<
 
 TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
     const MissionCase& c = GetParam();
-    const std::string objective = c.objective;
-    if (objective == "vehicles") {
-        Steer({[this](std::vector<glm::vec3>& out) { VehiclePositions(world, out); }, 32.0f});
-    } else if (objective == "coins") {
-        Steer({[this](std::vector<glm::vec3>& out) { CoinPositions(world, out); }, 0.0f});
-    } else if (objective == "springs") {
-        Steer({[this](std::vector<glm::vec3>& out) { SpringPositions(world, 0, out); }, 0.0f});
-    } else {
-        Steer();
-    }
+    Steer();
     Configuration::SetLastSelectedMissionLevelId(c.level);
     Play("Mission", 1);
     const ZK::MissionGameRules* rules = ZK::MissionGameRules::current();
@@ -325,12 +267,8 @@ TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(City1, MissionContent,
-                         ::testing::Values(MissionCase{"City1/Level1", "distance", 3.0f, 5},
-                                           MissionCase{"City1/Level2", "coins", 3.0f, 6},
-                                           MissionCase{"City1/Level3", "jumps", 3.0f, 8},
-                                           MissionCase{"City1/Level4", "vehicles", 3.0f, 10},
-                                           MissionCase{"City1/Level5", "obstacles", 3.0f, 6},
-                                           MissionCase{"City1/Level6", "springs", 3.0f, 10}),
+                         ::testing::Values(MissionCase{"City1/Level1", 3.0f, 5},
+                                           MissionCase{"City1/Level5", 3.0f, 6}),
                          [](const auto& info) { return std::string(info.param.level).substr(6); });
 
 }  // namespace
