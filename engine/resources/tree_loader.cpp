@@ -125,7 +125,8 @@ bool TreeLoader::AddComponents(GameObject& object, const Json& components, const
         for (const auto& [fieldName, value] : fields->items()) {
             const FieldInfo* field = info->FindField(fieldName);
             if (!field) {
-                Log::Warning(m_sourcePath + ": " + where + ": " + typeName + " has no field '" + fieldName + "'");
+                // Logged as an error with its file; the rest of the template still loads.
+                Log::Error(m_sourcePath + ": " + where + ": " + typeName + " has no field '" + fieldName + "' skipped");
                 continue;
             }
             std::string error;

@@ -13,6 +13,7 @@ class BonusStateSpring : public Spring {
 public:
     static void Describe(engine::TypeBuilder<BonusStateSpring>& type);
 
+    ABonusSetting* bonusSetting() const { return m_BonusSetting.Get(); }
     void SetBonusSetting(ABonusSetting* setting);
     // Only for a collider tagged "Player".
     void OnTriggerEnter(engine::Collider& other) override;

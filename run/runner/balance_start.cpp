@@ -6,19 +6,28 @@
 #include "engine/physics/collider.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "run/pickups/pickups_texts.h"
 #include "run/rules/rules_texts.h"
 #include "run/runner/character_balance_input.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
+
+engine::Transform* BalanceStart::RunnerRoot(engine::Collider& other) {
+    engine::GameObject& object = other.gameObject();
+    if (ZorvikCharacter* runner = object.GetComponentInParent<ZorvikCharacter>()) return &runner->transform();
+    return object.transform().parent();
+}
 
 void BalanceStart::Describe(engine::TypeBuilder<BalanceStart>& type) {
     type.Field("balanceInput", &BalanceStart::balanceInput);
 }
 
 void BalanceStart::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().tag() != PickupsTexts::kPlayerTag) return;
     Messenger::Broadcast<>(TovoEvent::BalanceSectionEvents::BalanceStart);
     engine::GameObject& motorObject = other.gameObject();
-    engine::Transform* root = motorObject.transform().parent();
+    ZorvikCharacter* runner = motorObject.GetComponentInParent<ZorvikCharacter>();
+    engine::Transform* root = RunnerRoot(other);
     if (!root) return;
     for (engine::Transform* child : root->children()) {
         engine::GameObject& object = child->gameObject();
@@ -39,15 +48,15 @@ void BalanceStart::OnTriggerEnter(engine::Collider& other) {
     if (!balance) return;
     balance->SetPreviousInput(previousInput);
     balance->SetMotorObject(&motorObject);
-    balance->SetMotor(motorObject.GetComponentInParent<KinematicRigidbodyCharacterMotor>());
-    const ZorvikCharacter* runner = motorObject.GetComponentInParent<ZorvikCharacter>();
+    balance->SetMotor(runner ? runner->motor() : motorObject.GetComponentInParent<KinematicRigidbodyCharacterMotor>());
     balance->SetArmature(runner ? runner->armature() : nullptr);
 }
 
 void BalanceStart::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().tag() != PickupsTexts::kPlayerTag) return;
     Messenger::Broadcast<>(TovoEvent::BalanceSectionEvents::BalanceEnd);
     if (CharacterBalanceInput* balance = m_characterBalanceInput.Get()) balance->EndBalance();
-    engine::Transform* root = other.gameObject().transform().parent();
+    engine::Transform* root = RunnerRoot(other);
     if (engine::Transform* previous = root && !previousInput.empty() ? root->Find(previousInput) : nullptr) {
         previous->gameObject().SetActive(true);
     }

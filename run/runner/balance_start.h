@@ -16,6 +16,8 @@ class BalanceStart : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<BalanceStart>& type);
 
+    // Only the runner's collider (tag "Player") counts: a projectile or a vehicle passing through
+    // starts no section.
     // Broadcasts BalanceStart, switches the runner's active "Input" children off and gives the
     // runner a balance input.
     void OnTriggerEnter(engine::Collider& other) override;
@@ -24,10 +26,15 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void ShowTutorialA() {}
 
+    engine::GameObject* balanceInputTemplate() const { return balanceInput.Get(); }
     void SetBalanceInputTemplate(engine::GameObject* source) { balanceInput = source; }
     CharacterBalanceInput* balanceInputComponent() const { return m_characterBalanceInput.Get(); }
 
 private:
+    // The runner's root object: the one of the runner above the collider (the runner carries its
+    // capsule on that root), else the collider's parent.
+    static engine::Transform* RunnerRoot(engine::Collider& other);
+
     engine::Ref<engine::GameObject> balanceInput;
     engine::Ref<engine::GameObject> input;
     engine::Ref<CharacterBalanceInput> m_characterBalanceInput;

@@ -40,6 +40,7 @@ public:
     bool FinishSpawn() const;
     int lastObstacleIndex() const;
     void SetStreets(std::vector<engine::Ref<StreetController>> streets) { m_serializedStreets = std::move(streets); }
+    const std::vector<engine::Ref<ObstacleModule>>& obstacles() const { return m_serializedObstacles; }
     void SetObstacles(std::vector<engine::Ref<ObstacleModule>> modules) { m_serializedObstacles = std::move(modules); }
 
     // Groups the street templates by type; starts the module choice afresh while the

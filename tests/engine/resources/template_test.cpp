@@ -134,13 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTemplate{"ChildNotObject", R"({"children": [3]})", "expected an object node"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Templates, UnknownComponentTypeIsLoggedAndSkipped) {
+// A type or a field the loader does not know is an error logged with its file and where in it,
+// and what the loader knows of the template still loads.
+TEST_F(Templates, UnknownComponentTypesAndFieldsAreLoggedAsErrorsWithTheirFile) {
     const test::LogCapture log;
-    data.Write("Prefabs/Odd.json", R"({"components": [{"type": "Martian"}, {"type": "Patrol"}]})");
+    data.Write("Prefabs/Odd.json",
+               R"({"components": [{"type": "Martian"}, {"type": "Patrol"}],
+                   "children": [{"components": [{"type": "Patrol", "fields": {"sped": 2, "speed": 3}}]}]})");
     engine::GameObject* odd = world.resources().LoadTemplate("Prefabs/Odd");
     ASSERT_NE(odd, nullptr);
-    EXPECT_TRUE(log.Contains("unknown component type 'Martian' skipped"));
+    EXPECT_TRUE(log.Contains("Prefabs/Odd: root: unknown component type 'Martian' skipped"));
+    EXPECT_TRUE(log.Contains("Prefabs/Odd: root/0: Patrol has no field 'sped' skipped"));
+    int errors = 0;
+    for (const auto& line : log.lines()) errors += line.level == engine::LogLevel::Error ? 1 : 0;
+    EXPECT_EQ(errors, 2);
     EXPECT_NE(odd->GetComponent<Patrol>(), nullptr);
+    ASSERT_EQ(odd->transform().children().size(), 1u);
+    EXPECT_FLOAT_EQ(odd->transform().children()[0]->gameObject().GetComponent<Patrol>()->speed, 3.0f);
 }
 
 TEST_F(Templates, MissingResourceIsLoggedAndNull) {

@@ -89,6 +89,7 @@ TEST_F(OfflineRunScene, PlaysThroughCrashesBoardsAndSections) {
 
     // A balance section entered and left.
     engine::GameObject* motorObject = world.CreateGameObject("Motor");
+    motorObject->SetTag("Player");
     motorObject->transform().SetParent(&runner->transform(), false);
     auto* capsule = motorObject->AddComponent<engine::CapsuleCollider>();
     capsule->SetIsTrigger(true);

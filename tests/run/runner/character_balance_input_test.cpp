@@ -146,6 +146,7 @@ protected:
         EXPECT_TRUE(loader.Finish());
         root = world.CreateGameObject("Runner");
         motorObject = world.CreateGameObject("Motor");
+        motorObject->SetTag("Player");
         motorObject->transform().SetParent(&root->transform(), false);
         capsule = motorObject->AddComponent<engine::CapsuleCollider>();
         section = world.CreateGameObject("Section")->AddComponent<BalanceStart>();
@@ -198,6 +199,48 @@ TEST_F(BalanceStartTest, ARunnerWithoutAnInputObjectKeepsItsChildren) {
     Steps(1);
     EXPECT_TRUE(prop->activeSelf());
     EXPECT_EQ(root->transform().Find("BalanceInput"), nullptr);
+}
+
+TEST_F(BalanceStartTest, AColliderThatIsNotTheRunnersStartsNoSection) {
+    engine::GameObject* keyboard = Child("KeyboardInput", "Input", true);
+    motorObject->SetTag("Untagged");
+    section->OnTriggerEnter(*capsule);
+    section->OnTriggerExit(*capsule);
+    Steps(1);
+    EXPECT_TRUE(events.heard().empty());
+    EXPECT_TRUE(keyboard->activeSelf());
+    EXPECT_EQ(root->transform().Find("BalanceInput"), nullptr);
+}
+
+// The real runner carries its capsule on its root: the balance input goes under the runner and
+// takes the runner's own motor and rig.
+class BalanceStartOnTheRunner : public RunnerTest {
+protected:
+    BalanceStartOnTheRunner() {
+        Street(200.0f);
+        SpawnRunner();
+        section = world.CreateGameObject("Section")->AddComponent<BalanceStart>();
+        section->SetBalanceInputTemplate(world.resources().LoadTemplate("Prefabs/Runner/BalanceInput"));
+    }
+    BalanceStart* section = nullptr;
+};
+
+TEST_F(BalanceStartOnTheRunner, TheAuthoredBalanceInputLeansTheRunnersOwnCollider) {
+    auto* capsule = runner->gameObject().GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    section->OnTriggerEnter(*capsule);
+    engine::Transform* created = runner->transform().Find("BalanceInput");
+    ASSERT_NE(created, nullptr);
+    CharacterBalanceInput* balance = created->gameObject().GetComponent<CharacterBalanceInput>();
+    ASSERT_EQ(balance, section->balanceInputComponent());
+    Steps(1);
+    ASSERT_NE(balance->balanceTilt, 0.0f) << "started off upright";
+    const float roll = runner->transform().up().x;
+    EXPECT_NE(roll, 0.0f) << "the runner's collider leans with the tilt";
+    EXPECT_EQ(roll > 0.0f, balance->balanceTilt > 0.0f) << "a tilt to the right leans the top to the right";
+    section->OnTriggerExit(*capsule);
+    Steps(1);
+    EXPECT_EQ(runner->transform().Find("BalanceInput"), nullptr);
 }
 
 }  // namespace

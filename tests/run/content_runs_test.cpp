@@ -1,0 +1,275 @@
+// Headless runs of the real endless and mission scenes played by a steering runner: the authored
+// streets bring springs, balance sections, the bonus spring into the skate park, moving vehicles
+// and the special obstacles, and every mission level of the first city can be won.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/physics/collider.h"
+#include "foundation/config/configuration.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "run/pickups/collectable.h"
+#include "run/pickups/spring.h"
+#include "run/register_types.h"
+#include "run/rules/endless_game_rules.h"
+#include "run/rules/levels/level.h"
+#include "run/rules/mission_game_rules.h"
+#include "run/rules/revive_type.h"
+#include "run/rules/tutorial_phase.h"
+#include "run/runner/zorvik_character.h"
+#include "run/support/event_log.h"
+#include "run/support/run_services.h"
+#include "run/support/steering_runner.h"
+#include "testing/register_testing_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
+#include "track/obstacles/bola_controller.h"
+#include "track/obstacles/carnivorous_plant_controller.h"
+#include "track/obstacles/cruiser_vehicle_controller.h"
+#include "track/obstacles/custom_jump_obstacle.h"
+#include "track/obstacles/skate_ramp_jump.h"
+#include "track/obstacles/stone_fall_controller.h"
+#include "track/obstacles/tovo_controller.h"
+#include "track/obstacles/obstacle_module.h"
+#include "track/obstacles/tovo_controller_path.h"
+#include "track/path/path_controller.h"
+#include "track/street/street_controller.h"
+
+namespace test {
+namespace {
+
+using GameState = TovoEvent::GameStateEvents;
+
+// The runner passed it: seen ahead of the runner, later behind it with the runner alive. A
+// vehicle is where its moving body is, anything else where it was placed.
+class Passings {
+public:
+    template <class T>
+    void Track(const engine::World& world, const ZorvikCharacter& runner, const char* kind) {
+        std::vector<T*> found;
+        world.FindObjectsOfType(found);
+        const float z = runner.transform().position().z;
+        const bool vehicle = std::string_view(kind) == "vehicle";
+        for (const T* thing : found) {
+            const engine::GameObject& object = thing->gameObject();
+            const engine::Collider* body = vehicle ? object.template GetComponentInChildren<engine::Collider>() : nullptr;
+            const float at = (body ? body->bounds().center : thing->transform().position()).z;
+            bool& ahead = m_ahead[thing];
+            if (at > z + 1.0f) ahead = true;
+            if (ahead && at < z - 1.0f && !runner.isDead()) {
+                m_passed.insert(kind);
+                ahead = false;
+            }
+        }
+    }
+    const std::set<std::string>& passed() const { return m_passed; }
+
+private:
+    std::map<const void*, bool> m_ahead;
+    std::set<std::string> m_passed;
+};
+
+void SpringPositions(const engine::World& world, const int springType, std::vector<glm::vec3>& out) {
+    std::vector<Spring*> springs;
+    world.FindObjectsOfType(springs);
+    for (const Spring* spring : springs) {
+        if (!spring->used() && (springType < 0 || static_cast<int>(spring->springType) == springType)) {
+            out.push_back(spring->transform().position());
+        }
+    }
+}
+
+// A returning player's save (the basic and the skate-park tutorials done: the tutorial park is
+// ridden by the park's own tests) and a steering runner on the game scenes;
+// a lost run is revived at once, as the revive screen does when the player pays.
+class ContentRuns : public ::testing::Test {
+protected:
+    ContentRuns() {
+        RegisterGameplayTypes();
+        RegisterTestingTypes();
+        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
+        Messenger::AddListener(GameState::Lose, OnLose());
+        Messenger::AddListener(TovoEvent::CollectableEvents::Spring, OnSpring());
+        for (const auto& [id, label] : kWatched) events.Watch(id, label);
+    }
+    ~ContentRuns() override {
+        Messenger::RemoveListener(GameState::Lose, OnLose());
+        Messenger::RemoveListener(TovoEvent::CollectableEvents::Spring, OnSpring());
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    void Play(const char* scene, const int seed) {
+        Configuration::SaveValues();
+        world.random().InitState(seed);
+        world.LoadScene(scene);
+        Steps(3);
+    }
+    void Steps(const int count) {
+        for (int i = 0; i < count; ++i) {
+            if (m_pilot) m_pilot->Frame(Runner());
+            world.Step(1.0 / 60.0);
+            if (reviving && m_revivePending > 0 && --m_revivePending == 0) {
+                Messenger::Broadcast<ReviveType>(GameState::Revive, ReviveType::Coins);
+            }
+        }
+    }
+    ZorvikCharacter* Runner() const {
+        const GameRules* rules = GameRules::current();
+        return rules ? rules->character() : nullptr;
+    }
+    void Steer(SteeringRunner::Seek seek) { m_pilot.emplace(world, std::move(seek)); }
+    void Steer() { m_pilot.emplace(world); }
+    // The module goes on the street `ahead` units before the runner; every other module goes.
+    engine::GameObject* PlaceAhead(const char* modulePath, const float ahead) {
+        std::vector<ObstacleModule*> modules;
+        world.FindObjectsOfType(modules);
+        for (ObstacleModule* placed : modules) world.DestroyImmediate(&placed->gameObject());
+        StreetController* street = PathController::Instance()->GetStreetAt(Runner()->currentDistance() + ahead);
+        const engine::GameObject* source = world.resources().LoadTemplate(modulePath);
+        if (!street || !source) return nullptr;
+        street->SpawnObstacles(source->GetComponent<ObstacleModule>());
+        ObstacleModule* placed = street->gameObject().GetComponentInChildren<ObstacleModule>();
+        return placed ? &placed->gameObject() : nullptr;
+    }
+    int Count(const std::string& label) const {
+        int count = 0;
+        for (const std::string& heard : events.heard()) count += heard == label ? 1 : 0;
+        return count;
+    }
+
+    engine::World world;
+    engine::World::Scope scope{world};
+    RunServices services{world};
+    EventLog events;
+    int loses = 0;
+    int ordinarySprings = 0;
+    // A lost run is revived.
+    bool reviving = true;
+
+private:
+    static constexpr std::pair<std::uint32_t, const char*> kWatched[] = {
+        {TovoEvent::BalanceSectionEvents::BalanceStart, "BalanceStart"},
+        {TovoEvent::BalanceSectionEvents::BalanceEnd, "BalanceEnd"},
+        {TovoEvent::BonusEvents::EnterBonus, "EnterBonus"},
+        {TovoEvent::BonusEvents::ExitBonus, "ExitBonus"},
+        {GameState::GameOver, "GameOver"}};
+
+    Callback<> OnLose() {
+        return Callback<>::Bind(this, [this] {
+            ++loses;
+            m_revivePending = 30;
+        });
+    }
+    Callback<Collectable*> OnSpring() {
+        return Callback<Collectable*>::Bind(this, [this](Collectable* pickup) {
+            const Spring* spring = pickup ? pickup->gameObject().GetComponent<Spring>() : nullptr;
+            if (spring && spring->springType == Spring::SpringType::normal) ++ordinarySprings;
+        });
+    }
+
+    std::optional<SteeringRunner> m_pilot;
+    int m_revivePending = 0;
+};
+
+// Running into the plant that stands in the middle lane: it bites and the run is lost.
+TEST_F(ContentRuns, ARunnerRunningIntoThePlantLosesTheRunToItsBite) {
+    Play("Endless", 1);
+    engine::GameObject* module = PlaceAhead("Prefabs/Track/Modules/ModuleCityPlant", 40.0f);
+    ASSERT_NE(module, nullptr);
+    const auto* plant = module->GetComponentInChildren<CarnivorousPlantController>();
+    ASSERT_NE(plant, nullptr);
+    reviving = false;
+    for (int frame = 0; frame < 60 * 20 && loses == 0; ++frame) Steps(1);
+    ASSERT_EQ(loses, 1);
+    Steps(2);
+    const engine::Animator* animator = plant->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(state.IsName("Impact") || state.IsName("Eat")) << state.name;
+    EXPECT_TRUE(Runner()->isDead());
+}
+
+class EndlessContent : public ContentRuns, public ::testing::WithParamInterface<int> {};
+
+// What an ordinary endless run meets when the runner steers into every spring.
+TEST_P(EndlessContent, TheRunMeetsSpringsBalanceTheSkateParkVehiclesAndSpecialObstacles) {
+    Steer({[this](std::vector<glm::vec3>& out) { SpringPositions(world, -1, out); }, 0.0f});
+    Play("Endless", GetParam());
+    const ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    Passings passings;
+    const auto done = [&] {
+        return ordinarySprings > 0 && Count("BalanceEnd") > 0 && Count("ExitBonus") > 0 &&
+               passings.passed().count("vehicle") > 0 && passings.passed().count("special") > 0;
+    };
+    for (int frame = 0; frame < 60 * 60 * 6 && !done(); ++frame) {
+        Steps(1);
+        passings.Track<TovoController>(world, *runner, "vehicle");
+        passings.Track<CruiserVehicleController>(world, *runner, "vehicle");
+        passings.Track<TovoControllerPath>(world, *runner, "vehicle");
+        passings.Track<CarnivorousPlantController>(world, *runner, "special");
+        passings.Track<BolaController>(world, *runner, "special");
+        passings.Track<StoneFallController>(world, *runner, "special");
+        passings.Track<CustomJumpObstacle>(world, *runner, "special");
+        passings.Track<SkateRampJump>(world, *runner, "special");
+    }
+    EXPECT_GT(ordinarySprings, 0);
+    EXPECT_GT(Count("BalanceStart"), 0);
+    EXPECT_EQ(Count("BalanceEnd"), Count("BalanceStart")) << "every balance section was left";
+    EXPECT_GT(Count("EnterBonus"), 0);
+    EXPECT_GT(Count("ExitBonus"), 0) << "the skate park was left for the street";
+    EXPECT_EQ(passings.passed(), (std::set<std::string>{"special", "vehicle"}));
+    EXPECT_GT(ZK::EndlessGameRules::current()->distanceValue(), 100.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EndlessContent, ::testing::Values(1, 2, 3));
+
+// One mission level of the first city and the stars that win it.
+struct MissionCase {
+    const char* level;
+    float stars;
+    int minutes;
+};
+
+class MissionContent : public ContentRuns, public ::testing::WithParamInterface<MissionCase> {};
+
+TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
+    const MissionCase& c = GetParam();
+    Steer();
+    Configuration::SetLastSelectedMissionLevelId(c.level);
+    Play("Mission", 1);
+    const ZK::MissionGameRules* rules = ZK::MissionGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    const Level* level = rules->currentLevel();
+    ASSERT_NE(level, nullptr);
+    for (int frame = 0; frame < 60 * 60 * c.minutes && level->progress() < c.stars; ++frame) Steps(1);
+    EXPECT_GE(level->progress(), c.stars) << c.level << " after " << loses << " losses";
+    if (c.stars >= 3.0f) {
+        Steps(2);
+        EXPECT_EQ(Count("GameOver"), 1) << "a completed level ends the run";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(City1, MissionContent,
+                         ::testing::Values(MissionCase{"City1/Level1", 3.0f, 5},
+                                           MissionCase{"City1/Level5", 3.0f, 6}),
+                         [](const auto& info) { return std::string(info.param.level).substr(6); });
+
+}  // namespace
+}  // namespace test
