@@ -1,7 +1,6 @@
 #include "game_mode.h"
 
 #include "foundation/config/configuration.h"
-#include "run/rules/tutorial_phase.h"
 
 namespace {
 
@@ -16,10 +15,7 @@ std::optional<std::string> GameSceneOf(const std::string_view mode) {
     return std::nullopt;
 }
 
-void PrepareMode(const std::string_view mode, const bool freshSave) {
-    if (freshSave) {
-        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
-    }
+void PrepareMode(const std::string_view mode) {
     if (mode == "mission" && !Configuration::lastSelectedMissionLevelId()) {
         Configuration::SetLastSelectedMissionLevelId(std::string(kFirstMissionLevel));
     }

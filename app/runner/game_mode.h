@@ -11,6 +11,5 @@ inline constexpr std::string_view kGameModes[] = {"endless", "mission", "multipl
 std::optional<std::string> GameSceneOf(std::string_view mode);
 
 // Readies the saved state a mode's scene needs before it loads: a mission run without a chosen
-// level plays the first level; on a fresh save (the headless runs) the player has done the basic
-// tutorial, so the run is the game's and not the tutorial's.
-void PrepareMode(std::string_view mode, bool freshSave);
+// level plays the first level. A new save plays the basic tutorial first, as a player's does.
+void PrepareMode(std::string_view mode);

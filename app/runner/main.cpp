@@ -77,10 +77,10 @@ int main(int argc, char** argv) {
     if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
     // Runs once "Main" has loaded: the saved state the mode needs and, for a run from the menu,
     // the player's way there.
-    const auto onMain = [mode, byMenu, fresh = freshSave != nullptr](engine::World& world) -> std::function<void()> {
+    const auto onMain = [mode, byMenu](engine::World& world) -> std::function<void()> {
         if (mode.empty()) return {};
-        return [&world, mode, byMenu, fresh] {
-            PrepareMode(mode, fresh);
+        return [&world, mode, byMenu] {
+            PrepareMode(mode);
             if (!byMenu) return;
             engine::GameObject* const road = world.CreateGameObject("ModeRoad");
             world.DontDestroyOnLoad(*road);

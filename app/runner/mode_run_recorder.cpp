@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "engine/core/scene_service.h"
+#include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "minigame/state/game_state_manager.h"
 #include "run/rules/game_rules.h"
+#include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
 #include "run_summary.h"
 
@@ -14,6 +16,13 @@ namespace {
 
 using Side = Callback<engine::Collision>;
 using Revive = Callback<ReviveType>;
+
+// The saved basic tutorial's state: complete once its movement phase is saved.
+const char* TutorialState() {
+    const bool complete =
+        Configuration::lastCompletedBasicTutorialPhase() >= static_cast<int>(TutorialPhase::MovementTutorial);
+    return complete ? "complete" : "pending";
+}
 
 }  // namespace
 
@@ -41,11 +50,11 @@ std::string ModeRunRecorder::Summary(engine::World& world, const std::string_vie
     char line[320];
     std::snprintf(line, sizeof line,
                   "mode=%.*s frames=%lld seed=%d distance=%.2f coins=%d score=%d sideCrashes=%d revives=%d state=%.*s "
-                  "checksum=%016llx",
+                  "tutorial=%s checksum=%016llx",
                   static_cast<int>(mode.size()), mode.data(), world.time().frameCount, seed,
                   rules ? rules->distanceValue() : 0.0f, rules ? static_cast<int>(rules->coinValue()) : 0,
                   runner ? static_cast<int>(std::trunc(runner->currentDistance())) : 0, m_sideCrashes,
-                  rules ? rules->reviveCount() : 0, static_cast<int>(m_lastState.size()), m_lastState.data(),
+                  rules ? rules->reviveCount() : 0, static_cast<int>(m_lastState.size()), m_lastState.data(), TutorialState(),
                   static_cast<unsigned long long>(checksum));
     std::string summary = line;
     // The minigame keeps its own state stack beside the main game's events.

@@ -67,7 +67,8 @@ void OfflineGameRules::Describe(engine::TypeBuilder<OfflineGameRules>& type) {
         .Field("m_SpawnerPrefab", &OfflineGameRules::m_SpawnerPrefab)
         .Field("m_SuperboardTime", &OfflineGameRules::m_SuperboardTime)
         .Field("m_SuperboardTimePerLevel", &OfflineGameRules::m_SuperboardTimePerLevel)
-        .Field("m_projectileTime", &OfflineGameRules::m_projectileTime);
+        .Field("m_projectileTime", &OfflineGameRules::m_projectileTime)
+        .Field("m_powerUpChanceExtra", &OfflineGameRules::m_powerUpChanceExtra);
 }
 
 OfflineGameRules* OfflineGameRules::current() { return dynamic_cast<OfflineGameRules*>(GameRules::current()); }

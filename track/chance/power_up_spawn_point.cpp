@@ -3,15 +3,20 @@
 #include "engine/core/world.h"
 #include "run/pickups/power_up.h"
 #include "run/rules/game_rules.h"
+#include "run/rules/offline_game_rules.h"
 #include "track/registry/prefab_manager.h"
 
 void PowerUpSpawnPoint::Describe(engine::TypeBuilder<PowerUpSpawnPoint>& type) {
     type.Field("m_PowerUpProbability", &PowerUpSpawnPoint::m_PowerUpProbability);
 }
 
-// The extra odds of a mission level come from the single-player rules, which the game does not
-// have yet; until then the spot draws from its own odds.
-void PowerUpSpawnPoint::Start() { InstancePowerUp(m_PowerUpProbability.GetPowerUpType()); }
+// The single-player rules add their extra odds (a mission level's) to this spot's own.
+void PowerUpSpawnPoint::Start() {
+    if (const ZK::OfflineGameRules* const rules = ZK::OfflineGameRules::current()) {
+        SetExtra(m_PowerUpProbability, rules->GetPowerUpChanceExtra());
+    }
+    InstancePowerUp(m_PowerUpProbability.GetPowerUpType());
+}
 
 void PowerUpSpawnPoint::SetExtra(PowerUpProbability& own, const PowerUpProbability& extra) {
     for (const PowerUpProbability::PowerUpSetting& added : extra.probabitySetting()) {

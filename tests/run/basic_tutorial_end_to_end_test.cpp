@@ -1,0 +1,155 @@
+// The basic tutorial as a new save plays it in the endless game scene: the tutorial streets'
+// triggers start and complete each phase in order, every completed phase is saved, and once the
+// movement tutorial is over the run counts distance.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "foundation/config/configuration.h"
+#include "foundation/events/callback.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "foundation/prefs/file_player_prefs.h"
+#include "run/register_types.h"
+#include "run/rules/endless_game_rules.h"
+#include "run/rules/tutorial_phase.h"
+#include "run/runner/zorvik_character.h"
+#include "run/support/run_services.h"
+#include "testing/register_testing_types.h"
+#include "track/tutorial/prevent_lose_trigger.h"
+
+namespace test {
+namespace {
+
+using Tutorial = TovoEvent::TutorialEvents;
+
+// The phases the tutorial announces and completes, in order ("S0" started Crouch, "C5" completed
+// the movement tutorial); a runner that steers may be handed each started phase.
+class PhaseJournal {
+public:
+    PhaseJournal() {
+        Messenger::AddListener(Tutorial::BasicPhaseStarted, Started());
+        Messenger::AddListener(Tutorial::BasicPhaseCompleted, Completed());
+    }
+    ~PhaseJournal() {
+        Messenger::RemoveListener(Tutorial::BasicPhaseStarted, Started());
+        Messenger::RemoveListener(Tutorial::BasicPhaseCompleted, Completed());
+    }
+    PhaseJournal(const PhaseJournal&) = delete;
+    PhaseJournal& operator=(const PhaseJournal&) = delete;
+
+    std::vector<std::string> heard;
+    std::function<void(TutorialPhase)> onStarted;
+
+private:
+    Callback<TutorialPhase> Started() {
+        return Callback<TutorialPhase>::Bind(&heard, [this](TutorialPhase phase) {
+            heard.push_back("S" + std::to_string(static_cast<int>(phase)));
+            if (onStarted) onStarted(phase);
+        });
+    }
+    Callback<TutorialPhase> Completed() {
+        return Callback<TutorialPhase>::Bind(&onStarted, [this](TutorialPhase phase) {
+            heard.push_back("C" + std::to_string(static_cast<int>(phase)));
+        });
+    }
+};
+
+const std::vector<std::string> kWholeTutorial = {"S0", "C0", "S1", "C1", "S2", "C2",
+                                                 "S3", "C3", "S4", "C4", "C5"};
+
+class BasicTutorialRun : public ::testing::TestWithParam<int> {
+protected:
+    BasicTutorialRun() {
+        RegisterGameplayTypes();
+        RegisterTestingTypes();
+        world.random().InitState(GetParam());
+    }
+
+    // The endless scene on the empty save, the tutorial's first street under the runner.
+    ZorvikCharacter* Play() {
+        world.LoadScene("Endless");
+        Steps(3);
+        const ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
+        return rules ? rules->character() : nullptr;
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) world.Step(1.0 / 60.0);
+    }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) Steps(1);
+        return done();
+    }
+    static bool TutorialSaved() {
+        return Configuration::lastCompletedBasicTutorialPhase() == static_cast<int>(TutorialPhase::MovementTutorial);
+    }
+    void ExpectCountingAfterTheTutorial(const ZorvikCharacter& runner) {
+        const ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
+        ASSERT_NE(rules, nullptr);
+        EXPECT_FALSE(runner.isDead()) << "nothing ends a run during the tutorial";
+        EXPECT_LT(rules->distanceValue(), 1.0f) << "the tutorial's own distance is not counted";
+        Steps(90);
+        EXPECT_GT(rules->distanceValue(), 5.0f);
+        FilePlayerPrefs::ResetFilePrefs();
+        EXPECT_EQ(FilePlayerPrefs::GetInt("LastCompletedTutorialPhase", 0), 5) << "saved to the file";
+    }
+
+    engine::World world;
+    engine::World::Scope scope{world};
+    RunServices services{world};
+    PhaseJournal journal;
+};
+
+// A player who does nothing: front hits cannot end a tutorial run, so the runner stumbles on
+// through every phase, and the protected side blocks are never in its lane.
+TEST_P(BasicTutorialRun, ARunnerThatNeverSteersPlaysTheWholeTutorial) {
+    ASSERT_EQ(Configuration::lastCompletedBasicTutorialPhase(), 0);
+    ZorvikCharacter* runner = Play();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
+    EXPECT_EQ(journal.heard, kWholeTutorial);
+    ExpectCountingAfterTheTutorial(*runner);
+}
+
+// A runner that steers the wrong way into a protected block bounces back out of it, and passes
+// once it leaves the protected lane.
+TEST_P(BasicTutorialRun, AFrontHitOnAProtectedBlockBouncesTheRunnerBackUntilItPasses) {
+    ZorvikCharacter* runner = Play();
+    ASSERT_NE(runner, nullptr);
+    journal.onStarted = [runner](TutorialPhase phase) {
+        if (phase == TutorialPhase::MoveLeft) runner->MoveRight();
+    };
+    const auto bounced = [&] {
+        std::vector<PreventLoseTrigger*> triggers;
+        world.FindObjectsOfType(triggers);
+        for (const PreventLoseTrigger* trigger : triggers) {
+            if (trigger->added()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(bounced, 60 * 60)) << testing::PrintToString(journal.heard);
+    Steps(2);
+    EXPECT_LT(runner->velocity().z, 0.0f) << "running back out of the protection";
+    EXPECT_EQ(journal.heard.back(), "S2") << "the move-left phase is not passed";
+
+    // Out of the protection it runs forward again; it leaves the protected lane and passes, and
+    // takes the free lane of the move-right phase.
+    ASSERT_TRUE(StepUntil([&] { return runner->velocity().z > 0.0f; }, 60 * 5));
+    EXPECT_FALSE(bounced()) << "leaving the protection takes the reversal out";
+    runner->MoveLeft();
+    journal.onStarted = [runner](TutorialPhase phase) {
+        if (phase == TutorialPhase::MoveRight) runner->MoveRight();
+    };
+    ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
+    EXPECT_EQ(journal.heard, kWholeTutorial);
+    ExpectCountingAfterTheTutorial(*runner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BasicTutorialRun, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace test
