@@ -26,6 +26,9 @@ PowerUpProbability Odds(std::initializer_list<PowerUpProbability::PowerUpSetting
 
 class PowerUpExtraOdds : public OfflineRulesTest {
 protected:
+    // The pickup templates of the registry carry gameplay components.
+    static void SetUpTestSuite() { RegisterGameplayTypes(); }
+
     // The kinds that `count` spots with the magnet and the boots at weight 1 each place.
     std::map<PowerUpType, int> Spots(int count) {
         std::vector<PowerUpSpawnPoint*> spots;
@@ -63,7 +66,6 @@ TEST_F(PowerUpExtraOdds, WithoutExtraOddsSpotsDrawFromTheirOwn) {
 }
 
 TEST_F(PowerUpExtraOdds, TheRulesReadTheirExtraOddsFromSceneData) {
-    RegisterGameplayTypes();
     engine::TreeLoader loader(world, world.resources(), "Scenes/Odds built in code");
     engine::GameObject* built = loader.BuildRoot(engine::Json::parse(R"({"name": "Rules", "components": [
         {"type": "ZK.EndlessGameRules", "fields": {"m_powerUpChanceExtra": {"m_ProbabitySetting": [
