@@ -125,7 +125,7 @@ TEST(PowerUpsEndToEnd, ASteeringRunnerPicksUpEveryKindOfPowerUpOverFewSeeds) {
         Configuration::SaveValues();
         const PickupJournal journal;
         world.LoadScene("Endless");
-        world.Step(1.0 / 60.0);
+        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60.0);
         const ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
         ASSERT_NE(rules, nullptr);
         ZorvikCharacter* runner = rules->character();
