@@ -1,7 +1,6 @@
 // The single-player rules read their extra power-up odds from their scene data.
 #include <gtest/gtest.h>
 
-
 #include "engine/core/json.h"
 #include "engine/resources/tree_loader.h"
 #include "foundation/keys/power_up_type.h"
