@@ -14,7 +14,6 @@
 #include "engine/physics/collider.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
-#include "foundation/events/tovo_event.h"
 #include "run/boards/common_board_handler.h"
 #include "run/pickups/boots_handler.h"
 #include "run/pickups/coin_handler.h"
@@ -106,16 +105,12 @@ void RunnerGameRules::AddUpgradedPowerUpHandlers(engine::GameObject& object) con
     object.AddComponent<JetpackHandler>()->Initialize(
         m_jetpackUpSpeed, m_jetpackBaseTime + m_jetpackTimePerLevel * UpgradeLevel(PowerUpUpgradeType::JetpackTime),
         m_jetpackVelocityMultiplier, m_jetpackHeight);
-    BootsHandler* const boots = object.AddComponent<BootsHandler>();
-    boots->Initialize(m_bootsDuration + m_bootsTimePerLevel * UpgradeLevel(PowerUpUpgradeType::BootsTime), m_bootsJumpForce);
-    boots->SetCollectableEventId(TovoEvent::CollectableEvents::Boots);
-    MagnetHandler* const magnet = object.AddComponent<MagnetHandler>();
-    magnet->Initialize(m_magnetDuration + m_magnetTimePerLevel * UpgradeLevel(PowerUpUpgradeType::MagnetTime), m_magnetRadius);
-    magnet->SetCollectableEventId(TovoEvent::CollectableEvents::Magnet);
-    CoinMultiplierHandler* const multiplier = object.AddComponent<CoinMultiplierHandler>();
-    multiplier->Initialize(m_coinMultiplierTime +
-                           m_coinMultiplierTimePerLevel * UpgradeLevel(PowerUpUpgradeType::MultiplierTime));
-    multiplier->SetCollectableEventId(TovoEvent::CollectableEvents::CoinMultiplier);
+    object.AddComponent<BootsHandler>()->Initialize(
+        m_bootsDuration + m_bootsTimePerLevel * UpgradeLevel(PowerUpUpgradeType::BootsTime), m_bootsJumpForce);
+    object.AddComponent<MagnetHandler>()->Initialize(
+        m_magnetDuration + m_magnetTimePerLevel * UpgradeLevel(PowerUpUpgradeType::MagnetTime), m_magnetRadius);
+    object.AddComponent<CoinMultiplierHandler>()->Initialize(
+        m_coinMultiplierTime + m_coinMultiplierTimePerLevel * UpgradeLevel(PowerUpUpgradeType::MultiplierTime));
     object.AddComponent<SpringHandler>();
 }
 
@@ -131,12 +126,8 @@ void RunnerGameRules::AddBaseTimeHandlers(ZorvikCharacter& runner) const {
     engine::GameObject& object = runner.gameObject();
     object.AddComponent<JetpackHandler>()->Initialize(m_jetpackUpSpeed, m_jetpackBaseTime, m_jetpackVelocityMultiplier,
                                                       m_jetpackHeight);
-    BootsHandler* const boots = object.AddComponent<BootsHandler>();
-    boots->Initialize(m_bootsDuration, m_bootsJumpForce);
-    boots->SetCollectableEventId(TovoEvent::CollectableEvents::Boots);
-    MagnetHandler* const magnet = object.AddComponent<MagnetHandler>();
-    magnet->Initialize(m_magnetDuration, m_magnetRadius);
-    magnet->SetCollectableEventId(TovoEvent::CollectableEvents::Magnet);
+    object.AddComponent<BootsHandler>()->Initialize(m_bootsDuration, m_bootsJumpForce);
+    object.AddComponent<MagnetHandler>()->Initialize(m_magnetDuration, m_magnetRadius);
     AddCommonBoard(runner, m_boardTime);
     object.AddComponent<SpringHandler>();
     object.AddComponent<CoinHandler>()->Initialize();
