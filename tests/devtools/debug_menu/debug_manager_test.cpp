@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "debug_menu/debug_menu_world.h"
+#include "devtools/debug_menu/debug_menu_world.h"
 #include "devtools/tools/log_console.h"
 #include "devtools/tools/performance_graph.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
 #include "engine/debug_gui/recording_debug_gui.h"
+#include "engine/input/input.h"
 #include "engine/ui/mesh_text.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(DebugManagerTest, StartsClosedWithTheExtensionsButtonsInTheMenuAndTheGame
     EXPECT_NE(buttons->Find("CrashTest"), nullptr);
     EXPECT_EQ(buttons->GetChild(11)->localScale(), glm::vec3(1.0f));
     ASSERT_NE(menu.extensionInstance(), nullptr);
-    EXPECT_EQ(menu.extensionInstance()->transform().parent(), menu.transform().Find("MenuContent/PanelExtraSettings"));
+    EXPECT_EQ(menu.extensionInstance()->transform().parent(), menu.transform().Find("PanelExtraSettings"));
     EXPECT_EQ(menu.extensionInstance()->transform().Find("Buttons")->childCount(), 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "debug_menu/debug_menu_world.h"
+#include "devtools/debug_menu/debug_menu_world.h"
 #include "devtools/tools/performance_graph.h"
 #include "engine/core/transform.h"
 #include "engine/ui/mesh_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "debug_menu/debug_menu_world.h"
+#include "devtools/debug_menu/debug_menu_world.h"
 #include "devtools/register_types.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "engine/core/transform.h"
@@ -27,6 +27,7 @@ class UIDebugExtensionTest : public test::DebugMenuWorld {
 protected:
     UIDebugExtension& Extension() {
         KxDebug::DebugManager& menu = MakeMenu();
+        Steps(1);  // the extension starts
         return *menu.extensionInstance()->GetComponent<UIDebugExtension>();
     }
 };

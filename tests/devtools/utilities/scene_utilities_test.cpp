@@ -11,7 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
-#include "utilities/utilities_world.h"
+#include "devtools/utilities/utilities_world.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/mesh_text.h"
-#include "utilities/utilities_world.h"
+#include "devtools/utilities/utilities_world.h"
 
 namespace {
 
