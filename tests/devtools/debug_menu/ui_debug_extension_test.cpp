@@ -9,6 +9,12 @@
 #include "devtools/register_types.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/math/quaternion.h"
+#include "run/rules/offline_game_rules.h"
+#include "run/runner/zorvik_character.h"
+#include "engine/core/scene.h"
+#include <glm/geometric.hpp>
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/prefs/file_player_prefs.h"
@@ -100,6 +106,42 @@ TEST_F(UIDebugExtensionTest, TheLanguageButtonSelectsTheNextSupportedLanguageAnd
     EXPECT_EQ(label->gameObject().GetComponent<engine::ui::MeshText>()->text,
               "LangChan " + std::string(Language::LanguageName(supported.front())));
     Language::LanguageSettings::Shutdown();
+}
+
+TEST_F(UIDebugExtensionTest, ReleasingYDropsTheCollectableOneUnitAheadOfTheRunnerInSinglePlayerRules) {
+    Extension();
+    const auto coins = [this] {
+        int count = 0;
+        for (int i = 0; i < world.sceneCount(); ++i) {
+            for (const engine::GameObject* root : world.GetSceneAt(i)->GetRootGameObjects()) {
+                count += root->name() == "Coin(Clone)" ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto pressY = [this] {
+        world.input().SetKey(engine::KeyCode::Y, true);
+        world.input().SetKey(engine::KeyCode::Y, false);
+        Steps(3);
+    };
+    // No rules: nothing is dropped.
+    pressY();
+    EXPECT_EQ(coins(), 0);
+
+    auto* const rules = world.CreateGameObject("Rules")->AddComponent<ZK::OfflineGameRules>();
+    engine::GameObject* const runnerObject = world.CreateGameObject("Runner");
+    runnerObject->transform().SetPosition({2, 0, 5});
+    runnerObject->transform().SetRotation(engine::Quat::Euler(0, 90, 0));  // facing +x
+    rules->SetCharacter(runnerObject->AddComponent<ZorvikCharacter>());
+    pressY();
+    ASSERT_EQ(coins(), 1);
+    const engine::GameObject* coin = nullptr;
+    for (const engine::GameObject* root : world.activeScene().GetRootGameObjects()) {
+        if (root->name() == "Coin(Clone)") coin = root;
+    }
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NEAR(glm::distance(coin->transform().position(), glm::vec3(3, 0, 5)), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(coin->transform().rotation().w), 1.0f, 1e-6f);
 }
 
 TEST_F(UIDebugExtensionTest, CompleteMissionsWithoutALevelDoesNothing) {
