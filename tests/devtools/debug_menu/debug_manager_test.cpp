@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DebugManagerTest, StartsClosedWithTheExtensionsButtonsInTheMenuAndTheGameRunning) {
     engine::Time::SetTimeScale(0.5f);
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     EXPECT_FALSE(menu.isVisibleMenu());
     EXPECT_FALSE(menu.menuContent()->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -54,7 +54,7 @@ TEST_F(DebugManagerTest, StartsClosedWithTheExtensionsButtonsInTheMenuAndTheGame
 }
 
 TEST_F(DebugManagerTest, OpeningFreezesTheGameAndClosingSetsTheScaleToOneWhateverItWasBefore) {
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     for (const float before : {1.0f, 0.0f, 0.25f, 2.0f}) {
         engine::Time::SetTimeScale(before);
         menu.ChangeShowButtonState();
@@ -69,7 +69,7 @@ TEST_F(DebugManagerTest, OpeningFreezesTheGameAndClosingSetsTheScaleToOneWhateve
 }
 
 TEST_F(DebugManagerTest, TheMenuKeyOpensAndClosesTheMenu) {
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     world.input().SetKey(engine::KeyCode::Tab, true);
     world.input().SetKey(engine::KeyCode::Tab, false);
     Steps(3);
@@ -89,7 +89,7 @@ TEST_F(DebugManagerTest, ASwitchIsOnOnlyWhenItsKeyHoldsOne) {
     for (const Case c : {Case{0, "FPS\n(off)", false}, Case{1, "FPS\n(on)", true}, Case{2, "FPS\n(off)", false},
                          Case{-1, "FPS\n(off)", false}}) {
         Prefs().SetInt("fps_actived", c.stored);
-        DebugManager& menu = MakeMenu();
+        DebugManager& menu = *MakeMenu();
         EXPECT_EQ(menu.fpsInstance() != nullptr, c.graph) << c.stored;
         menu.ChangeButtonContenState(true);
         EXPECT_EQ(Label(menu, "FPS"), c.label);
@@ -101,7 +101,7 @@ TEST_F(DebugManagerTest, ASwitchIsOnOnlyWhenItsKeyHoldsOne) {
 }
 
 TEST_F(DebugManagerTest, TheConsoleTurnedOnInTheMenuAppearsOnlyOnceTheMenuCloses) {
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     menu.ChangeShowButtonState();
     menu.ChangeLogState();
     EXPECT_EQ(Prefs().GetInt("log_actived", 0), 1);
@@ -113,6 +113,7 @@ TEST_F(DebugManagerTest, TheConsoleTurnedOnInTheMenuAppearsOnlyOnceTheMenuCloses
     menu.ChangeShowButtonState();
     ASSERT_NE(menu.logInstance(), nullptr);
     EXPECT_EQ(menu.logInstance()->transform().parent(), menu.transform().Find("PanelExtension"));
+    Steps(1);
     EXPECT_TRUE(ConsoleDrawn());
 
     // Open again: the console stays, hidden with the tools' panel; off again, it goes on close.
@@ -129,7 +130,7 @@ TEST_F(DebugManagerTest, OpeningDestroysTheGraphAndTheInspectorAndClosingMakesTh
     Prefs().SetInt("fps_actived", 1);
     Prefs().SetInt("log_actived", 1);
     Prefs().SetInt("inspector_actived", 1);
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     ASSERT_NE(menu.fpsInstance(), nullptr);
     ASSERT_NE(menu.inspectorInstance(), nullptr);
     const engine::GameObject* const console = menu.logInstance();
@@ -149,7 +150,7 @@ TEST_F(DebugManagerTest, OpeningDestroysTheGraphAndTheInspectorAndClosingMakesTh
 
 TEST_F(DebugManagerTest, TheGraphTakesItsSixSettingsOneFrameAfterItIsMade) {
     Prefs().SetInt("fps_actived", 1);
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     const auto* const graph = menu.fpsInstance()->GetComponent<KxDebug::PerformanceGraph>();
     ASSERT_NE(graph, nullptr);
     EXPECT_FALSE(graph->settingsApplied());
@@ -171,11 +172,10 @@ TEST_F(DebugManagerTest, TheGraphTakesItsSixSettingsOneFrameAfterItIsMade) {
 }
 
 TEST_F(DebugManagerTest, TheFirstMenuSurvivesSceneLoadsAndALaterOneRemovesItself) {
-    DebugManager& first = MakeMenu();
-    DebugManager& second = MakeMenu();
+    DebugManager& first = *MakeMenu();
+    EXPECT_EQ(MakeMenu(), nullptr);
     EXPECT_EQ(DebugManager::debugManager(), &first);
     EXPECT_EQ(engine::FindObjectsOfType<DebugManager>().size(), 1u);
-    static_cast<void>(second);
     world.LoadScene("TrackDemo");
     Steps(3);
     EXPECT_EQ(DebugManager::debugManager(), &first);

@@ -37,11 +37,12 @@ protected:
 
     static platform::FilePlatformPrefs& Prefs() { return platform::FilePlatformPrefs::Default(); }
 
-    // The menu from the game's template, started.
-    KxDebug::DebugManager& MakeMenu() {
+    // The menu from the game's template, started; null when it removed itself.
+    KxDebug::DebugManager* MakeMenu() {
         engine::GameObject* const made = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Debug/DebugManager"));
+        const engine::Ref<KxDebug::DebugManager> menu = made->GetComponent<KxDebug::DebugManager>();
         Steps(1);
-        return *made->GetComponent<KxDebug::DebugManager>();
+        return menu.Get();
     }
     void Steps(const int frames) {
         for (int i = 0; i < frames; ++i) world.Step(kFrame);

@@ -26,7 +26,7 @@ protected:
 TEST_F(FPSPopupTest, ShowingThePopupSetsEachControlFromItsKeyAndWritesItBack) {
     Prefs().SetInt("fps_actived", 2);
     Prefs().SetInt("fps_ram_module", 2);
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     menu.ChangeShowButtonState();
     menu.ChangeFpsSettings();
     EXPECT_FALSE(Control<engine::ui::Toggle>(menu, "FpsActived")->isOn());
@@ -43,7 +43,7 @@ TEST_F(FPSPopupTest, ShowingThePopupSetsEachControlFromItsKeyAndWritesItBack) {
 }
 
 TEST_F(FPSPopupTest, EveryControlStoresItsValueAtOnceAndTheGraphFollowsWhenTheMenuCloses) {
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     menu.ChangeShowButtonState();
     menu.ChangeFpsSettings();
     struct Case {
@@ -75,7 +75,7 @@ TEST_F(FPSPopupTest, EveryControlStoresItsValueAtOnceAndTheGraphFollowsWhenTheMe
 }
 
 TEST_F(FPSPopupTest, TheDropdownStepsThroughItsOptionsAndWraps) {
-    DebugManager& menu = MakeMenu();
+    DebugManager& menu = *MakeMenu();
     menu.ChangeShowButtonState();
     menu.ChangeFpsSettings();
     engine::ui::Dropdown* const corner = Control<engine::ui::Dropdown>(menu, "GraphPosition");

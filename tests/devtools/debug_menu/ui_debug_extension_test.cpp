@@ -32,7 +32,7 @@ using KxDebug::ZK2::UIDebugExtension;
 class UIDebugExtensionTest : public test::DebugMenuWorld {
 protected:
     UIDebugExtension& Extension() {
-        KxDebug::DebugManager& menu = MakeMenu();
+        KxDebug::DebugManager& menu = *MakeMenu();
         Steps(1);  // the extension starts
         return *menu.extensionInstance()->GetComponent<UIDebugExtension>();
     }

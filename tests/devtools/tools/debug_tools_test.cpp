@@ -88,6 +88,7 @@ TEST_F(DebugTools, SettingsOutsideTheirScalesAreLoggedAndTheModuleKeepsItsLevel)
 
 TEST_F(DebugTools, TheConsoleShowsTheLatestLogLinesWithTheirLevel) {
     Make("Console").AddComponent<KxDebug::LogConsole>();
+    Steps(1);
     engine::Log::Info("console line one");
     engine::Log::Warning("console line two");
     const std::vector<std::string> labels = Draw().LabelsIn("Console");
@@ -104,6 +105,7 @@ TEST_F(DebugTools, TheInspectorListsTheLoadedObjectsWithTheirComponents) {
     engine::GameObject& hidden = Make("Hidden");
     hidden.SetActive(false);
     Make("Inspector").AddComponent<KxDebug::RuntimeInspector>();
+    Steps(1);
     const std::vector<std::string> labels = Draw().LabelsIn("Inspector");
     EXPECT_TRUE(Has(labels, "Scene "));
     EXPECT_TRUE(Has(labels, "  Parent"));
