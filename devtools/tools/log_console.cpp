@@ -5,14 +5,14 @@
 namespace KxDebug {
 
 namespace {
-constexpr float kMargin = 8.0f;
+constexpr float kConsoleMargin = 8.0f;
 constexpr std::string_view kPrefixes[] = {"", "[warning] ", "[error] "};
 }  // namespace
 
 void LogConsole::OnDebugGui(engine::DebugGui& gui) {
     engine::Log::CopyRecent(m_lines, kShownLines);
     const float width = gui.screenWidth() * 0.5f;
-    gui.BeginWindow("Console", {kMargin, gui.screenHeight() - kHeight - kMargin, width, kHeight});
+    gui.BeginWindow("Console", {kConsoleMargin, gui.screenHeight() - kHeight - kConsoleMargin, width, kHeight});
     gui.BeginScrollView();
     for (engine::Log::Line& line : m_lines) {
         // The level's mark goes in front of the kept text, whose buffer is reused next frame.

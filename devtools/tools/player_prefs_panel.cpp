@@ -7,8 +7,8 @@
 namespace KxDebug {
 
 namespace {
-constexpr float kWidth = 420.0f;
-constexpr float kHeight = 400.0f;
+constexpr float kPanelWidth = 420.0f;
+constexpr float kPanelHeight = 400.0f;
 }  // namespace
 
 void PlayerPrefsPanel::OnEnable() {
@@ -23,7 +23,7 @@ void PlayerPrefsPanel::OnEnable() {
 void PlayerPrefsPanel::Close() { gameObject().SetActive(false); }
 
 void PlayerPrefsPanel::OnDebugGui(engine::DebugGui& gui) {
-    const engine::Rect rect{(gui.screenWidth() - kWidth) * 0.5f, (gui.screenHeight() - kHeight) * 0.5f, kWidth, kHeight};
+    const engine::Rect rect{(gui.screenWidth() - kPanelWidth) * 0.5f, (gui.screenHeight() - kPanelHeight) * 0.5f, kPanelWidth, kPanelHeight};
     if (static_cast<Kind>(m_kind) == Kind::TestClock) {
         gui.BeginWindow("Test clock", rect);
         m_line.assign("Test date: ").append(m_clock ? m_clock->dateTimeText() : std::string());

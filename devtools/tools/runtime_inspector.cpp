@@ -9,14 +9,14 @@
 namespace KxDebug {
 
 namespace {
-constexpr float kWidth = 360.0f;
-constexpr float kMargin = 8.0f;
+constexpr float kInspectorWidth = 360.0f;
+constexpr float kInspectorMargin = 8.0f;
 }  // namespace
 
 void RuntimeInspector::OnDebugGui(engine::DebugGui& gui) {
     m_lines = 0;
-    const float height = gui.screenHeight() - 2.0f * kMargin;
-    gui.BeginWindow("Inspector", {gui.screenWidth() - kWidth - kMargin, kMargin, kWidth, height});
+    const float height = gui.screenHeight() - 2.0f * kInspectorMargin;
+    gui.BeginWindow("Inspector", {gui.screenWidth() - kInspectorWidth - kInspectorMargin, kInspectorMargin, kInspectorWidth, height});
     gui.BeginScrollView();
     const engine::World& world = gameObject().world();
     for (int i = 0; i < world.sceneCount(); ++i) {

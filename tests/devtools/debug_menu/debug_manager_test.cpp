@@ -176,7 +176,7 @@ TEST_F(DebugManagerTest, TheFirstMenuSurvivesSceneLoadsAndALaterOneRemovesItself
     EXPECT_EQ(MakeMenu(), nullptr);
     EXPECT_EQ(DebugManager::debugManager(), &first);
     EXPECT_EQ(engine::FindObjectsOfType<DebugManager>().size(), 1u);
-    world.LoadScene("TrackDemo");
+    world.LoadScene("RunnerStreet3Lanes");
     Steps(3);
     EXPECT_EQ(DebugManager::debugManager(), &first);
     EXPECT_EQ(engine::FindObjectsOfType<DebugManager>().size(), 1u);
