@@ -25,7 +25,7 @@ if(GAME_BUILD_TESTS)
   file(GLOB_RECURSE window_test_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/window/*.cpp")
   if(window_test_sources)
     add_executable(window_tests ${window_test_sources})
-    target_link_libraries(window_tests PRIVATE engine_window runner_start minigame screens gameplay testing test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(window_tests PRIVATE engine_window runner_start devtools minigame screens gameplay testing test_support GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(window_tests PRIVATE WINDOW_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
     game_build_speedups(window_tests PCH ${GAME_TEST_PCH_HEADERS})
     # Leak checking is off in this program only (tests/window/leak_check_options.cpp says why).

@@ -1,5 +1,6 @@
 #include "register_all_types.h"
 
+#include "devtools/register_types.h"
 #include "minigame/register_types.h"
 #include "net/register_types.h"
 #include "screens/register_types.h"
@@ -10,4 +11,5 @@ void RegisterAllTypes() {
     net::RegisterTypes();
     RegisterMiniGameTypes();
     RegisterTestingTypes();
+    RegisterDevtoolsTypes();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/math/rect.h"
@@ -25,6 +26,9 @@ public:
     virtual void EndScrollView() = 0;
     // One line of text; `fontSize` 0 is the default size.
     virtual void Label(std::string_view text, int fontSize = 0) = 0;
+    // A line graph of `values`, oldest first, scaled from 0 to `scaleMax`, `height` pixels high
+    // and as wide as the enclosing window or area.
+    virtual void PlotLines(std::string_view label, std::span<const float> values, float scaleMax, float height) = 0;
 
     // The screen in pixels.
     virtual float screenWidth() const = 0;

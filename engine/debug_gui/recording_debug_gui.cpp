@@ -8,7 +8,7 @@ RecordingDebugGui::RecordingDebugGui(const float screenWidth, const float screen
     : m_width(screenWidth), m_height(screenHeight) {}
 
 void RecordingDebugGui::Push(const Kind kind, std::string_view text, const Rect& rect) {
-    m_items.push_back({kind, std::string(text), rect, 0, m_depth});
+    m_items.push_back({kind, std::string(text), rect, 0, m_depth, {}, 0.0f});
     m_open.push_back(kind);
     ++m_depth;
 }
@@ -20,7 +20,7 @@ void RecordingDebugGui::Pop(const Kind begin, const Kind end) {
         m_open.pop_back();
         --m_depth;
     }
-    m_items.push_back({end, {}, {}, 0, m_depth});
+    m_items.push_back({end, {}, {}, 0, m_depth, {}, 0.0f});
 }
 
 void RecordingDebugGui::BeginWindow(std::string_view title, const Rect& rect) { Push(Kind::BeginWindow, title, rect); }
@@ -31,7 +31,19 @@ void RecordingDebugGui::BeginScrollView() { Push(Kind::BeginScrollView, {}, {});
 void RecordingDebugGui::EndScrollView() { Pop(Kind::BeginScrollView, Kind::EndScrollView); }
 
 void RecordingDebugGui::Label(std::string_view text, const int fontSize) {
-    m_items.push_back({Kind::Label, std::string(text), {}, fontSize, m_depth});
+    m_items.push_back({Kind::Label, std::string(text), {}, fontSize, m_depth, {}, 0.0f});
+}
+
+void RecordingDebugGui::PlotLines(std::string_view label, std::span<const float> values, const float scaleMax,
+                                  const float height) {
+    m_items.push_back({Kind::Plot, std::string(label), {0.0f, 0.0f, 0.0f, height}, 0, m_depth,
+                       std::vector<float>(values.begin(), values.end()), scaleMax});
+}
+
+const RecordingDebugGui::Item* RecordingDebugGui::FindPlot(std::string_view label) const {
+    const auto found = std::find_if(m_items.begin(), m_items.end(),
+                                    [label](const Item& item) { return item.kind == Kind::Plot && item.text == label; });
+    return found == m_items.end() ? nullptr : &*found;
 }
 
 const RecordingDebugGui::Item* RecordingDebugGui::FindWindow(std::string_view title) const {

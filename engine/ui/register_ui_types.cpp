@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
@@ -50,6 +51,7 @@ void RegisterUiTypes() {
     RegisterComponent<Button>();
     RegisterComponent<Toggle>();
     RegisterComponent<Slider>();
+    RegisterComponent<Dropdown>();
     RegisterComponent<ScrollRect>();
     RegisterComponent<InputField>();
 }

@@ -48,6 +48,18 @@ TEST_F(ImGuiDebugGuiTest, WindowsAreasScrollViewsAndLabelsBecomeImGuiWindows) {
     EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 0);
 }
 
+TEST_F(ImGuiDebugGuiTest, APlotFillsTheWindowWidthBesideItsLabel) {
+    const float values[] = {0.016f, 0.020f, 0.033f};
+    gui.BeginWindow("perf", {0.0f, 0.0f, 300.0f, 120.0f});
+    gui.PlotLines("ms", values, 0.05f, 60.0f);
+    gui.EndWindow();
+    ImGui::Render();
+    const ImGuiWindow* window = ImGui::FindWindowByName("perf");
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->DC.CursorMaxPos.y - window->Pos.y, 60.0f);
+    EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 0);
+}
+
 TEST_F(ImGuiDebugGuiTest, CloseAllEndsWhatAnOverlayLeftOpen) {
     gui.BeginWindow("left open", {0.0f, 0.0f, 100.0f, 100.0f});
     gui.BeginArea({0.0f, 0.0f, 50.0f, 50.0f});

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -75,6 +76,16 @@ void ImGuiDebugGui::Label(std::string_view text, const int fontSize) {
     if (fontSize > 0 && base > 0.0f) ImGui::SetWindowFontScale(static_cast<float>(fontSize) / base);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     if (fontSize > 0) ImGui::SetWindowFontScale(1.0f);
+}
+
+void ImGuiDebugGui::PlotLines(std::string_view label, std::span<const float> values, const float scaleMax,
+                              const float height) {
+    m_name.assign(label);
+    // The label sits to the right of the graph, inside the same width.
+    const float labelWidth = ImGui::CalcTextSize(m_name.c_str(), nullptr, true).x + ImGui::GetStyle().ItemInnerSpacing.x;
+    const float width = std::max(ImGui::GetContentRegionAvail().x - labelWidth, 16.0f);
+    ImGui::PlotLines(m_name.c_str(), values.data(), static_cast<int>(values.size()), 0, nullptr, 0.0f, scaleMax,
+                     ImVec2(width, height));
 }
 
 float ImGuiDebugGui::screenWidth() const { return ImGui::GetIO().DisplaySize.x; }

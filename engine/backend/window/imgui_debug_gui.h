@@ -19,6 +19,7 @@ public:
     void BeginScrollView() override;
     void EndScrollView() override;
     void Label(std::string_view text, int fontSize = 0) override;
+    void PlotLines(std::string_view label, std::span<const float> values, float scaleMax, float height) override;
     float screenWidth() const override;
     float screenHeight() const override;
 
