@@ -19,6 +19,7 @@
 #include "character/ik/character_ik_head_look.h"
 #include "character/particles/particle_path_flow.h"
 #include "character/trail/local_trail_renderer.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -287,6 +288,10 @@ TEST_F(RunEffectsInGame, TheRunnersStatesCarryTheirBehaviours) {
         if (system->gameObject().name().starts_with("SlideDust")) slideDust += system->emittedCount();
     }
     EXPECT_GT(slideDust, 0) << "dust by the distance slid";
+
+    // The probe ahead of the feet writes the distance to the next obstacle.
+    ASSERT_TRUE(StepUntil([&] { return animator->GetFloat("obstacleDistance") < 30.0f; }, 60 * 60));
+    EXPECT_GT(animator->GetFloat("obstacleDistance"), 0.0f);
 
     // Running into an obstacle: the crash state shows its stars over the runner.
     ASSERT_TRUE(StepUntil([&] { return runner->isDead(); }, 60 * 120));
