@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "character/register_types.h"
 #include "engine/core/random.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/rendering/register_rendering_types.h"
@@ -19,6 +20,7 @@ protected:
     TrackContent() {
         engine::RegisterPhysicsTypes();
         engine::RegisterRenderingTypes();
+        RegisterCharacterTypes();
     }
 
     PrefabManager* LoadRegistry() {

@@ -17,6 +17,7 @@
 #include "services/register_types.h"
 #include "support/temp_folder.h"
 #include "track/spawners/spawner.h"
+#include "track/street/street_controller.h"
 #include "window_fixture.h"
 
 namespace {

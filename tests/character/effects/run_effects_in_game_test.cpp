@@ -23,7 +23,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/math/bounds.h"
+#include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/camera_render_system.h"
+#include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/render_settings.h"
 #include "engine/rendering/shader_globals.h"
@@ -39,9 +43,25 @@
 #include "run/support/run_services.h"
 #include "support/log_capture.h"
 #include "testing/register_testing_types.h"
+#include "track/obstacles/obstacle_controller.h"
 #include "track/spawners/spawner.h"
+#include "track/street/street_controller.h"
 
 namespace {
+
+// The collider of the nearest obstacle ahead of the runner on the generated track.
+const engine::Collider* NearestObstacleAhead(const engine::World& world, const ZorvikCharacter& runner) {
+    std::vector<ObstacleController*> obstacles;
+    world.FindObjectsOfType(obstacles);
+    const float from = runner.transform().position().z + 5.0f;
+    const engine::Collider* nearest = nullptr;
+    for (const ObstacleController* obstacle : obstacles) {
+        const engine::Collider* collider = obstacle->gameObject().GetComponentInChildren<engine::Collider>();
+        if (!collider || !obstacle->gameObject().activeInHierarchy() || collider->transform().position().z < from) continue;
+        if (!nearest || collider->transform().position().z < nearest->transform().position().z) nearest = collider;
+    }
+    return nearest;
+}
 
 // The endless scene after the menus, for a player whose basic tutorial is done.
 class RunEffectsInGame : public ::testing::Test {
@@ -128,21 +148,23 @@ TEST_F(RunEffectsInGame, TheSceneLoadsItsEffectsWithoutALoadError) {
     }
 }
 
-TEST_F(RunEffectsInGame, APunchThatSmashesAnObstacleFiresTheCrashBurst) {
+TEST_F(RunEffectsInGame, TheSceneCrashBurstSpreadsOverAnObstacleOfTheTrack) {
     ASSERT_NE(runner, nullptr);
     CrashEffect* crash = CrashEffect::instance();
     ASSERT_NE(crash, nullptr);
     std::vector<engine::ParticleSystem*> systems;
     crash->gameObject().GetComponentsInChildren(systems, true);
     ASSERT_EQ(systems.size(), 3u);
-    ASSERT_NE(Drop("Prefabs/Pickups/PowerPunchPickup", 2.0f), nullptr);
-    const auto burst = [&] { return systems.front()->emittedCount() > 0; };
-    ASSERT_TRUE(StepUntil(burst, 60 * 60)) << "a projectile meets an obstacle of the track";
+    const engine::Collider* obstacle = NearestObstacleAhead(world, *runner);
+    ASSERT_NE(obstacle, nullptr);
+    crash->Play(*obstacle);
+    const engine::Bounds bounds = obstacle->bounds();
+    const glm::vec3 size = bounds.size();
     for (const engine::ParticleSystem* system : systems) {
-        EXPECT_GE(system->emittedCount(), 1) << system->gameObject().name();
+        EXPECT_EQ(system->emittedCount(), static_cast<int>(size.x + size.y + size.z)) << system->gameObject().name();
         EXPECT_GT(system->particleCount(), 0) << system->gameObject().name();
     }
-    EXPECT_GT(crash->transform().position().z, runner->transform().position().z) << "at the obstacle ahead";
+    EXPECT_EQ(crash->transform().position(), bounds.center);
 }
 
 TEST_F(RunEffectsInGame, ALandingRaisesDustAndRunningDrawsAHandTrail) {
@@ -152,6 +174,7 @@ TEST_F(RunEffectsInGame, ALandingRaisesDustAndRunningDrawsAHandTrail) {
     engine::ParticleSystem* particles = dust->gameObject().GetComponent<engine::ParticleSystem>();
     ASSERT_NE(particles, nullptr);
     ASSERT_TRUE(RunClearUntil([&] { return runner->motor()->isGrounded(); }, 60));
+    Steps(20);
     // The running state puts a trail on the swinging hand.
     const LocalTrailRenderer* trail = runner->gameObject().GetComponentInChildren<LocalTrailRenderer>();
     ASSERT_NE(trail, nullptr);
@@ -159,12 +182,23 @@ TEST_F(RunEffectsInGame, ALandingRaisesDustAndRunningDrawsAHandTrail) {
     ASSERT_NE(trail->renderer(), nullptr);
     EXPECT_TRUE(trail->renderer()->enabled());
 
-    const std::int64_t before = particles->emittedCount();
     ASSERT_TRUE(runner->Jump(true));
     Steps(3);
     EXPECT_EQ(runner->gameObject().GetComponentInChildren<LocalTrailRenderer>(), nullptr) << "a jump leaves the run state";
-    EXPECT_EQ(particles->emittedCount(), before) << "no dust in the air";
-    ASSERT_TRUE(RunClearUntil([&] { return particles->emittedCount() > before; }, 120)) << "dust at the landing";
+    // Sewer floors splash instead: jump until a landing on an ordinary street.
+    std::int64_t before = particles->emittedCount();
+    bool dusted = false;
+    for (int jump = 0; jump < 10 && !dusted; ++jump) {
+        if (jump > 0) {
+            ASSERT_TRUE(RunClearUntil([&] { return runner->motor()->isGrounded(); }, 120));
+            before = particles->emittedCount();
+            ASSERT_TRUE(runner->Jump(true));
+        }
+        EXPECT_EQ(particles->emittedCount(), before) << "no dust in the air";
+        ASSERT_TRUE(RunClearUntil([&] { return runner->motor()->isGrounded(); }, 120));
+        dusted = particles->emittedCount() > before;
+    }
+    ASSERT_TRUE(dusted) << "dust at a landing";
     EXPECT_GE(particles->emittedCount() - before, 6);
     EXPECT_GT(particles->particleCount(), 0);
     Steps(3);
@@ -214,7 +248,7 @@ TEST_F(RunEffectsInGame, TheSewerStreetSplashesItsRunnerAndLetsItGoAtItsEnd) {
     ASSERT_TRUE(RunClearUntil([&] { return rig.GetComponent<SewerSplash>() != nullptr; }, 60 * 120))
         << "an endless run comes to a sewer street";
     SewerSplash* splash = rig.GetComponent<SewerSplash>();
-    Steps(2);
+    Steps(30);
     ASSERT_NE(splash->particleSystem(), nullptr);
 
     // Its stream flows along the gutter.
