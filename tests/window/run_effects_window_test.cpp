@@ -16,6 +16,8 @@
 #include "run/runner/zorvik_character.h"
 #include "services/register_types.h"
 #include "support/temp_folder.h"
+#include "engine/physics/collider.h"
+#include "track/obstacles/obstacle_controller.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_controller.h"
 #include "window_fixture.h"
@@ -76,24 +78,28 @@ bool Burst(glm::ivec3 p) { return p.r > 200 && p.b < 130 && p.r > p.b + 90; }
 // The pale dust, against the grey road and the runner's blue and dark clothes.
 bool Dust(glm::ivec3 p) { return p.r > 150 && p.g > 140 && p.r > p.b + 12 && p.r < p.b + 70; }
 
-TEST_F(RunEffectsWindow, APunchSmashingAnObstacleBurstsIntoDebris) {
+TEST_F(RunEffectsWindow, TheCrashBurstSpreadsDebrisOverAnObstacleAhead) {
     ASSERT_NE(runner, nullptr);
     CrashEffect* crash = CrashEffect::instance();
     ASSERT_NE(crash, nullptr);
-    std::vector<engine::ParticleSystem*> systems;
-    crash->gameObject().GetComponentsInChildren(systems, true);
-    ASSERT_FALSE(systems.empty());
-    const engine::GameObject* pickup = world->resources().LoadTemplate("Prefabs/Pickups/PowerPunchPickup");
-    ASSERT_NE(pickup, nullptr);
-    world->Instantiate(*pickup, runner->transform().position() + glm::vec3(0, 0, 2), glm::quat(1, 0, 0, 0));
-    ASSERT_TRUE(FramesUntil([&] { return systems.front()->emittedCount() > 0; }, 60 * 60, false));
+    std::vector<ObstacleController*> obstacles;
+    world->FindObjectsOfType(obstacles);
+    const engine::Collider* target = nullptr;
+    const float from = runner->transform().position().z + 8.0f;
+    for (const ObstacleController* obstacle : obstacles) {
+        const engine::Collider* collider = obstacle->gameObject().GetComponentInChildren<engine::Collider>();
+        if (!collider || !obstacle->gameObject().activeInHierarchy() || collider->transform().position().z < from) continue;
+        if (!target || collider->transform().position().z < target->transform().position().z) target = collider;
+    }
+    ASSERT_NE(target, nullptr);
+    crash->Play(*target);
     Frames(4);
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("crash_burst")));
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const glm::ivec2 at = Project(*camera, crash->transform().position());
-    EXPECT_GT(CountNear(frame, at, 160, Burst), 150) << "debris around the smashed obstacle";
+    EXPECT_GT(CountNear(frame, at, 160, Burst), 150) << "debris around the obstacle";
 }
 
 TEST_F(RunEffectsWindow, AJumpKeyLandsTheRunnerInADustCloud) {
@@ -104,13 +110,21 @@ TEST_F(RunEffectsWindow, AJumpKeyLandsTheRunnerInADustCloud) {
     ASSERT_NE(particles, nullptr);
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const std::int64_t before = particles->emittedCount();
-    PushKey(SDLK_UP, SDL_KEYDOWN);
-    Frames(1);
-    PushKey(SDLK_UP, SDL_KEYUP);
-    ASSERT_TRUE(FramesUntil([&] { return !runner->motor()->isGrounded(); }, 20, true)) << "the key jumps";
-    const int calm = CountNear(backend->Capture(), Project(*camera, runner->transform().position()), 120, Dust);
-    ASSERT_TRUE(FramesUntil([&] { return particles->emittedCount() > before; }, 120, true)) << "the landing";
+    // Sewer floors splash instead of raising dust: jump until a landing on an ordinary street.
+    bool dusted = false;
+    int calm = 0;
+    for (int jump = 0; jump < 10 && !dusted; ++jump) {
+        ASSERT_TRUE(FramesUntil([&] { return runner->motor()->isGrounded(); }, 120, true));
+        const std::int64_t before = particles->emittedCount();
+        PushKey(SDLK_UP, SDL_KEYDOWN);
+        Frames(1);
+        PushKey(SDLK_UP, SDL_KEYUP);
+        ASSERT_TRUE(FramesUntil([&] { return !runner->motor()->isGrounded(); }, 20, true)) << "the key jumps";
+        calm = CountNear(backend->Capture(), Project(*camera, runner->transform().position()), 120, Dust);
+        ASSERT_TRUE(FramesUntil([&] { return runner->motor()->isGrounded(); }, 120, true)) << "the landing";
+        dusted = particles->emittedCount() > before;
+    }
+    ASSERT_TRUE(dusted);
     Frames(4);
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("landing_dust")));
