@@ -99,8 +99,8 @@ void Animator::LoadBehaviours() {
                 const Json fields = entry.contains("fields") ? entry["fields"] : Json();
                 std::unique_ptr<StateMachineBehaviour> behaviour = factory ? (*factory)(fields, reader, error) : nullptr;
                 if (!behaviour) {
-                    Log::Error("Animator on '" + gameObject().name() + "': behaviour " + type + " of state '" +
-                               state.name + "' is left out: " + error);
+                    Log::Error(controller->resourcePath() + ": animator on '" + gameObject().name() + "': behaviour " +
+                               type + " of state '" + state.name + "' is left out: " + error);
                     continue;
                 }
                 built.push_back(std::move(behaviour));

@@ -19,8 +19,11 @@ void TreeLoader::Fail(const std::string& where, const std::string& message) {
 
 GameObject* TreeLoader::BuildRoot(const Json& node) {
     m_failed = false;
+    const std::size_t pendingBefore = m_pending.size();
     GameObject* root = BuildNode(node, nullptr, "root");
     if (m_failed) {
+        // The references recorded for the failed tree would bind into destroyed components.
+        m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(pendingBefore), m_pending.end());
         if (root) m_world.DestroyImmediate(root);
         return nullptr;
     }

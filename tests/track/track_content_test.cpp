@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "character/register_types.h"
 #include "engine/core/random.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/rendering/register_rendering_types.h"
@@ -19,6 +20,7 @@ protected:
     TrackContent() {
         engine::RegisterPhysicsTypes();
         engine::RegisterRenderingTypes();
+        RegisterCharacterTypes();
     }
 
     PrefabManager* LoadRegistry() {
@@ -30,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(TrackContent, TheRegistryHoldsTwoStreetTypesAOneWayTransitionAndTheModules) {
+TEST_F(TrackContent, TheRegistryHoldsTwoStreetTypesWithASewerStreetAOneWayTransitionAndTheModules) {
     test::LogCapture log;
     const PrefabManager* registry = LoadRegistry();
     ASSERT_NE(registry, nullptr);
@@ -38,7 +40,10 @@ TEST_F(TrackContent, TheRegistryHoldsTwoStreetTypesAOneWayTransitionAndTheModule
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].type, Generic(EnviromentStyleGeneric::City));
     EXPECT_EQ(groups[1].type, Generic(EnviromentStyleGeneric::Beach));
-    EXPECT_EQ(groups[0].streets.size() + groups[1].streets.size(), 4u);
+    EXPECT_EQ(groups[0].streets.size() + groups[1].streets.size(), 5u);
+    std::set<std::string> city;
+    for (const auto& street : groups[0].streets) city.insert(street->streetId());
+    EXPECT_EQ(city.count("StreetSewer50"), 1u) << "the sewer street is a city street";
     ASSERT_EQ(registry->transitionList().size(), 1u);
     EXPECT_FALSE(registry->transitionList()[0].bothWays);
     ASSERT_NE(registry->transitionList()[0].streetController.Get(), nullptr);

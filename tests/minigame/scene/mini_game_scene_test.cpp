@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "character/effects/cloud_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/rendering/mesh_renderer.h"
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/character_controller.h"
 #include "minigame/character/prefab_list.h"
@@ -52,6 +55,24 @@ TEST_F(MiniGameScene, OpensIntoAGameAndTakesTheGameView) {
     EXPECT_NEAR(camera->GetVirtualSize(), CameraAnimator::kGameSize, 1e-3f);
     EXPECT_EQ(GameManager::Instance()->panel(GameManager::kPanelInGame)->activeSelf(), true);
     EXPECT_EQ(GameManager::Instance()->panel(GameManager::kPanelPause)->activeSelf(), false);
+}
+
+// Clouds drift under the board, below the game camera, and zoom with it when the game view opens.
+TEST_F(MiniGameScene, TheCameraCarriesDriftingCloudsThatZoomWithIt) {
+    Steps(1);
+    const CameraAnimator* const camera = GameManager::Instance()->cameraAnimator();
+    ASSERT_NE(camera, nullptr);
+    const CloudController* const clouds = camera->gameObject().GetComponentInChildren<CloudController>();
+    ASSERT_NE(clouds, nullptr);
+    ASSERT_EQ(clouds->activeClouds().size(), 8u);
+    const engine::MeshRenderer* const first = clouds->activeClouds().front().Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->texture.empty());
+    const float x = first->transform().localPosition().x;
+    const float scale = clouds->globalScale();
+    Steps(130);  // the move to the game view zooms the clouds with the fog
+    EXPECT_NE(first->transform().localPosition().x, x) << "drifting";
+    EXPECT_NE(clouds->globalScale(), scale);
 }
 
 TEST_F(MiniGameScene, TheTemplatesMakeAnimatedCharacters) {

@@ -137,6 +137,7 @@ protected:
         std::optional<engine::Json> json = world.resources().ReadJson(kRunnerTemplate);
         if (!json) return nullptr;
         for (engine::Json& child : (*json)["children"]) {
+            if (!child.contains("components")) continue;
             for (engine::Json& component : child["components"]) {
                 if (component["type"] == "CharacterArmature") component["type"] = "RecordingCharacterArmature";
             }
