@@ -83,6 +83,12 @@ void Resources::AddTemplate(std::string_view path, GameObject& root) {
     kept = &root;
 }
 
+std::string Resources::CacheKey(const std::string_view typeName, const std::string_view path) {
+    std::string key;
+    key.reserve(typeName.size() + 1 + path.size());
+    return key.append(typeName).append(":").append(path);
+}
+
 Asset* Resources::Cached(const std::string& key) const {
     const auto it = m_assets.find(key);
     return it == m_assets.end() ? nullptr : it->second.get();

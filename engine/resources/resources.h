@@ -50,6 +50,8 @@ public:
 
 private:
     std::optional<std::string> ReadText(std::string_view path) const;
+    // The cache key of an asset: its type's name and its path.
+    static std::string CacheKey(std::string_view typeName, std::string_view path);
     Asset* Cached(const std::string& key) const;
     Asset* Store(const std::string& key, std::string_view path, std::unique_ptr<Asset> asset);
 
@@ -61,7 +63,7 @@ private:
 template <class T>
 T* Resources::Load(std::string_view path) {
     static_assert(std::is_base_of_v<Asset, T>, "Load<T> needs an Asset type; use LoadTemplate for templates");
-    const std::string key = std::string(typeid(T).name()) + ":" + std::string(path);
+    const std::string key = CacheKey(typeid(T).name(), path);
     if (Asset* cached = Cached(key)) return dynamic_cast<T*>(cached);
     std::optional<std::string> text = ReadText(path);
     if (!text) return nullptr;

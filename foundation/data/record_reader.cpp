@@ -28,7 +28,7 @@ const engine::Json* RecordReader::Member(std::string_view key) {
 }
 
 void RecordReader::Fail(std::string_view key, std::string_view reason) {
-    if (m_error.empty()) m_error = "\"" + std::string(key) + "\" " + std::string(reason);
+    if (m_error.empty()) m_error.append("\"").append(key).append("\" ").append(reason);
 }
 
 RecordReader& RecordReader::Int(std::string_view key, int& out) {
