@@ -54,7 +54,8 @@ T* Singleton<T>::FindOrCreate(engine::World& world, engine::SceneServiceSlot<T>&
     if (found.empty()) {
         engine::GameObject* object = world.CreateGameObject("New Game Object");
         slot.instance = object->AddComponent<T>();
-        object->SetName(std::string(UtilTexts::kSingletonObjectPrefix) + FullName());
+        // Appended, not "prefix" + temporary: GCC 12 warns falsely (-Warray-bounds) on the latter.
+        object->SetName(std::string(UtilTexts::kSingletonObjectPrefix).append(T::StaticTypeName()));
         world.DontDestroyOnLoad(*object);
         engine::Log::Info(
             engine::FormatText(UtilTexts::kSingletonCreated, {FullName(), ObjectDescription::Of(object)}));
