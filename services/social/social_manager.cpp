@@ -10,6 +10,7 @@
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/language/language_settings.h"
 #include "platform/games/games_service.h"
+#include "services/social/gpgs_ids.h"
 #include "services/social/save_date_text.h"
 
 namespace ZK::GPGS {
@@ -29,7 +30,9 @@ void SocialManager::Describe(engine::TypeBuilder<SocialManager>& type) {
 }
 
 void SocialManager::Awake() {
-    Service().Initialize({.enableSavedGames = m_cloud, .debugLogging = m_debug});
+    Service().Initialize({.enableSavedGames = m_cloud,
+                          .debugLogging = m_debug,
+                          .achievements = GPGSIds::Load(gameObject().world().resources()).Achievements()});
     m_isInitialized = true;
     Messenger::Broadcast<>(TovoEvent::SocialEvents::initialize);
 }

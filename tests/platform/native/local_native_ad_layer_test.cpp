@@ -123,8 +123,18 @@ TEST_F(LocalNativeAdLayerTest, KeepsConsentCountryAndAnswersItsQueries) {
     EXPECT_FALSE(m_class.CallStaticBool("isAdProviderRewardedFill", {std::string("admob")}));
     EXPECT_FALSE(m_class.CallStaticBool("isAdProviderBannerFill", {std::string("admob")}));
     EXPECT_TRUE(m_class.CallStaticBool("isAdProviderInitialized", {std::string("admob")}));
-    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "") << "not modelled: the bridge's empty answer";
+    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "0") << "offline: no promoted games unless set";
     EXPECT_TRUE(Delivered().empty());
+}
+
+TEST_F(LocalNativeAdLayerTest, EndsTheAdsServerRequestAtOnceWithTheLocalLists) {
+    auto* const config = m_world.CreateGameObject("KxRemoteConfig")->AddComponent<test::NativeMessageRecorder>();
+    m_layer.SetCrossPromotionAds("1#https://play.example/a#https://img.example/a.png");
+    m_class.CallStatic("Initialize", {false});
+    EXPECT_TRUE(Delivered().empty()) << "the completion goes to the remote-configuration object only";
+    EXPECT_EQ(config->texts(), Strings{"onAdsServerRequestCompleted()"});
+    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "1#https://play.example/a#https://img.example/a.png");
+    EXPECT_EQ(m_class.CallStaticString("Getapplicationlanguage"), "en");
 }
 
 TEST_F(LocalNativeAdLayerTest, BannerHidesInPlayAndNativeAdsReportTheirSteps) {

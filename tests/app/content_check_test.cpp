@@ -1,0 +1,175 @@
+// The content check: every game component type the program registers is placed by the real
+// scenes and templates under data/, or is created in code on the game's real path (the list
+// below names where). A type that is neither fails the check, so no class lands that the game
+// never uses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/json.h"
+#include "engine/core/registered_types.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+#include "engine/io/paths.h"
+#include "engine/register_engine_types.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/tree_loader.h"
+#include "register_all_types.h"
+#include "support/log_capture.h"
+
+namespace {
+
+// Game types that stay out of the scenes because the game makes them in code: the type, then
+// where.
+const std::map<std::string_view, std::string_view> kCreatedInCode = {
+};
+
+// Placed by the run content being added alongside (tutorial triggers, power-ups and spawn
+// points, chance spawners, springs, skate park, balance sections, vehicles, special obstacles,
+// run effects). Emptied when that content lands.
+const std::set<std::string_view> kPlacedByRunContentBeingAdded = {
+};
+
+// Demo and test scenes of the runner's --scene option: not reached from launch, so what only
+// they hold is not placed.
+const std::set<std::string> kDemoScenes = {"TrackDemo", "TrackRun", "TestRules"};
+
+std::set<const engine::TypeInfo*> Snapshot() {
+    const std::vector<const engine::TypeInfo*> types = engine::RegisteredTypes();
+    return {types.begin(), types.end()};
+}
+
+// The engine's types are registered first, so those registered after them are the game's.
+struct Registered {
+    std::set<const engine::TypeInfo*> game;
+
+    Registered() {
+        engine::RegisterEngineTypes();
+        const std::set<const engine::TypeInfo*> engineTypes = Snapshot();
+        RegisterAllTypes();
+        for (const engine::TypeInfo* type : engine::RegisteredTypes()) {
+            if (!engineTypes.contains(type)) game.insert(type);
+        }
+    }
+};
+
+// The type of every component in the tree of `root`, with every base it declares.
+void CollectTypes(const engine::GameObject& root, std::set<const engine::TypeInfo*>& placed) {
+    for (const auto& component : root.components()) {
+        for (const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(component->TypeName()); type;
+             type = type->base) {
+            placed.insert(type);
+        }
+    }
+    const engine::Transform& transform = root.transform();
+    for (int i = 0; i < transform.childCount(); ++i) CollectTypes(transform.GetChild(i)->gameObject(), placed);
+}
+
+std::string ResourcePath(const std::filesystem::path& file, const std::filesystem::path& data) {
+    return std::filesystem::relative(file, data).replace_extension().generic_string();
+}
+
+bool IsTemplate(const engine::Json& json) {
+    return json.is_object() && (json.contains("components") || json.contains("children") || json.contains("template"));
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    // Builds every scene reached from launch and every template through the engine's loaders,
+    // without running their hooks, and collects the types they place. Load failures are recorded.
+    std::set<const engine::TypeInfo*> Placed() {
+        std::set<const engine::TypeInfo*> placed;
+        const std::filesystem::path data = engine::Paths::DataPath();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const std::string path = ResourcePath(entry.path(), data);
+            const std::optional<engine::Json> json = m_world.resources().ReadJson(path);
+            if (!json) {
+                m_failures.push_back(path + ": unreadable");
+                continue;
+            }
+            if (path.starts_with("Scenes/")) {
+                LoadScene(path, *json, placed);
+            } else if (IsTemplate(*json)) {
+                const engine::GameObject* const root = m_world.resources().LoadTemplate(path);
+                if (root) {
+                    CollectTypes(*root, placed);
+                } else {
+                    m_failures.push_back(path + ": the template does not load");
+                }
+            }
+        }
+        return placed;
+    }
+
+    void LoadScene(const std::string& path, const engine::Json& json, std::set<const engine::TypeInfo*>& placed) {
+        if (kDemoScenes.contains(path.substr(path.find('/') + 1))) return;
+        engine::TreeLoader loader(m_world, m_world.resources(), path);
+        bool built = json.contains("objects") && json["objects"].is_array();
+        if (built) {
+            for (const engine::Json& node : json["objects"]) built = loader.BuildRoot(node) != nullptr && built;
+        }
+        if (!loader.Finish() || !built) {
+            m_failures.push_back(path + ": the scene does not load");
+            return;
+        }
+        for (engine::GameObject* const root : loader.roots()) {
+            CollectTypes(*root, placed);
+            m_world.DestroyImmediate(root);
+        }
+    }
+
+    static const Registered& Types() {
+        static const Registered registered;
+        return registered;
+    }
+
+    const Registered& m_types = Types();
+    engine::World m_world;
+    engine::World::Scope m_scope{m_world};
+    std::vector<std::string> m_failures;
+};
+
+TEST_F(ContentCheck, EveryGameTypeIsPlacedOrCreatedInCodeOnTheGamesRealPath) {
+    ASSERT_NE(engine::TypeRegistry::Instance().Find("OfferTovoManager"), nullptr);
+    ASSERT_TRUE(m_types.game.contains(engine::TypeRegistry::Instance().Find("OfferTovoManager")))
+        << "the game's types were registered before the engine's were known apart: run this test in a process of its own";
+    const std::set<const engine::TypeInfo*> placed = Placed();
+    EXPECT_TRUE(m_failures.empty()) << ::testing::PrintToString(m_failures);
+
+    std::vector<std::string> unplaced;
+    std::vector<std::string> listedButPlaced;
+    for (const engine::TypeInfo* type : m_types.game) {
+        if (!type->create) continue;  // abstract: only what derives from it can be placed
+        const bool listed = kCreatedInCode.contains(type->name) || kPlacedByRunContentBeingAdded.contains(type->name);
+        if (placed.contains(type)) {
+            if (listed) listedButPlaced.push_back(type->name);
+        } else if (!listed) {
+            unplaced.push_back(type->name);
+        }
+    }
+    std::sort(unplaced.begin(), unplaced.end());
+    std::string report;
+    for (const std::string& name : unplaced) {
+        report += "\n  unplaced: " + name + " - place it in data/ or list where the game creates it in code";
+    }
+    EXPECT_TRUE(unplaced.empty()) << unplaced.size() << " game types are placed nowhere:" << report;
+    EXPECT_TRUE(listedButPlaced.empty()) << "placed now, so remove them from the lists: "
+                                         << ::testing::PrintToString(listedButPlaced);
+    for (const auto& [name, reason] : kCreatedInCode) {
+        EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name << " is not a registered type";
+        EXPECT_FALSE(reason.empty()) << name;
+    }
+}
+
+}  // namespace
