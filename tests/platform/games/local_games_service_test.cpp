@@ -161,6 +161,20 @@ TEST_F(LocalGamesServiceTest, AchievementsKeepTheirPercentageAndCompletion) {
     EXPECT_FALSE(answers.back());
 }
 
+TEST_F(LocalGamesServiceTest, TheConfigurationDeclaresTheAchievementsAndKeepsTheirProgressOnALaterSetUp) {
+    m_games.Initialize({.achievements = {{"standard", 0}, {"levels", 10}, {"", 3}}});
+    std::vector<bool> answers;
+    const auto record = [&answers](bool success) { answers.push_back(success); };
+    m_games.IncrementAchievement("levels", 1, record);
+    m_games.ReportProgress("standard", 100.0, record);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(m_games.achievement("").has_value()) << "an empty id declares nothing";
+
+    m_games.Initialize({.achievements = {{"levels", 10}}});
+    EXPECT_DOUBLE_EQ(m_games.achievement("levels")->percentCompleted, 10.0);
+    EXPECT_TRUE(m_games.achievement("standard")->completed);
+}
+
 TEST_F(LocalGamesServiceTest, ScoresAreRecordedOnlyWhileSignedIn) {
     std::vector<bool> answers;
     m_games.ReportScore(523, "board", [&answers](bool success) { answers.push_back(success); });
