@@ -32,12 +32,47 @@ namespace {
 // Game types that stay out of the scenes because the game makes them in code: the type, then
 // where.
 const std::map<std::string_view, std::string_view> kCreatedInCode = {
+    {"AppTrackingManager", "Singleton<T>::Instance() from services/launcher/game_launcher.cpp at start-up"},
+    {"BootsHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"BoomerangHandler", "run/rules/offline_game_rules.cpp adds it to the runner"},
+    {"ClickEventTrigger", "gui/widgets/scroll/scroll_view_controller.cpp adds it to each scroll item"},
+    {"CoinHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"CoinMagnet", "run/pickups/magnet_handler.cpp adds it when a magnet starts"},
+    {"CoinMagnetBoots", "run/pickups/boots_handler.cpp adds it when the boots start"},
+    {"CoinMultiplierHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"DistanceCounter", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"DistanceSpeedMultiplier", "run/rules/offline_game_rules.cpp adds it to the runner"},
+    {"FirebaseManager", "Singleton<T>::Instance() from services/launcher/game_launcher.cpp at start-up"},
+    {"GUIGradient", "GUIGradient::ShowGradient (gui/widgets/gui_gradient.cpp) when a store closes"},
+    {"InputListener", "run/rules/offline_game_rules.cpp adds it to the runner"},
+    {"JetpackHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"MagnetHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"SetManager", "Singleton<T>::Instance() from run/rules/offline_game_rules.cpp when a run starts"},
+    {"SmokeCurtain", "SmokeCurtain::Instance() (character/effects/smoke_curtain.cpp) at the first crash"},
+    {"SpringHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"UI.GUITransitionDefault", "gui/screens/gui_base.cpp adds it to a screen without a transition"},
+    {"UnparentPoolObjectOnDestroy", "track/coins/coin_line.cpp adds it to each pooled coin"},
+    {"ZK.Attachment.AnimatorLayerWeightChanger", "character/attachment/animated_layer_attachment.cpp adds it"},
+    {"ZK.Attachment.MergeableBone", "character/attachment/extra_bone_retarget_attachment.cpp adds it to each merged bone"},
+    {"ZK.CommonBoardHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"ZK.Endless.HighscoreChecker", "run/rules/endless_game_rules.cpp adds it to the runner"},
+    {"ZK.Facebook.TovoFacebookManager", "Singleton<T>::Instance() from screens/social/social_connect.cpp and the in-run friend indicator"},
+    {"ZK.GUI.CharacterCameraLookOverTime", "store_screens/custom/gui_board_selection.cpp adds it to the preview camera"},
+    {"ZK.SuperBoardHandler", "run/rules/offline_game_rules.cpp adds it to the runner"},
+    {"Zorvik.MiniGame.SetRenderQueue", "minigame/effects/blob_shadow_controller.cpp and minigame/items/text_fade_effect.cpp add it"},
 };
 
 // Placed by the run content being added alongside (tutorial triggers, power-ups and spawn
 // points, chance spawners, springs, skate park, balance sections, vehicles, special obstacles,
 // run effects). Emptied when that content lands.
 const std::set<std::string_view> kPlacedByRunContentBeingAdded = {
+    "AttachSplash", "BalanceStart", "BoardTutorialTrigger", "BonusStateSpring", "CameraSpeedEffect", "CameraWetEffect",
+    "ChanceObjectSpawnerHelper", "ChanceSpawner", "CharacterBalanceInput", "CharacterConditionObjectiveCounter",
+    "CloudController", "CoinSpawnerJetpack", "ConditionalObjectiveCounter", "CrashEffect", "CurvyVariationOverTime",
+    "DestroyOnJetpackEnds", "DistanceMultiplierHandler", "EnterBalconyObjectiveCounter", "LandDust", "LocalTrailRenderer",
+    "ObjectSpawnerHelper", "ParticlePathFlow", "PassWellJungleObjetiveCounter", "PowerUpSpawnPoint", "PreventLoseTrigger",
+    "RaycastingToAnimatorParameter", "RemoveSplash", "SkyboxLightingController", "SpringVapor", "TutorialMessageOnTrigger",
+    "ZK.SelfCollectableAttachment",
 };
 
 // Demo and test scenes of the runner's --scene option: not reached from launch, so what only
