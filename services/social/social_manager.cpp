@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/format_text.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/time/clock.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
