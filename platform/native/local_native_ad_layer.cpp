@@ -80,8 +80,8 @@ bool LocalNativeAdLayer::AnswerAds(const NativeCall& call) {
         ShowRewarded();
     } else if (method == T::kInitialize) {
         m_initialized = true;
-        SendNativeMessage(engine::World::Current(), std::string(T::kRemoteConfigObject),
-                          std::string(T::kOnAdsServerRequestCompleted), std::string());
+        SendNativeSignal(engine::World::Current(), std::string(T::kRemoteConfigObject),
+                         std::string(T::kOnAdsServerRequestCompleted));
     } else if (method == T::kResetConsent || method == T::kRevokeConsent) {
         m_consentAccepted = false;
         m_consentFromQuery = 0;

@@ -2,11 +2,13 @@
 
 #include "economy/offers/offer_tovo_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/time/clock.h"
 #include "engine/time/clock_scope.h"
 #include "foundation/config/configuration.h"
 #include "gui/screens/const_gui.h"
 #include "engine/ui/mesh_text.h"
+#include "store_screens/gui_iap_store.h"
 #include "store_screens/offers/gui_one_time_offer_pack.h"
 #include "screen_root.h"
 
@@ -36,7 +38,9 @@ protected:
         ScreenWindowTest::TearDown();
     }
     engine::GameObject* Panel(const std::string& name) const {
-        return world->Find("GUI Manager(Clone)/Content/GUI_IAPStore(Clone)/Scroll/Content/" + name);
+        const GUIIAPStore* const store = world->FindObjectOfType<GUIIAPStore>();
+        const engine::Transform* const panel = store ? store->transform().Find("Scroll/Content/" + name) : nullptr;
+        return panel ? &panel->gameObject() : nullptr;
     }
 
     engine::ClockScope m_clock;

@@ -127,12 +127,24 @@ TEST_F(LocalNativeAdLayerTest, KeepsConsentCountryAndAnswersItsQueries) {
     EXPECT_TRUE(Delivered().empty());
 }
 
+// Stands for the remote-configuration facade: counts the layer's completion signal, which has no text.
+class RequestCompletedRecorder : public engine::Component {
+    ENGINE_COMPONENT(RequestCompletedRecorder)
+public:
+    static void Describe(engine::TypeBuilder<RequestCompletedRecorder>& type) {
+        type.Method("onAdsServerRequestCompleted", &RequestCompletedRecorder::Completed);
+    }
+    void Completed() { ++completions; }
+    int completions = 0;
+};
+
 TEST_F(LocalNativeAdLayerTest, EndsTheAdsServerRequestAtOnceWithTheLocalLists) {
-    auto* const config = m_world.CreateGameObject("KxRemoteConfig")->AddComponent<test::NativeMessageRecorder>();
+    engine::RegisterComponent<RequestCompletedRecorder>();
+    auto* const config = m_world.CreateGameObject("KxRemoteConfig")->AddComponent<RequestCompletedRecorder>();
     m_layer.SetCrossPromotionAds("1#https://play.example/a#https://img.example/a.png");
     m_class.CallStatic("Initialize", {false});
     EXPECT_TRUE(Delivered().empty()) << "the completion goes to the remote-configuration object only";
-    EXPECT_EQ(config->texts(), Strings{"onAdsServerRequestCompleted()"});
+    EXPECT_EQ(config->completions, 1);
     EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "1#https://play.example/a#https://img.example/a.png");
     EXPECT_EQ(m_class.CallStaticString("Getapplicationlanguage"), "en");
 }

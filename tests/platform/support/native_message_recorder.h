@@ -23,14 +23,14 @@ public:
         bool operator==(const Message&) const = default;
     };
 
-    static constexpr std::array<std::string_view, 14> kMethods = {
+    static constexpr std::array<std::string_view, 13> kMethods = {
         KxAdsNativeTexts::kOnAdLoadClosedResult,   KxAdsNativeTexts::kOnAdWinClosedResult,
         KxAdsNativeTexts::kOnAdLoseClosedResult,   KxAdsNativeTexts::kOnAdExitClosedResult,
         KxAdsNativeTexts::kOnAdRewardedClosedResult, KxAdsNativeTexts::kOnAdRewardedSuccess,
         KxAdsNativeTexts::kOnNativeAdEvent,        KxAdsNativeTexts::kOnRewardedOpened,
         KxAdsNativeTexts::kOnInterstitialOpened,   KxAdsNativeTexts::kOnInterstitialClosed,
         KxAdsNativeTexts::kOnBannerOpened,         KxAdsNativeTexts::kOnBannerClosed,
-        KxAdsNativeTexts::kOnAdShowRequested,      KxAdsNativeTexts::kOnAdsServerRequestCompleted,
+        KxAdsNativeTexts::kOnAdShowRequested,
     };
 
     static void Describe(engine::TypeBuilder<NativeMessageRecorder>& type) {
