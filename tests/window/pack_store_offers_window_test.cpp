@@ -64,6 +64,11 @@ TEST_F(PackStoreOffersWindow, TheStoreShowsTheStarterOneTimeWeekendAndBoosterOff
     EXPECT_FALSE(Panel("StarterPack1Panel/OfferPanel/Time")->GetComponent<engine::ui::MeshText>()->text.empty())
         << "the starter pack counts down";
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("pack_store_offer_buttons")));
+    // Further down: the weekend pack and the timed premium booster.
+    engine::Transform& content = Panel("StarterPack1Panel")->transform().parent()->gameObject().transform();
+    content.SetLocalPosition({0.0f, content.localPosition().y + 320.0f, 0.0f});
+    Frames(3);
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("pack_store_offer_buttons_lower")));
 }
 
 }  // namespace
