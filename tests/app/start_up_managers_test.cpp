@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "screens/support/game_start_world.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/analytics/analytics_fps.h"
+#include "services/crosspromotion/acp_view.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/native/kx_language_native.h"
 #include "services/native/native_message_receiver.h"
@@ -60,7 +62,13 @@ TEST_F(StartUpManagers, OnceTheMenuIsOpenEveryKeptManagerIsFoundAndNothingWasLog
     const CrossPromotionManager* const crossPromotion = CrossPromotionManager::Instance();
     ASSERT_NE(crossPromotion, nullptr);
     EXPECT_TRUE(crossPromotion->isInitialized()) << "the ad layer's ads-server completion starts cross-promotion";
+    const ACPView* const view = m_world.FindObjectOfType<ACPView>();
+    ASSERT_NE(view, nullptr) << "the focused menu asks for a cross-promotion view";
+    EXPECT_EQ(view->adType(), KxLib::CrossPromotion::AdType::Bubble) << "the manager's default kind";
 
+    const std::vector<std::string> events = EventNames();
+    EXPECT_NE(std::ranges::find(events, "main_menu"), events.end()) << "the menu's screen report is recorded";
+    EXPECT_NE(std::ranges::find(events, "First_main_menu"), events.end()) << "and its first show";
     EXPECT_EQ(AnalyticsEventSender::Instance()->lastScreen(), "MainMenu");
     EXPECT_TRUE(m_bridge.notifications().pending().contains("Inactivity")) << "the inactivity reminder is scheduled";
     EXPECT_TRUE(m_games.signedIn()) << "the first start signs in silently";
