@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/registered_types.h"
+
 namespace engine {
+
+namespace {
+
+std::vector<const TypeInfo*>& RegistrationOrder() {
+    static std::vector<const TypeInfo*> types;
+    return types;
+}
+
+}  // namespace
+
+std::vector<const TypeInfo*> RegisteredTypes() { return RegistrationOrder(); }
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
@@ -19,6 +32,7 @@ TypeInfo& TypeRegistry::Add(std::string_view name) {
     info->name = name;
     TypeInfo& added = *info;
     m_types.emplace(std::string(name), std::move(info));
+    RegistrationOrder().push_back(&added);
     return added;
 }
 

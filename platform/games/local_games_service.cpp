@@ -15,7 +15,14 @@ constexpr double kFullPercent = 100.0;
 
 GamesService& GamesService::Current() { return engine::Services().Get<GamesService>(); }
 
-void LocalGamesService::Initialize(const GamesClientConfiguration& configuration) { m_configuration = configuration; }
+void LocalGamesService::Initialize(const GamesClientConfiguration& configuration) {
+    m_configuration = configuration;
+    // The declared achievements become known; progress already kept stays.
+    for (const AchievementDefinition& declared : configuration.achievements) {
+        if (declared.id.empty() || m_achievements.contains(declared.id)) continue;
+        DefineAchievement(declared.id, declared.totalSteps);
+    }
+}
 
 void LocalGamesService::SignIn(const bool silent, SignInCallback done) {
     m_requests.push_back(silent);

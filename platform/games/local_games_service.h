@@ -15,7 +15,8 @@ namespace platform {
 
 // Works offline and answers every request at once, on the calling (main) thread. Sign-ins
 // succeed unless a test refuses them; saved games are files in the private data folder
-// (LocalSavedGames); achievements and leaderboards are kept in memory. Requests are recorded so
+// (LocalSavedGames); achievements and leaderboards are kept in memory, the achievements being
+// those the configuration declares and those a test defines. Requests are recorded so
 // a test can read what was asked, and each saved-game step can be made to fail.
 class LocalGamesService final : public GamesService {
 public:

@@ -49,10 +49,19 @@ struct AchievementRecord {
     double percentCompleted = 0.0;
 };
 
+// An achievement the game's build declares to the service: incremental when totalSteps is above 0.
+struct AchievementDefinition {
+    std::string id;
+    int totalSteps = 0;
+    bool operator==(const AchievementDefinition&) const = default;
+};
+
 // How the service is set up before its first use.
 struct GamesClientConfiguration {
     bool enableSavedGames = false;
     bool debugLogging = false;
+    // The build's achievements; the phone's service knows them from its console already.
+    std::vector<AchievementDefinition> achievements;
 };
 
 }  // namespace platform

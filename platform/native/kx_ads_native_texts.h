@@ -8,8 +8,13 @@ namespace KxAdsNativeTexts {
 
 inline constexpr std::string_view kClassName = "com.kelvo.KxAds";
 inline constexpr std::string_view kReceiverObject = "KxAds";
+// The scene object of the remote-configuration facade, told when the ads-server request ends.
+inline constexpr std::string_view kRemoteConfigObject = "KxRemoteConfig";
+inline constexpr std::string_view kOnAdsServerRequestCompleted = "onAdsServerRequestCompleted";
 
 // Static methods.
+inline constexpr std::string_view kGetCrossPromotionAds = "GetCrossPromotionAds";
+inline constexpr std::string_view kGetApplicationLanguage = "Getapplicationlanguage";
 inline constexpr std::string_view kInitialize = "Initialize";
 inline constexpr std::string_view kIsConsentAccepted = "isConsentAccepted";
 inline constexpr std::string_view kUpdateConsentInformation = "updateConsentInformation";
@@ -105,5 +110,8 @@ inline constexpr std::string_view kOpenedKey = "opened";
 inline constexpr std::string_view kClosedKey = "closed";
 inline constexpr std::string_view kTrue = "true";
 inline constexpr std::string_view kFalse = "false";
+
+// The language the offline layer reports for the app.
+inline constexpr std::string_view kLocalApplicationLanguage = "en";
 
 }  // namespace KxAdsNativeTexts

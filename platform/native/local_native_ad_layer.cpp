@@ -80,6 +80,8 @@ bool LocalNativeAdLayer::AnswerAds(const NativeCall& call) {
         ShowRewarded();
     } else if (method == T::kInitialize) {
         m_initialized = true;
+        SendNativeSignal(engine::World::Current(), std::string(T::kRemoteConfigObject),
+                         std::string(T::kOnAdsServerRequestCompleted));
     } else if (method == T::kResetConsent || method == T::kRevokeConsent) {
         m_consentAccepted = false;
         m_consentFromQuery = 0;
@@ -157,6 +159,10 @@ bool LocalNativeAdLayer::AnswerQueries(const NativeCall& call, NativeResult& res
         result = m_country.value_or(Argument(call, 0, std::string()));
     } else if (method == T::kGetAdReward) {
         result = m_adReward;
+    } else if (method == T::kGetCrossPromotionAds) {
+        result = m_crossPromotionAds;
+    } else if (method == T::kGetApplicationLanguage) {
+        result = std::string(T::kLocalApplicationLanguage);
     } else if (method == T::kIsRateAvailable) {
         result = std::int32_t{0};
     } else {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/native/native_bridge.h"
 
@@ -14,7 +15,9 @@ namespace platform {
 // "KxAds" of the calling world, on the main thread at the start of the next frame. Every
 // interstitial request gets its closing message also when no ad shows (ads off, no fill): the
 // game waits for it. Ads off stop interstitials, banners and native ads; rewarded videos stay,
-// since the player asks for them.
+// since the player asks for them. Offline the ads-server request ends at once: "Initialize"
+// is followed by its completion message to the object "KxRemoteConfig", and the promoted-games
+// list is the layer's local one (none unless set).
 class LocalNativeAdLayer {
 public:
     struct Fill {
@@ -42,6 +45,8 @@ public:
     }
     // The country code the layer knows; none answers the caller's default.
     void SetCountry(std::optional<std::string> country) { m_country = std::move(country); }
+    // The promoted-games list the layer answers, in its '#'-separated form.
+    void SetCrossPromotionAds(std::string list) { m_crossPromotionAds = std::move(list); }
     // The ad network (its number) that shows the ads.
     void SetNetwork(std::int32_t network) { m_network = network; }
 
@@ -70,6 +75,7 @@ private:
     Fill m_fill;
     RewardedOutcome m_rewarded;
     std::optional<std::string> m_country;
+    std::string m_crossPromotionAds{"0"};
     std::int32_t m_network = 0;
     std::int32_t m_bannerPosition = 0;
     std::int32_t m_adReward = 1;

@@ -13,5 +13,7 @@ namespace platform {
 // later frame. Any thread. A missing object is logged as a warning and the message dropped; a
 // missing method is no error.
 void SendNativeMessage(engine::World& world, std::string objectName, std::string method, std::string argument);
+// The same for a message without text, to a method that takes none.
+void SendNativeSignal(engine::World& world, std::string objectName, std::string method);
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "economy/store/currency.h"
 #include "economy/store/iap_product.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/input.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
@@ -95,6 +96,29 @@ bool IsItem(const KxLib::Store::Product& product) {
            dynamic_cast<const ZK::Store::TovoConsumableProduct*>(&product);
 }
 
+// The reward a rewarded video stands for, by the kind of screen that showed it (the screen's
+// class or a base of it, tested in this order); none for any other screen.
+std::optional<std::string_view> RewardOfScreen(const UI::GUIBase& screen) {
+    struct Row {
+        std::string_view screenType;
+        std::string_view reward;
+    };
+    static constexpr Row kRows[] = {
+        {"GUIIAPStore", "Store_Coins"},
+        {"GUINoCoins", "More_Coins"},
+        {"AGUIRevive", "Continue"},
+        {"GUIGameOverEndless", "Duplicate_Coins"},
+    };
+    const engine::TypeRegistry& types = engine::TypeRegistry::Instance();
+    const engine::TypeInfo* const own = types.Find(screen.TypeName());
+    if (!own) return std::nullopt;
+    for (const Row& row : kRows) {
+        const engine::TypeInfo* const kind = types.Find(row.screenType);
+        if (kind && own->IsA(*kind)) return row.reward;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AnalyticsListener::Start() {
@@ -144,6 +168,15 @@ void AnalyticsListener::Subscribe(const bool subscribe) {
           Callback<std::string>::Bind<&Self::OnPlayerDisconnected>(this));
     apply(TovoEvent::SocialEvents::achievementUnlock,
           Callback<Tovo::Achievement::Achievement*>::Bind<&Self::OnAchievementUnlock>(this));
+    apply(TovoEvent::AdsEvents::RewardedAd, Callback<std::string, UI::GUIBase*>::Bind<&Self::OnRewardedAd>(this));
+}
+
+// The status is not looked at: a failed video is reported too.
+void AnalyticsListener::OnRewardedAd(const std::string& /*status*/, UI::GUIBase* const& screen) {
+    if (!screen) return;
+    if (const std::optional<std::string_view> reward = RewardOfScreen(*screen)) {
+        SendEvent(Texts::kRewardedView, {{std::string(Texts::kReward), std::string(*reward)}});
+    }
 }
 
 void AnalyticsListener::OnFocusUI(UI::GUIBase* const& screen) {

@@ -72,6 +72,7 @@ private:
     void OnDailyGiftClaimed(const int& day);
     void OnPlayerDisconnected(const std::string& error);
     void OnAchievementUnlock(Tovo::Achievement::Achievement* const& achievement);
+    void OnRewardedAd(const std::string& status, UI::GUIBase* const& screen);
 
     engine::Ref<AnalyticsEventSender> m_sender;
     std::string LastNotificationID;

@@ -38,4 +38,8 @@ inline constexpr std::string_view kReviveCoins = "revive_virtualCurrency";
 inline constexpr std::string_view kReviveRewardedAd = "revive_rewardedAd";
 inline constexpr std::string_view kTimePlayed = "time_played";
 
+// Rewarded videos, by the screen that showed them.
+inline constexpr std::string_view kRewardedView = "rewarded_view";
+inline constexpr std::string_view kReward = "reward";
+
 }  // namespace AnalyticsListenerTexts

@@ -4,7 +4,6 @@
 #include "engine/core/ref_codec.h"
 #include "engine/core/scene_service.h"
 #include "engine/core/world.h"
-#include "gui/language/kx_native_language.h"
 #include "platform/native/kx_ads_native_texts.h"
 #include "platform/native/native_class.h"
 #include "services/ads/kx_ads.h"
@@ -12,6 +11,7 @@
 #include "services/crosspromotion/cross_promotion_lists.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/crosspromotion/cross_promotion_texts.h"
+#include "services/native/kx_language_native.h"
 #include "services/remote_config/kx_remote_config.h"
 
 namespace {
@@ -103,7 +103,7 @@ std::string KxAdsCrossPromotionProxy::GetStringProperty(const std::string_view p
 }
 
 std::string KxAdsCrossPromotionProxy::GetApplicationLanguage() {
-    KxNativeLanguage* const bridge = KxNativeLanguage::GetInstance();
+    KxLanguageNative* const bridge = KxLanguageNative::instance();
     return bridge ? bridge->GetApplicationLanguage() : std::string();
 }
 

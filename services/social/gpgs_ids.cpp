@@ -40,3 +40,18 @@ GPGSIds GPGSIds::Load(const engine::Resources& resources) {
     if (!json) return {};
     return Parse(json->dump()).value_or(GPGSIds{});
 }
+
+std::vector<platform::AchievementDefinition> GPGSIds::Achievements() const {
+    const platform::AchievementDefinition all[] = {
+        {achievement_vestir_un_avatar_por_completo, 0},
+        {achievement_completar_100_niveles_rio, GPGSTexts::kHundredLevelsSteps},
+        {achievement_ganar_una_partida_multijugador, 0},
+        {achievement_comprar_un_avatar, 0},
+        {achievement_completar_10_niveles, GPGSTexts::kTenLevelsSteps},
+    };
+    std::vector<platform::AchievementDefinition> declared;
+    for (const platform::AchievementDefinition& achievement : all) {
+        if (!achievement.id.empty()) declared.push_back(achievement);
+    }
+    return declared;
+}

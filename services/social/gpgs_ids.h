@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/games/saved_game.h"
 
 namespace engine {
 class Resources;
@@ -23,4 +26,8 @@ struct GPGSIds {
     static std::optional<GPGSIds> Parse(std::string_view json);
     // The asset under the data folder; all ids empty (logged) when it is missing or bad.
     static GPGSIds Load(const engine::Resources& resources);
+
+    // The five achievements as the service is told of them: the two level counts are
+    // incremental, one step a level; an empty id is left out.
+    std::vector<platform::AchievementDefinition> Achievements() const;
 };

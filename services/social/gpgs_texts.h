@@ -25,5 +25,8 @@ inline constexpr std::string_view kPhaseComplete = "ChangeToComplete";
 
 // The build's service ids.
 inline constexpr std::string_view kIdsPath = "Settings/GPGSIds";
+// Steps of the two incremental achievements, one a completed level.
+inline constexpr int kTenLevelsSteps = 10;
+inline constexpr int kHundredLevelsSteps = 100;
 
 }  // namespace GPGSTexts

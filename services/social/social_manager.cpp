@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "engine/core/format_text.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/time/clock.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/language/language_settings.h"
 #include "platform/games/games_service.h"
+#include "services/social/gpgs_ids.h"
 #include "services/social/save_date_text.h"
 
 namespace ZK::GPGS {
@@ -29,7 +32,9 @@ void SocialManager::Describe(engine::TypeBuilder<SocialManager>& type) {
 }
 
 void SocialManager::Awake() {
-    Service().Initialize({.enableSavedGames = m_cloud, .debugLogging = m_debug});
+    Service().Initialize({.enableSavedGames = m_cloud,
+                          .debugLogging = m_debug,
+                          .achievements = GPGSIds::Load(gameObject().world().resources()).Achievements()});
     m_isInitialized = true;
     Messenger::Broadcast<>(TovoEvent::SocialEvents::initialize);
 }

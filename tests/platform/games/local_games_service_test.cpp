@@ -23,7 +23,7 @@ using Bytes = std::vector<std::uint8_t>;
 class LocalGamesServiceTest : public ::testing::Test {
 protected:
     LocalGamesServiceTest() {
-        m_games.Initialize({.enableSavedGames = true});
+        m_games.Initialize({.enableSavedGames = true, .achievements = {}});
         m_games.SignIn(false, {});
     }
     ~LocalGamesServiceTest() override { engine::Clock::ClearUtcNowForTests(); }
@@ -68,7 +68,7 @@ TEST_F(LocalGamesServiceTest, CommittedSavedGameIsKeptInFilesAndReadsBackInANewS
     EXPECT_TRUE(std::filesystem::exists(m_folder.File("SavedGames/Slot_1.json")));
 
     LocalGamesService again;
-    again.Initialize({.enableSavedGames = true});
+    again.Initialize({.enableSavedGames = true, .achievements = {}});
     again.SignIn(false, {});
     SavedGameMetadata game;
     again.OpenSavedGame("Slot_1", [&game](SavedGameRequestStatus, const SavedGameMetadata& opened) { game = opened; });
@@ -120,9 +120,9 @@ TEST_F(LocalGamesServiceTest, SavedGameRequestsFailSignedOutUnconfiguredOrScript
     m_games.SignOut();
     EXPECT_EQ(Open("Slot").status, SavedGameRequestStatus::AuthenticationError);
     m_games.SignIn(false, {});
-    m_games.Initialize({.enableSavedGames = false});
+    m_games.Initialize({.enableSavedGames = false, .achievements = {}});
     EXPECT_EQ(Open("Slot").status, SavedGameRequestStatus::InternalError);
-    m_games.Initialize({.enableSavedGames = true});
+    m_games.Initialize({.enableSavedGames = true, .achievements = {}});
     m_games.SetStatus(LocalGamesService::Step::Read, SavedGameRequestStatus::TimeoutError);
     const Opened opened = Open("Slot");
     ASSERT_EQ(opened.status, SavedGameRequestStatus::Success);
@@ -159,6 +159,20 @@ TEST_F(LocalGamesServiceTest, AchievementsKeepTheirPercentageAndCompletion) {
     EXPECT_TRUE(loaded.empty());
     m_games.IncrementAchievement("steps", 1, record);
     EXPECT_FALSE(answers.back());
+}
+
+TEST_F(LocalGamesServiceTest, TheConfigurationDeclaresTheAchievementsAndKeepsTheirProgressOnALaterSetUp) {
+    m_games.Initialize({.achievements = {{"standard", 0}, {"levels", 10}, {"", 3}}});
+    std::vector<bool> answers;
+    const auto record = [&answers](bool success) { answers.push_back(success); };
+    m_games.IncrementAchievement("levels", 1, record);
+    m_games.ReportProgress("standard", 100.0, record);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(m_games.achievement("").has_value()) << "an empty id declares nothing";
+
+    m_games.Initialize({.achievements = {{"levels", 10}}});
+    EXPECT_DOUBLE_EQ(m_games.achievement("levels")->percentCompleted, 10.0);
+    EXPECT_TRUE(m_games.achievement("standard")->completed);
 }
 
 TEST_F(LocalGamesServiceTest, ScoresAreRecordedOnlyWhileSignedIn) {

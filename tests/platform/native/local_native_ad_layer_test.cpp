@@ -123,8 +123,30 @@ TEST_F(LocalNativeAdLayerTest, KeepsConsentCountryAndAnswersItsQueries) {
     EXPECT_FALSE(m_class.CallStaticBool("isAdProviderRewardedFill", {std::string("admob")}));
     EXPECT_FALSE(m_class.CallStaticBool("isAdProviderBannerFill", {std::string("admob")}));
     EXPECT_TRUE(m_class.CallStaticBool("isAdProviderInitialized", {std::string("admob")}));
-    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "") << "not modelled: the bridge's empty answer";
+    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "0") << "offline: no promoted games unless set";
     EXPECT_TRUE(Delivered().empty());
+}
+
+// Stands for the remote-configuration facade: counts the layer's completion signal, which has no text.
+class RequestCompletedRecorder : public engine::Component {
+    ENGINE_COMPONENT(RequestCompletedRecorder)
+public:
+    static void Describe(engine::TypeBuilder<RequestCompletedRecorder>& type) {
+        type.Method("onAdsServerRequestCompleted", &RequestCompletedRecorder::Completed);
+    }
+    void Completed() { ++completions; }
+    int completions = 0;
+};
+
+TEST_F(LocalNativeAdLayerTest, EndsTheAdsServerRequestAtOnceWithTheLocalLists) {
+    engine::RegisterComponent<RequestCompletedRecorder>();
+    auto* const config = m_world.CreateGameObject("KxRemoteConfig")->AddComponent<RequestCompletedRecorder>();
+    m_layer.SetCrossPromotionAds("1#https://play.example/a#https://img.example/a.png");
+    m_class.CallStatic("Initialize", {false});
+    EXPECT_TRUE(Delivered().empty()) << "the completion goes to the remote-configuration object only";
+    EXPECT_EQ(config->completions, 1);
+    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "1#https://play.example/a#https://img.example/a.png");
+    EXPECT_EQ(m_class.CallStaticString("Getapplicationlanguage"), "en");
 }
 
 TEST_F(LocalNativeAdLayerTest, BannerHidesInPlayAndNativeAdsReportTheirSteps) {

@@ -160,6 +160,39 @@ TEST_F(AnalyticsListenerTest, AFocusedScreenIsReportedByItsObjectName) {
     EXPECT_EQ(m_sender->lastScreen(), "GameOverMission") << "an unknown screen reports nothing";
 }
 
+// Stand-ins named as the screens a rewarded video is shown on (their library sits above this
+// one); a revive screen derives from its base.
+class StoreStandIn : public UI::GUIBase {
+    ENGINE_COMPONENT_NAMED(StoreStandIn, "GUIIAPStore")
+};
+class ReviveBaseStandIn : public UI::GUIBase {
+    ENGINE_COMPONENT_NAMED(ReviveBaseStandIn, "AGUIRevive")
+};
+class ReviveStandIn : public ReviveBaseStandIn {
+    ENGINE_COMPONENT_NAMED(ReviveStandIn, "GUIReviveEndless")
+public:
+    static void Describe(engine::TypeBuilder<ReviveStandIn>& type) { type.Base<ReviveBaseStandIn>(); }
+};
+
+TEST_F(AnalyticsListenerTest, ARewardedVideoIsReportedByTheKindOfScreenThatShowedIt) {
+    engine::RegisterComponent<StoreStandIn>();
+    engine::RegisterComponent<ReviveStandIn>();
+    UI::GUIBase* const store = m_world.CreateGameObject("Store")->AddComponent<StoreStandIn>();
+    UI::GUIBase* const revive = m_world.CreateGameObject("Revive")->AddComponent<ReviveStandIn>();
+    UI::GUIBase* const other = m_world.CreateGameObject("Other")->AddComponent<UI::GUIBase>();
+    const auto rewarded = [](UI::GUIBase* const screen, std::string status) {
+        Messenger::Broadcast<std::string, UI::GUIBase*>(TovoEvent::AdsEvents::RewardedAd, std::move(status), screen);
+    };
+    rewarded(store, "AD_REWARD_RECEIVED");
+    rewarded(revive, "AD_NOT_SHOWED");
+    rewarded(other, "AD_REWARD_RECEIVED");
+    rewarded(nullptr, "AD_REWARD_RECEIVED");
+    m_analytics.WaitForWorkers();
+    const std::vector<Record> expected = {Event("rewarded_view", {Text("reward", "Store_Coins")}),
+                                          Event("rewarded_view", {Text("reward", "Continue")})};
+    EXPECT_EQ(m_analytics.events(), expected) << "a failed video still counts; other screens report nothing";
+}
+
 TEST_F(AnalyticsListenerTest, ADestroyedListenerNoLongerListens) {
     m_world.Destroy(&m_listener->gameObject());
     m_world.Step();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/native/local_native_bridge.h"
+#include "services/native/kx_language_native.h"
 #include "services/remote_config/kx_remote_config.h"
 #include "support/log_capture.h"
 #include "cross_promotion_fixture.h"
@@ -111,6 +112,15 @@ TEST_F(KxAdsCrossPromotionProxyTest, ALaterProxyRemovesItselfAndTheFirstKeepsThe
     EXPECT_FALSE(later);
     Gather("", "");
     EXPECT_TRUE(proxyComponent->isInitialized());
+}
+
+TEST_F(KxAdsCrossPromotionProxyTest, TheLanguageOfAClickReportComesFromTheAdLayersLanguageBridge) {
+    EXPECT_EQ(proxyComponent->GetApplicationLanguage(), "") << "no bridge in the scene";
+    world.CreateGameObject("Language")->AddComponent<KxLanguageNative>();
+    bridge.SetAnswer("Getapplicationlanguage", std::string("es"));
+    EXPECT_EQ(proxyComponent->GetApplicationLanguage(), "es");
+    ASSERT_FALSE(bridge.CallsOf("Getapplicationlanguage").empty());
+    EXPECT_EQ(bridge.CallsOf("Getapplicationlanguage").back().className, "com.kelvo.KxAds");
 }
 
 }  // namespace

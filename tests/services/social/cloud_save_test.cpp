@@ -239,7 +239,7 @@ TEST_F(CloudSaveTest, SaveFailuresBroadcastFalseOnce) {
                           Case{"commit", platform::LocalGamesService::Step::Commit, false},
                           Case{"signed out", std::nullopt, true}}) {
         platform::LocalGamesService games;
-        games.Initialize({.enableSavedGames = true});
+        games.Initialize({.enableSavedGames = true, .achievements = {}});
         if (!c.signedOut) games.SignIn(false, {});
         if (c.failing) games.SetStatus(*c.failing, SavedGameRequestStatus::InternalError);
         const auto scope = m_world.services().Install<platform::GamesService>(games);

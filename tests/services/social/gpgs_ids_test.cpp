@@ -18,6 +18,19 @@ TEST(GPGSIds, TheBuildConfiguresEveryId) {
     }
 }
 
+TEST(GPGSIds, TheServiceIsToldOfTheFiveAchievementsWithTheLevelCountsIncremental) {
+    engine::World world;
+    const GPGSIds ids = GPGSIds::Load(world.resources());
+    const std::vector<platform::AchievementDefinition> expected = {
+        {ids.achievement_vestir_un_avatar_por_completo, 0}, {ids.achievement_completar_100_niveles_rio, 100},
+        {ids.achievement_ganar_una_partida_multijugador, 0}, {ids.achievement_comprar_un_avatar, 0},
+        {ids.achievement_completar_10_niveles, 10}};
+    EXPECT_EQ(ids.Achievements(), expected);
+    const std::optional<GPGSIds> partial = GPGSIds::Parse(R"({"achievement_comprar_un_avatar": "buy"})");
+    ASSERT_TRUE(partial.has_value());
+    EXPECT_EQ(partial->Achievements(), (std::vector<platform::AchievementDefinition>{{"buy", 0}}));
+}
+
 TEST(GPGSIds, ParseKeepsGivenMembersAndRefusesAnythingElse) {
     const std::optional<GPGSIds> partial = GPGSIds::Parse(R"({"leaderboard_top_runners": "board"})");
     ASSERT_TRUE(partial.has_value());
