@@ -24,6 +24,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "run/pickups/coin.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/spring.h"
 #include "run/register_types.h"
@@ -40,6 +41,7 @@
 #include "track/bonus/skate_park_tutorial_phase.h"
 #include "track/obstacles/bola_controller.h"
 #include "track/obstacles/carnivorous_plant_controller.h"
+#include "track/obstacles/coco_controller.h"
 #include "track/obstacles/cruiser_vehicle_controller.h"
 #include "track/obstacles/custom_jump_obstacle.h"
 #include "track/obstacles/skate_ramp_jump.h"
@@ -91,6 +93,14 @@ void SpringPositions(const engine::World& world, const int springType, std::vect
         if (!spring->used() && (springType < 0 || static_cast<int>(spring->springType) == springType)) {
             out.push_back(spring->transform().position());
         }
+    }
+}
+
+void CoinPositions(const engine::World& world, std::vector<glm::vec3>& out) {
+    std::vector<Coin*> coins;
+    world.FindObjectsOfType(coins);
+    for (const Coin* coin : coins) {
+        if (coin->gameObject().activeInHierarchy()) out.push_back(coin->transform().position());
     }
 }
 
@@ -205,6 +215,46 @@ TEST_F(ContentRuns, ARunnerRunningIntoThePlantLosesTheRunToItsBite) {
     EXPECT_TRUE(Runner()->isDead());
 }
 
+// Changing into the lane of the oncoming eating vehicle: it swallows the runner and the run is lost.
+TEST_F(ContentRuns, ARunnerChangingIntoTheEatingVehiclesLaneIsSwallowed) {
+    Play("Endless", 1);
+    engine::GameObject* module = PlaceAhead("Prefabs/Track/Modules/ModuleBeachCoco", 80.0f);
+    ASSERT_NE(module, nullptr);
+    const auto* coco = module->GetComponentInChildren<CocoController>();
+    ASSERT_NE(coco, nullptr);
+    reviving = false;
+    ZorvikCharacter* runner = Runner();
+    for (int frame = 0; frame < 60 * 20 && loses == 0; ++frame) {
+        const float lane = coco->transform().position().x / 3.0f;
+        if (lane > runner->currentLane() + 0.5f) runner->MoveRight();
+        if (lane < runner->currentLane() - 0.5f) runner->MoveLeft();
+        Steps(1);
+    }
+    ASSERT_EQ(loses, 1);
+    Steps(2);
+    const engine::Animator* animator = coco->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("impacto"));
+    EXPECT_TRUE(runner->isDead());
+    EXPECT_NEAR(runner->transform().position().z, coco->transform().position().z, 0.5f) << "moved into the vehicle";
+}
+
+// A save that has not ridden the park yet: the bonus spring leads into the tutorial park, whose
+// frozen steps the runner's swipes end one by one until the park gives the controls back.
+TEST_F(ContentRuns, TheFirstSkateParkPlaysItsTutorialToTheEnd) {
+    Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Step0));
+    Steer({[this](std::vector<glm::vec3>& out) { SpringPositions(world, -1, out); }, 0.0f});
+    Play("Endless", 1);
+    for (int frame = 0; frame < 60 * 60 * 6 && Count("ExitBonus") == 0; ++frame) Steps(1);
+    ASSERT_GT(Count("EnterBonus"), 0);
+    const ZorvikCharacter* runner = Runner();
+    EXPECT_EQ(Configuration::lastCompletedSkateParkTutorialPhase(), static_cast<int>(SkateParkTutorialPhase::Completed))
+        << "stuck with the swipe mask " << static_cast<int>(ReadControls::InputCheck()) << ", the runner at height "
+        << runner->transform().position().y << " and tread " << runner->motor()->treadWeight();
+    EXPECT_GT(Count("ExitBonus"), 0) << "the park was left for the street";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 class EndlessContent : public ContentRuns, public ::testing::WithParamInterface<int> {};
 
 // What an ordinary endless run meets when the runner steers into every spring.
@@ -240,10 +290,12 @@ TEST_P(EndlessContent, TheRunMeetsSpringsBalanceTheSkateParkVehiclesAndSpecialOb
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EndlessContent, ::testing::Values(1, 2, 3));
 
-// One mission level of the first city and the stars that win it.
+// One mission level of the first city, what the runner steers into and how long it may take.
+// Three stars complete a level.
 struct MissionCase {
+    enum class Seek { Nothing, Coins, Springs };
     const char* level;
-    float stars;
+    Seek seek;
     int minutes;
 };
 
@@ -251,24 +303,33 @@ class MissionContent : public ContentRuns, public ::testing::WithParamInterface<
 
 TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
     const MissionCase& c = GetParam();
-    Steer();
+    if (c.seek == MissionCase::Seek::Coins) Steer({[this](std::vector<glm::vec3>& out) { CoinPositions(world, out); }, 0.0f});
+    if (c.seek == MissionCase::Seek::Springs) {
+        Steer({[this](std::vector<glm::vec3>& out) {
+                   SpringPositions(world, static_cast<int>(Spring::SpringType::normal), out);
+               },
+               0.0f});
+    }
+    if (c.seek == MissionCase::Seek::Nothing) Steer();
     Configuration::SetLastSelectedMissionLevelId(c.level);
     Play("Mission", 1);
     const ZK::MissionGameRules* rules = ZK::MissionGameRules::current();
     ASSERT_NE(rules, nullptr);
     const Level* level = rules->currentLevel();
     ASSERT_NE(level, nullptr);
-    for (int frame = 0; frame < 60 * 60 * c.minutes && level->progress() < c.stars; ++frame) Steps(1);
-    EXPECT_GE(level->progress(), c.stars) << c.level << " after " << loses << " losses";
-    if (c.stars >= 3.0f) {
-        Steps(2);
-        EXPECT_EQ(Count("GameOver"), 1) << "a completed level ends the run";
-    }
+    for (int frame = 0; frame < 60 * 60 * c.minutes && level->progress() < 3.0f; ++frame) Steps(1);
+    EXPECT_GE(level->progress(), 3.0f) << c.level << " after " << loses << " losses";
+    Steps(2);
+    EXPECT_EQ(Count("GameOver"), 1) << "a completed level ends the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(City1, MissionContent,
-                         ::testing::Values(MissionCase{"City1/Level1", 3.0f, 5},
-                                           MissionCase{"City1/Level5", 3.0f, 6}),
+                         ::testing::Values(MissionCase{"City1/Level1", MissionCase::Seek::Nothing, 5},
+                                           MissionCase{"City1/Level2", MissionCase::Seek::Coins, 6},
+                                           MissionCase{"City1/Level3", MissionCase::Seek::Nothing, 6},
+                                           MissionCase{"City1/Level4", MissionCase::Seek::Nothing, 6},
+                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 6},
+                                           MissionCase{"City1/Level6", MissionCase::Seek::Springs, 6}),
                          [](const auto& info) { return std::string(info.param.level).substr(6); });
 
 }  // namespace
