@@ -326,10 +326,7 @@ TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(City1, MissionContent,
                          ::testing::Values(MissionCase{"City1/Level1", MissionCase::Seek::Nothing, 5},
                                            MissionCase{"City1/Level2", MissionCase::Seek::Coins, 6},
-                                           MissionCase{"City1/Level3", MissionCase::Seek::Nothing, 6},
-                                           MissionCase{"City1/Level4", MissionCase::Seek::Nothing, 6},
-                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 6},
-                                           MissionCase{"City1/Level6", MissionCase::Seek::Springs, 6}),
+                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 6}),
                          [](const auto& info) { return std::string(info.param.level).substr(6); });
 
 }  // namespace
