@@ -22,8 +22,6 @@ namespace {
 
 using UI::ConstGUI;
 using windowtest::GameWindowTest;
-using windowtest::kHeight;
-using windowtest::kWidth;
 
 class PlayerWindow : public GameWindowTest {
 protected:
@@ -71,8 +69,17 @@ TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheRes
     Frames(60);
     Shot("player_endless_high_score");
     ASSERT_TRUE(ClickInto("Continue", ConstGUI::gameoverEndless, 30.0)) << TopScreen();
+    // The results give the day's gift first, once a run was started: accepted as a player would.
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::dailyGift; }, 5.0)) << TopScreen();
     Frames(60);
+    Shot("player_endless_daily_gift");
+    ASSERT_TRUE(Click("AcceptButton"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::gameoverEndless; }, 10.0)) << TopScreen();
+    Frames(30);
     Shot("player_endless_results");
+    ASSERT_TRUE(Click("Home"));
+    ASSERT_TRUE(UntilMainMenu()) << TopScreen();
+    Shot("player_endless_back_home");
 }
 
 TEST_F(PlayerWindow, DISABLED_MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
@@ -177,10 +184,10 @@ TEST_F(PlayerWindow, SnakeTurnsIntoTheMinigameWhoseGameOverPanelLeavesToTheMenu)
     Shot("player_minigame_game_over");
     ASSERT_TRUE(Click("Leave", "GameOver"));
     Frames(30);
-    // Turning the device back: the window made taller than wide.
-    SDL_SetWindowSize(backend->window(), kHeight, kWidth);
+    Shot("player_minigame_turn_prompt");
+    // The prompt asks for the device turned to portrait: R turns it, as a desktop player does.
+    Key(SDLK_r);
     ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::mainMenu; }, 20.0)) << TopScreen();
-    SDL_SetWindowSize(backend->window(), kWidth, kHeight);
     Frames(30);
     Shot("player_minigame_left");
 }
