@@ -82,7 +82,7 @@ TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheRes
     Shot("player_endless_back_home");
 }
 
-TEST_F(PlayerWindow, DISABLED_MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
+TEST_F(PlayerWindow, MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
     ASSERT_TRUE(UntilMainMenu());
     ASSERT_TRUE(ClickInto("BtnModeLevels", ConstGUI::levelsMenu)) << TopScreen();
     Frames(60);
@@ -99,7 +99,10 @@ TEST_F(PlayerWindow, DISABLED_MissionsOpensTheMapWhoseFirstLevelPlaysThroughToIt
     ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::gameoverMissions; }, 30.0)) << TopScreen();
     Frames(60);
     Shot("player_missions_results");
-    ASSERT_TRUE(ClickInto("Continue", ConstGUI::levelsMenu, 30.0)) << TopScreen();
+    // A failed level offers home and restart; home leads back to the map.
+    ASSERT_TRUE(Click("Home"));
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::levelsMenu && !ZK::UI::GUILoadingIngame::LoadingActive(); },
+                           30.0)) << TopScreen();
     Frames(30);
     Shot("player_missions_back_to_map");
 }
@@ -118,9 +121,17 @@ TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpg
         SCOPED_TRACE(c.open);
         ASSERT_TRUE(ClickInto(c.open, c.screen)) << TopScreen();
         Frames(40);
+        if (TopScreen() == ConstGUI::push) {
+            // The store offers its starter pack over itself; the player closes the offer.
+            Shot(std::string("player_offer_over_") + c.open);
+            const std::string offer = Manager()->currentGUI()->gameObject().name();
+            ASSERT_TRUE(Click("CloseButton", offer));
+            ASSERT_TRUE(FramesUntil([this, &c] { return TopScreen() == c.screen; }, 5.0)) << TopScreen();
+            Frames(20);
+        }
         Shot(std::string("player_open_") + c.open);
         ASSERT_TRUE(ClickInto(c.close, ConstGUI::mainMenu)) << TopScreen();
-        Frames(20);
+        Frames(60);  // the menu's fade in
     }
     // Coins the player has earned buy the magnet's next level in the upgrades store.
     ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
