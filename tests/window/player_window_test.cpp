@@ -107,7 +107,7 @@ TEST_F(PlayerWindow, MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsA
     Shot("player_missions_back_to_map");
 }
 
-TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
+TEST_F(PlayerWindow, TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
     ASSERT_TRUE(UntilMainMenu());
     struct Case {
         const char* open;
