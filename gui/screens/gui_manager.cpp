@@ -194,6 +194,11 @@ void GUIManager::EndOperation() {
     m_lockBack = false;
 }
 
+bool GUIManager::HasTemplate(const int uiId) const {
+    Tovo::DAO::UIData* const record = m_guiDataBase ? m_guiDataBase->GetDataById(uiId) : nullptr;
+    return record && record->ui<GUIBase>();
+}
+
 GUIBase* GUIManager::Instantiate(const int uiId, engine::Transform* parent) const {
     Tovo::DAO::UIData* const record = m_guiDataBase ? m_guiDataBase->GetDataById(uiId) : nullptr;
     GUIBase* const source = record ? record->ui<GUIBase>() : nullptr;

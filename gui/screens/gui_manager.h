@@ -104,6 +104,8 @@ public:
     void DestroyGUI(int id);
     void DestroyAllGUIs();
     bool Contains(int id) const { return m_guiInstances.contains(id); }
+    // Whether the screen table has a template for the id.
+    bool HasTemplate(int uiId) const;
 
     // A copy of uiId's template under parent (the content node in the short form): no map, no
     // stack, no activation. Null when the id has no template.

@@ -7,6 +7,8 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "foundation/prefs/file_player_prefs.h"
+#include "gui/screens/const_gui.h"
+#include "gui/screens/gui_manager.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "run/rules/levels/level.h"
 #include "screens/menu/menu_texts.h"
@@ -53,7 +55,12 @@ void MultiplayerButtonLock::Start() {
     }
 }
 
-bool MultiplayerButtonLock::IsUnlock() const { return !m_IsLockCloud || LevelBeforeHasStar(); }
+bool MultiplayerButtonLock::IsUnlock() const { return RaceScreensBuilt() && (!m_IsLockCloud || LevelBeforeHasStar()); }
+
+bool MultiplayerButtonLock::RaceScreensBuilt() {
+    const UI::GUIManager* const manager = UI::GUIManager::instance();
+    return !manager || manager->HasTemplate(UI::ConstGUI::multiplayerHome);
+}
 
 void MultiplayerButtonLock::Unlock() const {
     ChangeStateGraph(std::string(), engine::Color::white());

@@ -26,7 +26,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Open when the lock does not apply, else when the level before `levelToUnlock` has a star.
+    // Open when the lock does not apply, else when the level before `levelToUnlock` has a star;
+    // locked in any case while the screen table has no race home screen to open.
     bool IsUnlock() const;
     // The open look; the highlights and clip too while the lock applies and multiplayer was
     // never played.
@@ -44,6 +45,8 @@ private:
     static FlagAndNumber ReadCondition(const std::string& text);
     // The stored condition, copied from the remote value when there is none yet.
     static std::string StoredCondition();
+    // Whether the screen manager (when there is one) can open the race home screen.
+    static bool RaceScreensBuilt();
     void LiftLock();
     bool LevelBeforeHasStar() const;
 

@@ -35,7 +35,9 @@ protected:
         WindowTest::SetUp();
         if (IsSkipped()) return;
         RegisterAllTypes();
+        // A fresh save: neither the store nor the configuration keeps an earlier test's values.
         FilePlayerPrefs::ResetFilePrefs();
+        Configuration::Reset();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
         Configuration::SaveValues();
         m_minigameScope.emplace(world->services().Install<MiniGameEntry>(m_minigame));

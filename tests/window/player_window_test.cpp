@@ -22,8 +22,6 @@ namespace {
 
 using UI::ConstGUI;
 using windowtest::GameWindowTest;
-using windowtest::kHeight;
-using windowtest::kWidth;
 
 class PlayerWindow : public GameWindowTest {
 protected:
@@ -71,11 +69,20 @@ TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheRes
     Frames(60);
     Shot("player_endless_high_score");
     ASSERT_TRUE(ClickInto("Continue", ConstGUI::gameoverEndless, 30.0)) << TopScreen();
+    // The results give the day's gift first, once a run was started: accepted as a player would.
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::dailyGift; }, 5.0)) << TopScreen();
     Frames(60);
+    Shot("player_endless_daily_gift");
+    ASSERT_TRUE(Click("AcceptButton"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::gameoverEndless; }, 10.0)) << TopScreen();
+    Frames(30);
     Shot("player_endless_results");
+    ASSERT_TRUE(Click("Home"));
+    ASSERT_TRUE(UntilMainMenu()) << TopScreen();
+    Shot("player_endless_back_home");
 }
 
-TEST_F(PlayerWindow, DISABLED_MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
+TEST_F(PlayerWindow, MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
     ASSERT_TRUE(UntilMainMenu());
     ASSERT_TRUE(ClickInto("BtnModeLevels", ConstGUI::levelsMenu)) << TopScreen();
     Frames(60);
@@ -92,12 +99,15 @@ TEST_F(PlayerWindow, DISABLED_MissionsOpensTheMapWhoseFirstLevelPlaysThroughToIt
     ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::gameoverMissions; }, 30.0)) << TopScreen();
     Frames(60);
     Shot("player_missions_results");
-    ASSERT_TRUE(ClickInto("Continue", ConstGUI::levelsMenu, 30.0)) << TopScreen();
+    // A failed level offers home and restart; home leads back to the map.
+    ASSERT_TRUE(Click("Home"));
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::levelsMenu && !ZK::UI::GUILoadingIngame::LoadingActive(); },
+                           30.0)) << TopScreen();
     Frames(30);
     Shot("player_missions_back_to_map");
 }
 
-TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
+TEST_F(PlayerWindow, TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
     ASSERT_TRUE(UntilMainMenu());
     struct Case {
         const char* open;
@@ -111,9 +121,17 @@ TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpg
         SCOPED_TRACE(c.open);
         ASSERT_TRUE(ClickInto(c.open, c.screen)) << TopScreen();
         Frames(40);
+        if (TopScreen() == ConstGUI::push) {
+            // The store offers its starter pack over itself; the player closes the offer.
+            Shot(std::string("player_offer_over_") + c.open);
+            const std::string offer = Manager()->currentGUI()->gameObject().name();
+            ASSERT_TRUE(Click("CloseButton", offer));
+            ASSERT_TRUE(FramesUntil([this, &c] { return TopScreen() == c.screen; }, 5.0)) << TopScreen();
+            Frames(20);
+        }
         Shot(std::string("player_open_") + c.open);
         ASSERT_TRUE(ClickInto(c.close, ConstGUI::mainMenu)) << TopScreen();
-        Frames(20);
+        Frames(60);  // the menu's fade in
     }
     // Coins the player has earned buy the magnet's next level in the upgrades store.
     ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
@@ -177,10 +195,10 @@ TEST_F(PlayerWindow, SnakeTurnsIntoTheMinigameWhoseGameOverPanelLeavesToTheMenu)
     Shot("player_minigame_game_over");
     ASSERT_TRUE(Click("Leave", "GameOver"));
     Frames(30);
-    // Turning the device back: the window made taller than wide.
-    SDL_SetWindowSize(backend->window(), kHeight, kWidth);
+    Shot("player_minigame_turn_prompt");
+    // The prompt asks for the device turned to portrait: R turns it, as a desktop player does.
+    Key(SDLK_r);
     ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::mainMenu; }, 20.0)) << TopScreen();
-    SDL_SetWindowSize(backend->window(), kWidth, kHeight);
     Frames(30);
     Shot("player_minigame_left");
 }

@@ -122,6 +122,24 @@ TEST_F(SdlInputTest, KeysMapToKeyCodesAndQAndETiltTheDeviceWhileHeld) {
     EXPECT_EQ(input.acceleration(), glm::vec3(0.0f, -1.0f, 0.0f));
 }
 
+TEST_F(SdlInputTest, TheDeviceIsHeldAsTheWindowIsShapedAndRTurnsItAQuarter) {
+    world.Step();
+    EXPECT_EQ(input.deviceOrientation(), engine::DeviceOrientation::LandscapeLeft) << "1280 x 720";
+    Key(SDL_KEYDOWN, SDLK_r);
+    Key(SDL_KEYUP, SDLK_r);
+    world.Step();
+    EXPECT_EQ(input.deviceOrientation(), engine::DeviceOrientation::Portrait);
+    sdl.SetSizes(720, 1280, 360, 640);
+    world.Step();
+    EXPECT_EQ(input.deviceOrientation(), engine::DeviceOrientation::LandscapeLeft) << "a tall window turned";
+    Key(SDL_KEYDOWN, SDLK_r);
+    world.Step();
+    EXPECT_EQ(input.deviceOrientation(), engine::DeviceOrientation::Portrait);
+    sdl.SetSizes(1280, 720, 640, 360);
+    world.Step();
+    EXPECT_EQ(input.deviceOrientation(), engine::DeviceOrientation::LandscapeLeft);
+}
+
 TEST_F(SdlInputTest, ArrowsWasdAndSpaceSwipeAQuarterOfTheScreenFromItsMiddleOnATouchOfTheirOwn) {
     struct Case {
         SDL_Keycode key;

@@ -35,9 +35,14 @@ void SdlInput::SetSizes(const int drawableWidth, const int drawableHeight, const
     m_scaleX = windowWidth > 0 ? static_cast<float>(m_drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
     m_scaleY = windowHeight > 0 ? static_cast<float>(m_drawableHeight) / static_cast<float>(windowHeight) : 1.0f;
     m_input.SetScreenSize(m_drawableWidth, m_drawableHeight);
-    // A desktop window is held the way it is shaped: landscape when wider than tall.
-    const DeviceOrientation orientation =
-        m_drawableWidth > m_drawableHeight ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+    ReportOrientation();
+}
+
+void SdlInput::ReportOrientation() {
+    // A desktop window is held the way it is shaped, landscape when wider than tall, unless R
+    // has turned it a quarter.
+    const bool landscape = (m_drawableWidth > m_drawableHeight) != m_turned;
+    const DeviceOrientation orientation = landscape ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
     if (orientation == m_orientation) return;
     m_orientation = orientation;
     m_input.SetDeviceOrientation(orientation);
@@ -136,6 +141,10 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
     if (code == KeyCode::Q || code == KeyCode::E) {
         m_tilt = down ? (code == KeyCode::Q ? -1 : 1) : 0;
         m_input.SetAcceleration(kLevel + glm::vec3(kTiltG * static_cast<float>(m_tilt), 0.0f, 0.0f));
+    }
+    if (down && code == KeyCode::R) {
+        m_turned = !m_turned;
+        ReportOrientation();
     }
     if (down) SwipeByKey(code);
 }

@@ -22,7 +22,8 @@ class World;
 // its own that goes down mid-screen, travels a quarter of the screen's height that way and
 // lifts over two frames (space swipes up). Positions are drawable pixels with the origin at
 // the bottom left. The window reports the device's orientation from its shape: landscape
-// (left) when wider than tall, else portrait.
+// (left) when wider than tall, else portrait; R turns the device a quarter (the other one of
+// the two), so a prompt to turn it can be passed without reshaping the window.
 class SdlInput {
 public:
     SdlInput(World& world, Input& input) : m_world(world), m_input(input) {}
@@ -46,6 +47,7 @@ private:
     void HandleKey(const SDL_KeyboardEvent& key);
     void SwipeByKey(KeyCode code);
     void HandleWindow(const SDL_WindowEvent& window);
+    void ReportOrientation();
     int FingerSlot(SDL_FingerID finger, bool claim);
 
     World& m_world;
@@ -58,6 +60,7 @@ private:
     std::array<SDL_FingerID, kMaxFingers> m_fingers{};
     std::array<bool, kMaxFingers> m_fingerDown{};
     int m_tilt = 0;
+    bool m_turned = false;
     DeviceOrientation m_orientation = DeviceOrientation::Unknown;
 };
 

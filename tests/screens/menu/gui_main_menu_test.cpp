@@ -17,6 +17,7 @@
 #include "engine/core/service_registry.h"
 #include "engine/input/device_orientation.h"
 #include "foundation/config/configuration.h"
+#include "foundation/data/ui_data_base.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_sub_gui_base.h"
@@ -25,6 +26,7 @@
 #include "run/rules/tutorial_phase.h"
 #include "screens/loading/gui_loading_ingame.h"
 #include "screens/menu/main_menu_hooks.h"
+#include "screens/menu/multiplayer_button_lock.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "screens/support/fake_cross_promotion.h"
 #include "screens/support/screens_world.h"
@@ -66,6 +68,7 @@ protected:
         analytics->AddComponent<AnalyticsEventSender>();
         world.LoadScene("Home");
         Steps(3);
+        StandInRaceHome();
     }
     ~GUIMainMenuTest() override {
         m_analytics.WaitForWorkers();
@@ -107,11 +110,29 @@ protected:
         FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
     }
     bool LoadingOpened() const { return ZK::UI::GUILoadingIngame::LoadingActive(); }
+    // The race screens are not in the screen table yet, and without a race home the multiplayer
+    // button stays locked: the tests of its open road give screen 7 the settings' template.
+    void StandInRaceHome() {
+        Tovo::DAO::UIDataBase* const screens = Tovo::DAO::UIDataBase::Instance();
+        ASSERT_NE(screens, nullptr);
+        if (screens->GetDataById(ConstGUI::multiplayerHome)) return;
+        Tovo::DAO::UIData home = *screens->GetDataById(ConstGUI::config);
+        home.id = ConstGUI::multiplayerHome;
+        screens->data().push_back(home);
+        m_standIn = true;
+    }
+    // Takes the stand-in out again: the screen table as the game ships it.
+    void WithoutRaceHome() {
+        if (!m_standIn) return;
+        Tovo::DAO::UIDataBase::Instance()->data().pop_back();
+        m_standIn = false;
+    }
 
     FakeOffers offers;
     test::FakeCrossPromotion promotion{world};
 
 private:
+    bool m_standIn = false;
     test::TempFolder m_platformPrefs;
     platform::RecordingAnalyticsService m_analytics;
     engine::ServiceRegistry::Scope<platform::AnalyticsService> m_analyticsScope =
@@ -198,6 +219,21 @@ TEST_F(GUIMainMenuTest, TheEndlessButtonCountsThePlayAndLoadsTheEndlessSceneForS
     ASSERT_TRUE(StepUntil([this] { return Top() == ConstGUI::ingameEndless; }, 240));
     EXPECT_EQ(world.activeScene().name(), "Endless");
     EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(GUIMainMenuTest, WithoutARaceHomeScreenTheMultiplayerButtonIsLockedWhateverItsLevelRule) {
+    WithoutRaceHome();
+    UnlockedMultiplayer();
+    GUIMainMenu* const menu = OpenMenu();
+    const auto* const lock = world.FindObjectOfType<MultiplayerButtonLock>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->IsUnlock());
+    menu->ButtonMultiplayerMenu();
+    Steps(30);
+    EXPECT_EQ(Top(), ConstGUI::popupGeneric) << "the locked popup, not a bare street";
+    EXPECT_EQ(TopPage(), ConstGUI::PopupGeneric::acceptNoTitle);
+    EXPECT_EQ(std::ranges::count(Events(), "multiplayer_selection"), 0);
+    EXPECT_NE(Configuration::currentGameMode(), GameMode::Multiplayer);
 }
 
 TEST_F(GUIMainMenuTest, ALockedMultiplayerButtonOnlyShowsTheLockedPopup) {
