@@ -22,6 +22,7 @@
 #include "track/bonus/skate_park_tutorial_phase.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_controller.h"
+#include "returning_player.h"
 #include "window_fixture.h"
 
 namespace {
@@ -34,13 +35,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        FilePlayerPrefs::ResetFilePrefs();
-        Configuration::Reset();
-        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        windowtest::PrepareReturningPlayer();
         Configuration::SaveValues();
     }
     void TearDown() override {

@@ -20,6 +20,7 @@
 #include "track/obstacles/obstacle_controller.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_controller.h"
+#include "returning_player.h"
 #include "window_fixture.h"
 
 namespace {
@@ -32,13 +33,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        FilePlayerPrefs::ResetFilePrefs();
-        Configuration::Reset();
-        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        windowtest::PrepareReturningPlayer();
         Configuration::SaveValues();
         world->LoadScene("Endless");
         Frames(30);

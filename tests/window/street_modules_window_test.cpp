@@ -22,6 +22,7 @@
 #include "track/path/path_controller.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_controller.h"
+#include "returning_player.h"
 #include "window_fixture.h"
 
 namespace {
@@ -35,13 +36,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        RegisterFoundationTypes();
-        RegisterGuiTypes();
-        RegisterEconomyTypes();
-        RegisterServicesTypes();
-        FilePlayerPrefs::ResetFilePrefs();
-        Configuration::Reset();
-        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        windowtest::PrepareReturningPlayer();
         Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
         Configuration::SaveValues();
         world->LoadScene("Endless");
