@@ -17,6 +17,7 @@
 #include "minigame/scene/game_manager.h"
 #include "mode_road.h"
 #include "mode_run_recorder.h"
+#include "race/session/inventory_local_player_data.h"
 #include "register_all_types.h"
 #include "run_summary.h"
 #include "start_up.h"
@@ -89,8 +90,11 @@ int main(int argc, char** argv) {
     };
     // The main menu's way into the minigame.
     Zorvik::MiniGame::MiniGameEntryPoint minigame;
+    // The local player a race session sends: the inventory's selection and race pickups.
+    InventoryLocalPlayerData localPlayer;
     if (windowBackend) {
         const auto entry = windowBackend->world().services().Install<MiniGameEntry>(minigame);
+        const auto local = windowBackend->world().services().Install<ILocalPlayerData>(localPlayer);
         windowBackend->SetScreenshotPath(screenshot);
         StartInFirstScene(windowBackend->world(), startScene, onMain(windowBackend->world()));
         return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
     engine::HeadlessBackend backend(seed);
     const auto entry = backend.world().services().Install<MiniGameEntry>(minigame);
+    const auto local = backend.world().services().Install<ILocalPlayerData>(localPlayer);
     const ModeRunRecorder recorder;
     StartInFirstScene(backend.world(), startScene, onMain(backend.world()));
     const int exitCode = backend.Run(frames);

@@ -60,6 +60,8 @@ public:
     int playerCount() const { return static_cast<int>(m_players.size()); }
     // The records in the order they joined.
     std::vector<PlayerInfo> playerList() const { return m_players; }
+    // The same records without a copy, for per-frame readers.
+    const std::vector<PlayerInfo>& players() const { return m_players; }
     PlayerInfo GetPlayerInfo(std::string_view id) const;
     // The record of the transport's local client, cached once found; none on a dedicated server.
     PlayerInfo localPlayerInfo();

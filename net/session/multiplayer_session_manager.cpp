@@ -1,21 +1,28 @@
 #include "net/session/multiplayer_session_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "net/session/session_texts.h"
 #include "net/transport/unetwork.h"
 
+MultiplayerSessionManager::WorldState& MultiplayerSessionManager::State() {
+    return engine::Services().Get<WorldState>();
+}
+
 UNetwork* MultiplayerSessionManager::currentNetwork() {
-    if (!m_currentNetwork) m_currentNetwork = UNetwork::current();
-    return m_currentNetwork.Get();
+    WorldState& state = State();
+    if (!state.network) state.network = UNetwork::current();
+    return state.network.Get();
 }
 
 MultiplayerSession* MultiplayerSessionManager::CreateSession(UNetwork& network,
                                                              MultiplayerSession::SessionConnected onSessionConnected,
                                                              const std::string_view clientSessionId) {
-    m_currentSession = std::make_unique<MultiplayerSession>(network, std::move(onSessionConnected), clientSessionId);
-    m_currentSession->SetHostingGlue(m_hostingGlue);
+    WorldState& state = State();
+    state.session = std::make_unique<MultiplayerSession>(network, std::move(onSessionConnected), clientSessionId);
+    state.session->SetHostingGlue(state.hostingGlue);
     if (!network.initialized()) network.Init();
-    return m_currentSession.get();
+    return state.session.get();
 }
 
 MultiplayerSession* MultiplayerSessionManager::CreateHostSession(
@@ -28,11 +35,11 @@ MultiplayerSession* MultiplayerSessionManager::CreateHostSession(
     }
     CreateSession(*network, std::move(onSessionConnected), {});
     for (int attempt = 0; attempt < kPortAttempts; ++attempt) {
-        if (network->OpenSocket(port + attempt) >= 0) return m_currentSession.get();
+        if (network->OpenSocket(port + attempt) >= 0) return currentSession();
     }
     engine::Log::Error("CreateHostSession: no free port from " + std::to_string(port) + " to " +
                        std::to_string(port + kPortAttempts - 1));
-    m_currentSession.reset();
+    State().session.reset();
     return nullptr;
 }
 
@@ -47,15 +54,16 @@ MultiplayerSession* MultiplayerSessionManager::CreateClientSession(
     }
     CreateSession(*network, std::move(onSessionConnected), clientSessionId);
     network->Connect(address, port);
-    return m_currentSession.get();
+    return currentSession();
 }
 
 void MultiplayerSessionManager::CloseCurrentSession() {
     engine::Log::Info(SessionTexts::kCloseCurrentSession);
-    if (!m_currentSession) return;
-    UNetwork* const network = m_currentSession->network();
-    if (network != nullptr) network->RemoveListener(*m_currentSession);
-    m_currentSession.reset();
+    WorldState& state = State();
+    if (!state.session) return;
+    UNetwork* const network = state.session->network();
+    if (network != nullptr) network->RemoveListener(*state.session);
+    state.session.reset();
     if (network == nullptr) return;
     if (network->isHost() && network->isHostLocal()) {
         network->ForceDisconnect();
@@ -65,6 +73,7 @@ void MultiplayerSessionManager::CloseCurrentSession() {
 }
 
 void MultiplayerSessionManager::SetHostingGlue(IHostingGlue* const glue) {
-    m_hostingGlue = glue;
-    if (m_currentSession) m_currentSession->SetHostingGlue(glue);
+    WorldState& state = State();
+    state.hostingGlue = glue;
+    if (state.session) state.session->SetHostingGlue(glue);
 }

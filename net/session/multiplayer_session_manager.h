@@ -4,23 +4,30 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/service_registry.h"
 #include "net/session/multiplayer_session.h"
 
 class IHostingGlue;
 class UNetwork;
 
-// Creates, holds and closes the one current match session and binds it to the scene's
-// transport. Main thread only.
+// Creates, holds and closes the current match session of the current world and binds it to
+// that world's transport: each world (a host and its clients in one test process) has its own
+// session, cached transport and hosting service. Main thread only.
 class MultiplayerSessionManager {
 public:
+    // What the manager keeps for one world, in that world's services.
+    struct WorldState {
+        std::unique_ptr<MultiplayerSession> session;
+        engine::Ref<UNetwork> network;
+        IHostingGlue* hostingGlue = nullptr;
+    };
+
     // Host ports tried after the given one.
     static constexpr int kPortAttempts = 500;
 
-    static MultiplayerSession* currentSession() { return m_currentSession.get(); }
+    static MultiplayerSession* currentSession() { return State().session.get(); }
     // Replaces (and closes) the current session without touching the transport.
-    static void SetCurrentSession(std::unique_ptr<MultiplayerSession> session) {
-        m_currentSession = std::move(session);
-    }
+    static void SetCurrentSession(std::unique_ptr<MultiplayerSession> session) { State().session = std::move(session); }
     // UNetwork::current(), cached while it stays valid.
     static UNetwork* currentNetwork();
 
@@ -40,12 +47,15 @@ public:
     // The hosting service of a dedicated server, handed to every session made from now on
     // (and to the current one). Null removes it.
     static void SetHostingGlue(IHostingGlue* glue);
+    static IHostingGlue* hostingGlue() { return State().hostingGlue; }
 
 private:
+    static WorldState& State();
     static MultiplayerSession* CreateSession(UNetwork& network, MultiplayerSession::SessionConnected onSessionConnected,
                                              std::string_view clientSessionId);
+};
 
-    inline static std::unique_ptr<MultiplayerSession> m_currentSession;
-    inline static engine::Ref<UNetwork> m_currentNetwork;
-    inline static IHostingGlue* m_hostingGlue = nullptr;
+template <>
+struct engine::ServiceDefault<MultiplayerSessionManager::WorldState> {
+    using type = MultiplayerSessionManager::WorldState;
 };

@@ -149,6 +149,35 @@ TEST_F(SessionManagerTest, HostingGlueReachesTheCurrentAndLaterSessions) {
                                                         "UpdatePlayerSessionCreationPolicy ACCEPT_ALL"}));
 }
 
+TEST_F(SessionManagerTest, EachWorldHoldsItsOwnSessionAndTransport) {
+    engine::World otherWorld;
+    std::unique_ptr<test::Peer> otherPeer;
+    MultiplayerSession* otherSession = nullptr;
+    {
+        const engine::World::Scope scope(otherWorld);
+        otherPeer = test::MakeLoopbackPeer(otherWorld, Role::LocalHost, medium);
+        otherSession = MultiplayerSessionManager::CreateHostSession(7777, {});
+        ASSERT_NE(otherSession, nullptr);
+    }
+    const engine::World::Scope scope(world);
+    UNetwork* const network = MakeNetwork(Role::LocalHost);
+    EXPECT_EQ(MultiplayerSessionManager::currentSession(), nullptr) << "the other world's session is not this one's";
+    MultiplayerSession* const session = MultiplayerSessionManager::CreateHostSession(7777, {});
+    ASSERT_NE(session, nullptr);
+    EXPECT_NE(session, otherSession);
+    EXPECT_EQ(MultiplayerSessionManager::currentNetwork(), network);
+    EXPECT_EQ(network->port(), 7778) << "the other world's host holds 7777";
+
+    // Closing this world's session leaves the other world's session and transport alone.
+    MultiplayerSessionManager::CloseCurrentSession();
+    EXPECT_EQ(MultiplayerSessionManager::currentSession(), nullptr);
+    const engine::World::Scope otherScope(otherWorld);
+    EXPECT_EQ(MultiplayerSessionManager::currentSession(), otherSession);
+    EXPECT_EQ(MultiplayerSessionManager::currentNetwork(), otherPeer->network);
+    EXPECT_TRUE(otherPeer->network->initialized());
+    MultiplayerSessionManager::CloseCurrentSession();
+}
+
 TEST(SessionManagerOverEnet, PortHeldByAnotherSocketGivesTheNextOne) {
     test::SessionEnvironment environment;
     platform::EnetTransport other;
