@@ -32,7 +32,8 @@ ZorvikCharacter* MultiplayerSpeedMultiplier::Runner() {
 
 void MultiplayerSpeedMultiplier::Rejoin(const bool add) {
     ZorvikCharacter* const runner = Runner();
-    if (!runner) return;
+    // The chain lives in the motor, which may go first when the runner is destroyed.
+    if (!runner || !runner->motor()) return;
     runner->RemoveSpeedGetter(Entry());
     if (add) runner->AddSpeedGetter(Entry());
 }

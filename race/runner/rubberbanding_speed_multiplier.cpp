@@ -20,13 +20,15 @@ void RubberbandingSpeedMultiplier::Start() {
     ZorvikCharacter* const runner = m_character.Get();
     const MultiplayerGameRules* const rules = m_gameRules.Get();
     if (rules && runner) m_playerInfo = rules->RecordOf(*runner);
-    if (!runner) return;
+    if (!runner || !runner->motor()) return;
     runner->RemoveSpeedGetter(Entry());
     runner->AddSpeedGetter(Entry());
 }
 
 void RubberbandingSpeedMultiplier::OnDestroy() {
-    if (ZorvikCharacter* const runner = m_character.Get()) runner->RemoveSpeedGetter(Entry());
+    // The chain lives in the motor, which may go first when the runner is destroyed.
+    ZorvikCharacter* const runner = m_character.Get();
+    if (runner && runner->motor()) runner->RemoveSpeedGetter(Entry());
 }
 
 void RubberbandingSpeedMultiplier::SetSettings(const float maxMultiplier, const float minDistance,

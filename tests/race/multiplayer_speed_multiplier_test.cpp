@@ -131,7 +131,8 @@ TEST_P(Rubberbanding, FactorGrowsWithTheDistanceBehindTheLeader) {
     Runner(0)->SetCurrentDistance(200.0f);
     Runner(1)->SetCurrentDistance(200.0f - c.behind);
     Runner(2)->SetCurrentDistance(200.0f - c.behind);
-    Steps(2);
+    // A frame to rank, then fixed steps that read the places.
+    Steps(5);
     const auto* const own = Runner(1)->GetComponent<RubberbandingSpeedMultiplier>();
     const auto* const leader = Runner(0)->GetComponent<RubberbandingSpeedMultiplier>();
     ASSERT_NE(own, nullptr);
