@@ -83,6 +83,14 @@ float MultiplayerGameRules::CrashPenaltyFactor(const int place) const {
     return m_crashPenaltyDurationMultiplier[static_cast<std::size_t>(std::clamp(place, 0, last))];
 }
 
+void MultiplayerGameRules::SetCharacterRubberbanding(RubberbandingSpeedMultiplier* const source) {
+    m_characterRubberbanding = source;
+}
+
+void MultiplayerGameRules::SetCharacterCollisionHandler(MultiplayerCharacterCollisionHandler* const source) {
+    m_characterCollisionHandler = source;
+}
+
 ZorvikCharacter* MultiplayerGameRules::RunnerOf(const NetworkPlayerInfo& record) const {
     return RunnerOfId(record.id());
 }

@@ -64,9 +64,9 @@ public:
     // The crash duration factor of a place, the place clamped to the table (1 for an empty one).
     float CrashPenaltyFactor(int place) const;
     RubberbandingSpeedMultiplier* characterRubberbanding() const { return m_characterRubberbanding.Get(); }
-    void SetCharacterRubberbanding(RubberbandingSpeedMultiplier* source) { m_characterRubberbanding = source; }
+    void SetCharacterRubberbanding(RubberbandingSpeedMultiplier* source);
     MultiplayerCharacterCollisionHandler* characterCollisionHandler() const { return m_characterCollisionHandler.Get(); }
-    void SetCharacterCollisionHandler(MultiplayerCharacterCollisionHandler* source) { m_characterCollisionHandler = source; }
+    void SetCharacterCollisionHandler(MultiplayerCharacterCollisionHandler* source);
     int finishedCharactersCount() const { return m_finishedCharactersCount; }
     bool gameGoing() const { return m_gameGoing; }
     bool pickupsConsumed() const { return m_pickupsConsumed; }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "../support/loopback_fixture.h"
+#include "../support/worlds_race.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "run/rules/game_rules.h"
@@ -12,45 +12,7 @@
 namespace {
 
 using test::Bytes;
-
-// A race host and two clients, each in a world of its own with its own network object, rules
-// and random stream, on one loopback network; the worlds are stepped interleaved.
-class WorldsRace : public test::LoopbackNetTest {
-protected:
-    static constexpr std::array<std::int32_t, 2> kClientSeeds{21, 22};
-
-    void SetUp() override {
-        LoopbackNetTest::SetUp();
-        host = MakeHost();
-        hostRules = AddRules(world);
-        for (std::size_t i = 0; i < clients.size(); ++i) {
-            clientWorlds[i].random().InitState(kClientSeeds[i]);
-            clients[i] = test::MakeLoopbackPeer(clientWorlds[i], test::Role::Client, medium);
-            clients[i]->network->Connect("127.0.0.1", kPort);
-            clientRules[i] = AddRules(clientWorlds[i]);
-        }
-        ASSERT_TRUE(StepAllUntil([this] { return !clients[0]->id().empty() && !clients[1]->id().empty(); }));
-    }
-    static GameRules* AddRules(engine::World& owner) {
-        GameRules* const rules = owner.CreateGameObject("Rules")->AddComponent<GameRules>();
-        rules->Initialize();
-        return rules;
-    }
-    void StepAll() {
-        world.Step();
-        for (engine::World& client : clientWorlds) client.Step();
-    }
-    template <class Done>
-    bool StepAllUntil(Done done, const int limit = 50) {
-        for (int frame = 0; frame < limit && !done(); ++frame) StepAll();
-        return done();
-    }
-
-    std::array<engine::World, 2> clientWorlds;
-    std::array<std::unique_ptr<test::Peer>, 2> clients;
-    GameRules* hostRules = nullptr;
-    std::array<GameRules*, 2> clientRules{};
-};
+using test::WorldsRace;
 
 TEST_F(WorldsRace, EachWorldReachesItsOwnNetworkAndRules) {
     {

@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "engine/components/bezier_spline_component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/io/paths.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/resources/resources.h"
+#include "foundation/data/character_data_base.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
+#include "net/register_types.h"
+#include "net/session/multiplayer_session.h"
+#include "net/session/multiplayer_session_manager.h"
+#include "net/transport/unetwork.h"
+#include "platform/net/loopback_network.h"
+#include "platform/net/loopback_transport.h"
+#include "race/register_types.h"
+#include "race/rules/multiplayer_game_rules.h"
+#include "race/runner/multiplayer_speed_multiplier.h"
+#include "race/runner/rubberbanding_speed_multiplier.h"
+#include "run/runner/get_speed_multiplier_delegate.h"
+#include "run/runner/zorvik_character.h"
+#include "screens/register_types.h"
+#include "support/allocation_counter.h"
+#include "track/path/path_controller.h"
+#include "track/registry/prefab_manager.h"
+#include "track/street/street_controller.h"
+
+namespace {
+
+void ReportAllocationsPerIteration(benchmark::State& state, const std::size_t before) {
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+}
+
+// The base speed that a chain's first link writes, as the distance curve does.
+class BaseSpeed : public engine::Component {
+    ENGINE_COMPONENT(BaseSpeed)
+public:
+    void Overwrite(float& speed) const { speed = 12.0f; }
+};
+
+// One fixed step of a race runner's speed: a chain of 8 links (the base speed, six timed
+// multipliers and the catch-up factor), each timed multiplier advanced by one step.
+void BM_RaceSpeedChainEightLinks(benchmark::State& state) {
+    engine::World world;
+    engine::GameObject* const runner = world.CreateGameObject("runner");
+    GetSpeedMultiplierDelegate chain;
+    chain += SpeedMultiplierEntry::Bind<&BaseSpeed::Overwrite>(runner->AddComponent<BaseSpeed>());
+    std::vector<MultiplayerSpeedMultiplier*> links;
+    for (int i = 0; i < 6; ++i) {
+        auto* const link = runner->AddComponent<MultiplayerSpeedMultiplier>();
+        link->Initialize(0.5f, 1.0f, 1000.0f, "c", "link", false, 0.0f);
+        chain += SpeedMultiplierEntry::Bind<&MultiplayerSpeedMultiplier::GetSpeedMultiplier>(link);
+        links.push_back(link);
+    }
+    auto* const band = runner->AddComponent<RubberbandingSpeedMultiplier>();
+    chain += SpeedMultiplierEntry::Bind<&RubberbandingSpeedMultiplier::GetSpeedMultiplier>(band);
+    world.Step(0.02);
+    const std::size_t before = bench::Allocations();
+    for (auto _ : state) {
+        for (MultiplayerSpeedMultiplier* const link : links) link->Update();
+        float speed = 0.0f;
+        chain(speed);
+        benchmark::DoNotOptimize(speed);
+    }
+    ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_RaceSpeedChainEightLinks);
+
+// A local race of the player and two bots on a straight path, in game.
+struct RaceWorld {
+    RaceWorld() {
+        engine::RegisterPhysicsTypes();
+        RegisterGameTypes();
+        net::RegisterTypes();
+        RegisterRaceTypes();
+        engine::GameObject* const pathObject = world.CreateGameObject("Path");
+        PathController* const path = pathObject->AddComponent<PathController>();
+        engine::GameObject* const streetObject = world.CreateGameObject("street");
+        auto* const curve = streetObject->AddComponent<engine::BezierSplineComponent>();
+        curve->SetSpline(*engine::BezierSpline::Create({{0, 0, 0}, {0, 0, 300}, {0, 0, 600}, {0, 0, 900}}));
+        auto* const street = streetObject->AddComponent<StreetController>();
+        street->SetPathCurve(curve);
+        path->AddToPath(street);
+        auto* const registry = world.CreateGameObject("Registry")->AddComponent<PrefabManager>();
+        const engine::TypeInfo* const type = engine::TypeRegistry::Instance().Get<PrefabManager>();
+        type->FindField("m_characterDataBase")
+            ->set(*registry, std::any(engine::Ref<Tovo::DAO::CharacterDataBase>(
+                                 world.resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase"))));
+        auto* const network = world.CreateGameObject("Network")->AddComponent<UNetwork>();
+        network->SetTransport(std::make_unique<platform::LoopbackTransport>(medium));
+        network->SetIsHost(true);
+        network->SetIsHostLocal(true);
+        session = MultiplayerSessionManager::CreateHostSession(7777, {});
+        session->CreatePlayerLocal();
+        session->CreateIA();
+        session->CreateIA();
+        rules = world.CreateGameObject("Rules")->AddComponent<MultiplayerGameRules>();
+        rules->SetIsPartyOffline(true);
+        world.Step(0.02);
+        rules->SpawnCharacters();
+        for (const auto& record : session->playerList()) record->SetStatus(NetworkPlayerStatus::Playing);
+        session->networkGameInfo().SetState(NetworkGameState::InGame);
+        Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
+    }
+    ~RaceWorld() { MultiplayerSessionManager::CloseCurrentSession(); }
+
+    engine::Paths::Scope saves{engine::Paths::Folder::PersistentData,
+                               std::filesystem::temp_directory_path() / "race_bench_saves"};
+    std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();
+    engine::World world;
+    MultiplayerSession* session = nullptr;
+    MultiplayerGameRules* rules = nullptr;
+};
+
+// The host's ranking of three running runners in one frame; the runners change places now and
+// then, so some frames also send a changed place.
+void BM_RaceRankingThreeRunners(benchmark::State& state) {
+    RaceWorld race;
+    std::array<ZorvikCharacter*, 3> runners{};
+    for (std::size_t i = 0; i < runners.size(); ++i) runners[i] = race.rules->runners()[i].runner.Get();
+    float lead = 0.0f;
+    const std::size_t before = bench::Allocations();
+    for (auto _ : state) {
+        lead += 1.0f;
+        runners[0]->SetCurrentDistance(lead);
+        runners[1]->SetCurrentDistance(static_cast<float>(static_cast<int>(lead) % 200));
+        runners[2]->SetCurrentDistance(100.0f);
+        race.rules->LateUpdate();
+    }
+    ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_RaceRankingThreeRunners);
+
+}  // namespace
