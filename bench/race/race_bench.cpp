@@ -20,6 +20,7 @@
 #include "platform/net/loopback_network.h"
 #include "platform/net/loopback_transport.h"
 #include "race/register_types.h"
+#include "race/session/inventory_local_player_data.h"
 #include "race/rules/multiplayer_game_rules.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
@@ -115,6 +116,8 @@ struct RaceWorld {
                                std::filesystem::temp_directory_path() / "race_bench_saves"};
     std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();
     engine::World world;
+    InventoryLocalPlayerData localPlayer;
+    engine::ServiceRegistry::Scope<ILocalPlayerData> served = world.services().Install<ILocalPlayerData>(localPlayer);
     MultiplayerSession* session = nullptr;
     MultiplayerGameRules* rules = nullptr;
 };

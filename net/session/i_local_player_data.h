@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/service_registry.h"
 #include "foundation/keys/board_type.h"
 #include "foundation/keys/character_type.h"
 #include "net/records/network_player_info.h"
 
 // What the session reads of the local player from the inventory, the character presentation
-// and the ad layer. The game installs its reader in the world's services; until then
-// DefaultLocalPlayerData answers.
+// and the ad layer. The game installs its reader in the world's services; without one the
+// session cannot make the local player's record (logged).
 class ILocalPlayerData {
 public:
     virtual ~ILocalPlayerData() = default;
@@ -25,22 +24,4 @@ public:
     virtual std::string currentCustomization(CharacterType character) const = 0;
     // The device's country code as the ad layer reports it, or `fallback`.
     virtual std::string country(std::string_view fallback) const = 0;
-};
-
-// Board 0, Ruv, no pickups, the neutral customisation, no country.
-class DefaultLocalPlayerData final : public ILocalPlayerData {
-public:
-    static constexpr std::string_view kNeutralCustomization = "H000C000L000B000";
-
-    BoardType selectedBoard() const override { return BoardType{}; }
-    CharacterType selectedCharacter() const override { return CharacterType::Ruv; }
-    NetworkPlayerInfo::Pickups equippedPickups() const override { return {}; }
-    std::string customizationTemplate(CharacterType) const override { return std::string(kNeutralCustomization); }
-    std::string currentCustomization(CharacterType) const override { return std::string(kNeutralCustomization); }
-    std::string country(std::string_view fallback) const override { return std::string(fallback); }
-};
-
-template <>
-struct engine::ServiceDefault<ILocalPlayerData> {
-    using type = DefaultLocalPlayerData;
 };

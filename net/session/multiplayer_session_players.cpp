@@ -4,6 +4,7 @@
 
 #include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "foundation/config/configuration.h"
@@ -26,12 +27,20 @@ std::string CustomizationKey(const CharacterType character) {
     return std::string(CharacterTypeName(character)) + std::string(SessionTexts::kCustomizationKeySuffix);
 }
 
+// The local player's reader the game installed; none (logged) when there is none.
+const ILocalPlayerData* InstalledLocalPlayerData(const std::string_view caller) {
+    const ILocalPlayerData* const local = engine::Services().Find<ILocalPlayerData>();
+    if (local == nullptr) engine::Log::Error(std::string(caller) + ": no local player data is installed");
+    return local;
+}
+
 }  // namespace
 
 void MultiplayerSession::SendConnectionRequest(const std::string_view clientSessionId) {
     UNetwork* const network = m_network.Get();
-    if (network == nullptr) return;
-    const ILocalPlayerData& local = engine::Services().Get<ILocalPlayerData>();
+    const ILocalPlayerData* const installed = InstalledLocalPlayerData("SendConnectionRequest");
+    if (network == nullptr || installed == nullptr) return;
+    const ILocalPlayerData& local = *installed;
     const CharacterType character = local.selectedCharacter();
     const std::string customization =
         FilePlayerPrefs::GetString(CustomizationKey(character), local.customizationTemplate(character));
@@ -65,7 +74,9 @@ void MultiplayerSession::OnConnectionRequest(const PlayerInfo& record) {
 }
 
 void MultiplayerSession::CreatePlayerLocal() {
-    const ILocalPlayerData& local = engine::Services().Get<ILocalPlayerData>();
+    const ILocalPlayerData* const installed = InstalledLocalPlayerData("CreatePlayerLocal");
+    if (installed == nullptr) return;
+    const ILocalPlayerData& local = *installed;
     const CharacterType character = local.selectedCharacter();
     auto record = std::make_shared<NetworkPlayerInfo>(SessionTexts::kPlayerLocal, Configuration::nicknameUser(),
                                                       local.selectedBoard(), character, local.equippedPickups(),

@@ -19,12 +19,12 @@ std::string SavedCustomizationKey(const CharacterType character) {
 
 BoardType InventoryLocalPlayerData::selectedBoard() const {
     const ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
-    return inventory ? inventory->selectedBoard() : DefaultLocalPlayerData().selectedBoard();
+    return inventory ? inventory->selectedBoard() : BoardType{};
 }
 
 CharacterType InventoryLocalPlayerData::selectedCharacter() const {
     const ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
-    return inventory ? inventory->selectedCharacter() : DefaultLocalPlayerData().selectedCharacter();
+    return inventory ? inventory->selectedCharacter() : CharacterType::Ruv;
 }
 
 NetworkPlayerInfo::Pickups InventoryLocalPlayerData::equippedPickups() const {
@@ -43,7 +43,7 @@ std::string InventoryLocalPlayerData::customizationTemplate(const CharacterType 
     // A template is never awoken, so its rig handles are unset: look the component up.
     const ZK::CharacterCustomization* const customization =
         runner ? runner->gameObject().GetComponentInChildren<ZK::CharacterCustomization>(true) : nullptr;
-    if (!customization) return std::string(DefaultLocalPlayerData::kNeutralCustomization);
+    if (!customization) return std::string(kNeutralCustomization);
     return customization->customizationTemplate();
 }
 

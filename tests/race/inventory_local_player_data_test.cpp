@@ -23,11 +23,10 @@ protected:
     const InventoryLocalPlayerData local;
 };
 
-TEST_F(InventoryLocalPlayerDataTest, WithoutAnInventoryItAnswersAsTheStandIn) {
-    const DefaultLocalPlayerData standIn;
-    EXPECT_EQ(local.selectedCharacter(), standIn.selectedCharacter());
-    EXPECT_EQ(local.selectedBoard(), standIn.selectedBoard());
-    EXPECT_EQ(local.equippedPickups(), standIn.equippedPickups());
+TEST_F(InventoryLocalPlayerDataTest, WithoutAnInventoryItAnswersRuvBoardZeroAndNoPickups) {
+    EXPECT_EQ(local.selectedCharacter(), CharacterType::Ruv);
+    EXPECT_EQ(local.selectedBoard(), BoardType{});
+    EXPECT_EQ(local.equippedPickups(), NetworkPlayerInfo::Pickups{});
     EXPECT_EQ(local.country("US"), "US") << "without the ad layer the fallback";
 }
 
@@ -48,7 +47,7 @@ TEST_F(InventoryLocalPlayerDataTest, SelectionAndRacePickupsComeFromTheInventory
 
 TEST_F(InventoryLocalPlayerDataTest, CurrentCustomizationIsTheSavedOneElseTheDatabaseTemplate) {
     const std::string fromDatabase = local.customizationTemplate(CharacterType::Ruv);
-    EXPECT_EQ(fromDatabase.size(), DefaultLocalPlayerData::kNeutralCustomization.size());
+    EXPECT_EQ(fromDatabase.size(), InventoryLocalPlayerData::kNeutralCustomization.size());
     EXPECT_EQ(local.currentCustomization(CharacterType::Ruv), fromDatabase);
     FilePlayerPrefs::SetString("RuvCustomization", "H001C002L003B004");
     EXPECT_EQ(local.currentCustomization(CharacterType::Ruv), "H001C002L003B004");

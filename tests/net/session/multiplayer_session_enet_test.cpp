@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ using Flags = NetworkPlayerDataFlags;
 // One peer in a world of its own, with its session.
 struct EnetPeer {
     engine::World world;
+    std::optional<engine::ServiceRegistry::Scope<ILocalPlayerData>> served;
     std::unique_ptr<test::Peer> peer;
     test::Outcomes outcomes;
     std::unique_ptr<MultiplayerSession> session;
@@ -45,6 +47,7 @@ protected:
     }
     void Make(EnetPeer& peer, const test::Role role) {
         const engine::World::Scope scope(peer.world);
+        peer.served.emplace(environment.Serve(peer.world));
         auto transport = std::make_unique<platform::LatencyTransport>(std::make_unique<platform::EnetTransport>(),
                                                                       [this] { return m_now; }, ++m_seed);
         peer.peer = test::MakePeer(peer.world, role, std::move(transport));

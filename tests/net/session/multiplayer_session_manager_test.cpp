@@ -46,6 +46,7 @@ protected:
 
     test::SessionEnvironment environment;
     engine::World world;
+    engine::ServiceRegistry::Scope<ILocalPlayerData> served = environment.Serve(world);
     std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();
     std::unique_ptr<test::Peer> peer;
     test::Outcomes outcomes;
