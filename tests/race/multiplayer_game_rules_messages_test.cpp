@@ -11,7 +11,10 @@
 #include "foundation/events/tovo_event.h"
 #include "net/register_types.h"
 #include "race/register_types.h"
+#include "engine/physics/box_collider.h"
 #include "race/rules/multiplayer_game_rules.h"
+#include "race/runner/invincibility_handler.h"
+#include "race/runner/multiplayer_character_collision_handler.h"
 #include "screens/register_types.h"
 
 namespace {
@@ -128,6 +131,73 @@ TEST_F(RulesMessages, AMultiplierForAnUnknownClientIdIsIgnored) {
     host->network->Send(kRules, body, true, "broadcast");
     Settle();
     EXPECT_TRUE(log.Contains("no runner for client id \"nobody\""));
+}
+
+// A runner-contact trigger of client id `id` in a world.
+MultiplayerCharacterCollisionHandler* ContactTrigger(engine::World& owner, const std::string& id) {
+    engine::GameObject* const object = owner.CreateGameObject("mpCollider" + id);
+    object->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    auto* const handler = object->AddComponent<MultiplayerCharacterCollisionHandler>();
+    handler->SetClientId(id);
+    handler->SetSharedMessageId("mpCollider" + id);
+    return handler;
+}
+
+int CountLines(const test::LogCapture& log, const std::string_view fragment) {
+    int count = 0;
+    for (const auto& line : log.lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST_F(RulesMessages, TheHostsGateDropsAHitWithinHalfASecondAfterTheMessageHasGoneOut) {
+    MultiplayerCharacterCollisionHandler* const self = ContactTrigger(world, "AA");
+    MultiplayerCharacterCollisionHandler* const other = ContactTrigger(world, "BB");
+    StepAll();
+    test::LogCapture log;
+    // Side by side and level: the one behind (neither is ahead here) is slowed.
+    engine::Collider& otherTrigger = *other->gameObject().GetComponent<engine::Collider>();
+    self->OnTriggerEnter(otherTrigger);
+    EXPECT_FALSE(self->sendCollisionMessages()) << "the trigger is off after an accepted hit";
+    self->OnTriggerEnter(otherTrigger);
+    Settle();
+    std::vector<Bytes> sent;
+    for (const auto& frame : clients[0]->entity.received) {
+        if (frame.messageId == "mpColliderAA") sent.push_back(frame.payload);
+    }
+    EXPECT_EQ(sent, (std::vector<Bytes>{{1, 0}, {1, 0}})) << "both outcomes reach the clients";
+    EXPECT_EQ(CountLines(log, "velChange CASE B"), 2);
+    EXPECT_EQ(CountLines(log, "no runner for client id \"AA\""), 1) << "the host applied the first only";
+}
+
+TEST_F(RulesMessages, AContactMessageFromAClientIsIgnored) {
+    ContactTrigger(clientWorlds[0], "AA");
+    StepAll();
+    test::LogCapture log;
+    {
+        const engine::World::Scope scope(clientWorlds[1]);
+        clients[1]->network->Send("mpColliderAA", Bytes{0, 0}, true, "broadcast");
+    }
+    Settle();
+    EXPECT_FALSE(log.Contains("no runner for client id"));
+}
+
+TEST_F(RulesMessages, InvincibilityEndsOnTheHostAndTheClientsLoseItsObjectOneMessageLater) {
+    const auto place = [](engine::World& owner) {
+        engine::GameObject* const object = owner.CreateGameObject("Invincible");
+        object->AddComponent<InvincibilityHandler>()->SetClientId("AA");
+        return engine::Ref<engine::GameObject>(object);
+    };
+    const engine::Ref<engine::GameObject> onHost = place(world);
+    const engine::Ref<engine::GameObject> onClient = place(clientWorlds[0]);
+    StepAll();
+    for (int frame = 0; frame < 38; ++frame) world.Step(0.25);
+    ASSERT_TRUE(onHost);
+    EXPECT_NE(onHost->GetComponent<InvincibilityHandler>(), nullptr) << "9.5 s of its 10";
+    for (int frame = 0; frame < 4; ++frame) world.Step(0.25);
+    EXPECT_EQ(onHost->GetComponent<InvincibilityHandler>(), nullptr) << "the host removes the component only";
+    EXPECT_TRUE(onClient);
+    Settle();
+    EXPECT_FALSE(onClient) << "the client destroys the object on the message";
 }
 
 }  // namespace
