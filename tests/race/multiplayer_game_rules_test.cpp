@@ -15,6 +15,8 @@
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race_fixture.h"
 #include "track/obstacles/obstacle_controller.h"
+#include "character/customization/character_customization.h"
+#include "race/runner/multiplayer_character_collision_handler.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ TEST_F(RaceTest, EachRunnerCarriesItsCrashMultiplierAndOnlyTheLocalRecordIsIniti
         ASSERT_NE(link, nullptr) << index;
         EXPECT_FALSE(link->boostActive());
         EXPECT_NE(runner->input(), nullptr) << "the local player and the host's bots are steered";
+        const auto* const customization = runner->gameObject().GetComponentInChildren<ZK::CharacterCustomization>(true);
+        ASSERT_NE(customization, nullptr);
+        EXPECT_EQ(customization->customizationForce(), record->playerCustomizationSettings());
     }
     EXPECT_EQ(rules->character(), rules->RunnerOfId("playerLocal"));
     // A record that has a runner already is not spawned twice.
@@ -237,6 +242,62 @@ TEST_F(RaceTest, ReArmingAMultiplierReusesItsComponentAndJoinsTheChainOnce) {
     ASSERT_NE(stun, nullptr);
     EXPECT_EQ(stun->sharedMessageId(), "smStun" + id);
     EXPECT_FLOAT_EQ(stun->moveTowardsTime(), 2.0f);
+}
+
+// The same race run by a dedicated host online with runner contacts enabled: every runner is
+// a bot of the server.
+class OnlineHostRaceTest : public RaceObstacleTest {
+protected:
+    void SetUp() override {
+        role = test::Role::Host;
+        engine::GameObject* const source = world.CreateGameObject("ContactTemplate");
+        contactTemplate = source->AddComponent<MultiplayerCharacterCollisionHandler>();
+        RaceObstacleTest::SetUp();
+    }
+};
+
+TEST_F(OnlineHostRaceTest, TheServerDrawsNothingAndAttachesNoContactsWhileTheyAreOff) {
+    for (int index = 0; index < 3; ++index) {
+        const ZorvikCharacter* const runner = Runner(index);
+        ASSERT_NE(runner, nullptr);
+        EXPECT_EQ(runner->gameObject().GetComponentInChildren<ZK::CharacterCustomization>(true), nullptr) << index;
+        EXPECT_EQ(runner->gameObject().GetComponentInChildren<MultiplayerCharacterCollisionHandler>(), nullptr)
+            << "the game record has player collisions off";
+    }
+}
+
+TEST_F(OnlineHostRaceTest, WithPlayerCollisionsEachRunnerGetsItsContactChild) {
+    session->networkGameInfo().SetPlayerCollisionEnabled(true);
+    const auto record = Record(0);
+    rules->OnPlayerDisconnectedEvent(record);
+    record->SetStatus(NetworkPlayerStatus::Initialized);
+    rules->SpawnCharacter(record);
+    const ZorvikCharacter* const runner = rules->RunnerOf(*record);
+    ASSERT_NE(runner, nullptr);
+    const auto* const contact = runner->gameObject().GetComponentInChildren<MultiplayerCharacterCollisionHandler>();
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->clientId(), record->id());
+    EXPECT_EQ(contact->sharedMessageId(), "mpCollider" + record->id());
+    EXPECT_EQ(contact->transform().localPosition(), engine::Vec3::zero);
+    EXPECT_NE(contact, contactTemplate);
+}
+
+TEST_F(OnlineHostRaceTest, TheServerIgnoresObstacleHitsOfHumanRunners) {
+    GoInGame();
+    Record(1)->SetIsBot(false);
+    ZorvikCharacter* const runner = Runner(1);
+    engine::GameObject* const obstacle = Obstacle(*runner);
+    const engine::Ref<engine::GameObject> alive(obstacle);
+    Messenger::Broadcast<engine::Collision>(TovoEvent::CollisionEvents::Front, Hit(*runner, *obstacle));
+    Steps(1);
+    EXPECT_TRUE(alive);
+    EXPECT_FALSE(CrashLink(1)->boostActive());
+
+    Record(1)->SetIsBot(true);
+    Messenger::Broadcast<engine::Collision>(TovoEvent::CollisionEvents::Front, Hit(*runner, *obstacle));
+    Steps(1);
+    EXPECT_FALSE(alive) << "a bot is the server's own";
+    EXPECT_TRUE(CrashLink(1)->boostActive());
 }
 
 }  // namespace

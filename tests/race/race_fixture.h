@@ -26,6 +26,7 @@
 #include "net/session/multiplayer_session_manager.h"
 #include "race/register_types.h"
 #include "race/rules/multiplayer_game_rules.h"
+#include "race/runner/multiplayer_character_collision_handler.h"
 #include "run/runner/zorvik_character.h"
 #include "screens/register_types.h"
 #include "track/path/path_controller.h"
@@ -54,15 +55,14 @@ protected:
         SetField(*registry, "m_characterDataBase",
                  engine::Ref<Tovo::DAO::CharacterDataBase>(
                      world.resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
-        host = MakeLoopbackPeer(world, Role::LocalHost, medium);
+        host = MakeLoopbackPeer(world, role, medium);
         session = MultiplayerSessionManager::CreateHostSession(kPort, {});
         ASSERT_NE(session, nullptr);
-        session->CreatePlayerLocal();
-        session->CreateIA();
-        session->CreateIA();
-        ASSERT_EQ(session->playerCount(), 3);
+        if (role == Role::LocalHost) session->CreatePlayerLocal();
+        while (session->playerCount() < 3) session->CreateIA();
         rules = world.CreateGameObject("Rules")->AddComponent<MultiplayerGameRules>();
-        rules->SetIsPartyOffline(true);
+        rules->SetIsPartyOffline(role == Role::LocalHost);
+        if (contactTemplate) rules->SetCharacterCollisionHandler(contactTemplate);
         rules->SetCrashPenaltyDurationMultiplier({1.0f, 1.5f, 2.0f});
         world.Step(kFrame);
         rules->SpawnCharacters();
@@ -112,6 +112,10 @@ protected:
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
 
+    // A local party by default; a dedicated host races online.
+    Role role = Role::LocalHost;
+    // The runner-contact template the online rules attach, when a test sets one.
+    MultiplayerCharacterCollisionHandler* contactTemplate = nullptr;
     SessionEnvironment environment;
     engine::ServiceRegistry::Scope<ILocalPlayerData> served = environment.Serve(world);
     PathController* path = nullptr;
