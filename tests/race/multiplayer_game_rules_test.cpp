@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "foundation/events/messenger.h"
@@ -50,6 +51,31 @@ TEST_F(RaceTest, EachRunnerCarriesItsCrashMultiplierAndOnlyTheLocalRecordIsIniti
     // A record that has a runner already is not spawned twice.
     rules->SpawnCharacters();
     EXPECT_EQ(rules->runners().size(), 3u);
+}
+
+TEST_F(RaceTest, TheLoadCommandSpawnsTheRunnersOnlyOnceTheMapHasLoadedAdditively) {
+    for (int index = 0; index < 3; ++index) rules->OnPlayerDisconnectedEvent(Record(index));
+    Steps(1);
+    ASSERT_TRUE(rules->runners().empty());
+    session->networkGameInfo().SetMapName("RunnerStreet3Lanes");
+    rules->OnCommandReceived(static_cast<std::uint8_t>(MultiplayerGameRules::Command::LoadGameMap));
+    EXPECT_TRUE(rules->runners().empty()) << "the map loads in the background first";
+    bool spawnedBeforeTheLoad = false;
+    for (int frame = 0; frame < 10 && rules->runners().empty(); ++frame) {
+        Steps(1);
+        const engine::Scene* const map = world.GetSceneByName("RunnerStreet3Lanes");
+        spawnedBeforeTheLoad |= !rules->runners().empty() && !(map && map->isLoaded());
+    }
+    EXPECT_FALSE(spawnedBeforeTheLoad);
+    EXPECT_EQ(rules->runners().size(), 3u);
+    EXPECT_NE(rules->gameObject().GetComponent<MultiplayerGameRules>(), nullptr) << "the race scene stays";
+}
+
+TEST_F(RaceTest, CommandsOtherThanLoadAreIgnored) {
+    for (int index = 0; index < 3; ++index) rules->OnPlayerDisconnectedEvent(Record(index));
+    rules->OnCommandReceived(7);
+    Steps(3);
+    EXPECT_TRUE(rules->runners().empty());
 }
 
 struct RankCase {
