@@ -155,7 +155,6 @@ private:
     std::vector<float> m_crashPenaltyDurationMultiplier;
     engine::Ref<RubberbandingSpeedMultiplier> m_characterRubberbanding;
     engine::Ref<MultiplayerCharacterCollisionHandler> m_characterCollisionHandler;
-    int m_numberConnections = 0;
     bool m_pickupsConsumed = false;
     engine::Coroutine m_gameoverCoroutine;
     int m_finishedCharactersCount = 0;
