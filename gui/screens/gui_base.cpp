@@ -1,5 +1,7 @@
 #include "gui/screens/gui_base.h"
 
+#include <algorithm>
+
 #include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -40,6 +42,21 @@ void GUIBase::RestoreRecordedGraphics() {
         if (graphic) graphic->raycastTarget = true;
     }
     m_grapichsDisabled.clear();
+}
+
+engine::GameObject* GUIBase::InstantiateOwn(const engine::GameObject& source, engine::Transform& parent) {
+    engine::GameObject* const copy = gameObject().world().Instantiate(source, &parent);
+    std::vector<engine::ui::Graphic*> originals;
+    std::vector<engine::ui::Graphic*> copies;
+    source.GetComponentsInChildren(originals, true);
+    copy->GetComponentsInChildren(copies, true);
+    for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i) {
+        const bool recorded = std::ranges::any_of(m_grapichsDisabled, [original = originals[i]](const auto& kept) {
+            return kept.Get() == original;
+        });
+        if (recorded) m_grapichsDisabled.emplace_back(copies[i]);
+    }
+    return copy;
 }
 
 void GUIBase::LostFocus() { SetInputActive(false); }

@@ -83,6 +83,10 @@ public:
 protected:
     // Switches the flag back on for every remembered graphic that still exists and forgets them.
     void RestoreRecordedGraphics();
+    // A copy of one of the screen's own objects under `parent`. A graphic copied from one that the
+    // screen switched off is remembered with it, so that the copy takes pointer hits once input
+    // comes back.
+    engine::GameObject* InstantiateOwn(const engine::GameObject& source, engine::Transform& parent);
 
     std::vector<engine::Ref<engine::ui::Graphic>> m_grapichsDisabled;
     bool m_inputActive = false;

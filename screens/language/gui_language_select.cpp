@@ -6,7 +6,6 @@
 
 #include "engine/core/format_text.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "gui/language/components/string_tm_settings.h"
@@ -52,10 +51,9 @@ void GUILanguageSelect::Start() {
     engine::GameObject* const base = m_BaseButton.Get();
     engine::ui::RectTransform* const content = m_Content.Get();
     if (base && content) {
-        engine::World& world = gameObject().world();
         const engine::Ref<GUILanguageSelect> self(this);
         for (const SystemLanguage language : m_LanguageSupported) {
-            engine::GameObject* const copy = world.Instantiate(*base, &content->transform());
+            engine::GameObject* const copy = InstantiateOwn(*base, content->transform());
             copy->SetName(engine::FormatText(base->name(), {Language::LanguageName(language)}));
             if (StringTMSettings* const label = copy->GetComponentInChildren<StringTMSettings>(true)) {
                 label->SetIdString(LanguageNameIds::GetLanguageNameId(language), language);

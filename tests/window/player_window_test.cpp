@@ -154,7 +154,7 @@ TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpg
     EXPECT_FLOAT_EQ(std::stof(FilePlayerPrefs::GetString(key, "-1")), left) << "the purchase is in the save file";
 }
 
-TEST_F(PlayerWindow, DISABLED_ALanguageChosenInTheSettingsChangesTheMenusLabels) {
+TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
     ASSERT_TRUE(UntilMainMenu());
     const engine::ui::Button* const play = FindButton("BtnModeEndless");
     ASSERT_NE(play, nullptr);

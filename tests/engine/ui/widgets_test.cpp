@@ -133,6 +133,34 @@ TEST_F(ScrollView, DragMovesTheContentAndInertiaCarriesItOn) {
     EXPECT_NEAR(reported.back(), 1.0f, 1e-3f);
 }
 
+// A button on the content: a press that moves less than the drag threshold clicks it; one that
+// moves past it scrolls the view and lets the button go without a click.
+TEST_F(ScrollView, APressThatStaysUnderTheThresholdClicksAButtonOnTheContentADragDoesNot) {
+    engine::ui::Image& image = scene.ImageElement("Item", *content, {200.0f, -200.0f}, glm::vec2(200.0f));
+    image.rectTransform()->SetAnchorMin({0.0f, 1.0f});
+    image.rectTransform()->SetAnchorMax({0.0f, 1.0f});
+    int clicks = 0;
+    image.gameObject().AddComponent<engine::ui::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    scene.world.Step();
+    const glm::vec2 at = uitest::UiScene::CenterOf(image);
+    struct Case {
+        float moved;
+        int clicks;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{0.0f, 1, false}, Case{9.0f, 1, false}, Case{60.0f, 0, true}}) {
+        SCOPED_TRACE(c.moved);
+        clicks = 0;
+        content->SetAnchoredPosition(glm::vec2(0.0f));
+        scroll->SetVelocity(glm::vec2(0.0f));
+        scene.input.Press(at);
+        scene.input.DragTo(at - glm::vec2(c.moved, 0.0f), 3);
+        scene.input.Release();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(x() < 0.0f, c.scrolls) << x();
+    }
+}
+
 TEST_F(ScrollView, InertiaDecaysByTheRatePerUnscaledSecond) {
     scene.world.Step();
     scroll->SetHorizontalNormalizedPosition(0.5f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
@@ -83,6 +84,23 @@ TEST_F(GUILanguageSelectTest, OneButtonPerLanguageNamedInItsOwnLanguageWithTheCu
     EXPECT_FALSE(Marked("French"));
     EXPECT_FLOAT_EQ(Height("English"), 90.0f);
     EXPECT_FLOAT_EQ(Height("French"), 80.0f);
+}
+
+// The buttons are copied while the popup's input is still off: they take pointer hits with the
+// rest of the popup once it has the focus.
+TEST_F(GUILanguageSelectTest, OnceTheListHasTheFocusEveryLanguageButtonTakesPointerHits) {
+    GUILanguageSelect* const screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->inputActive());
+    for (const SystemLanguage language : LanguageSettings::GetLanguagesSupported()) {
+        const std::string name(Language::LanguageName(language));
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Button(name)->GetComponent<engine::ui::Image>()->raycastTarget);
+        EXPECT_FALSE(Button(name)->transform().Find("Label")->gameObject().GetComponent<engine::ui::MeshText>()->raycastTarget)
+            << "a graphic that was off stays off";
+    }
+    screen->SetInputActive(false);
+    EXPECT_FALSE(Button("Spanish")->GetComponent<engine::ui::Image>()->raycastTarget);
 }
 
 TEST_F(GUILanguageSelectTest, ATapSwitchesTheLanguageAndMovesTheMark) {
