@@ -63,8 +63,8 @@ TEST_F(DebugMenuWindow, TheMenuButtonFreezesTheGameAndTheToolsAppearOnceTheMenuK
     Frames(10);
     ASSERT_FALSE(menu->isVisibleMenu());
 
-    // The DEBUG button in the top-left corner.
-    Click(70, 30);
+    // The DEBUG button in the middle of the top edge, clear of the screens' back buttons.
+    Click(640, 22);
     ASSERT_TRUE(menu->isVisibleMenu());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     // Logs and Inspector, the second and third buttons of the menu's grid.

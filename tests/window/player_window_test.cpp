@@ -107,9 +107,7 @@ TEST_F(PlayerWindow, MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsA
     Shot("player_missions_back_to_map");
 }
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(PlayerWindow, DISABLED_TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
+TEST_F(PlayerWindow, TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBoughtWithCoinsIsSaved) {
     ASSERT_TRUE(UntilMainMenu());
     struct Case {
         const char* open;
@@ -196,8 +194,14 @@ TEST_F(PlayerWindow, SnakeTurnsIntoTheMinigameWhoseGameOverPanelLeavesToTheMenu)
     Frames(30);
     Shot("player_minigame_game_over");
     ASSERT_TRUE(Click("Leave", "GameOver"));
-    Frames(30);
+    Frames(120);
     Shot("player_minigame_turn_prompt");
+    // The prompt shows the device to turn and says what to do.
+    ASSERT_EQ(TopScreen(), ConstGUI::changeOrientation);
+    const engine::Transform* const hint = Manager()->currentGUI()->transform().Find("PortraitIcon/Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->parent()->gameObject().activeSelf());
+    EXPECT_EQ(hint->gameObject().GetComponent<engine::ui::MeshText>()->text, "Turn your device back to return to the menu");
     // The prompt asks for the device turned to portrait: R turns it, as a desktop player does.
     Key(SDLK_r);
     ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::mainMenu; }, 20.0)) << TopScreen();
