@@ -15,9 +15,11 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
+#include "gui/language/language_settings.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
 #include "minigame/scene/game_manager.h"
+#include "platform/prefs/file_platform_prefs.h"
 #include "run/rules/tutorial_phase.h"
 #include "support/temp_folder.h"
 #include "window_fixture.h"
@@ -37,13 +39,20 @@ protected:
         RegisterAllTypes();
         // A fresh save: neither the store nor the configuration keeps an earlier test's values.
         FilePlayerPrefs::ResetFilePrefs();
+        // Nor the language an earlier test chose: the choice is kept in this test's folder.
+        platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
+        Language::LanguageSettings::Shutdown();
         Configuration::Reset();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
         Configuration::SaveValues();
         m_minigameScope.emplace(world->services().Install<MiniGameEntry>(m_minigame));
         StartInFirstScene(*world, std::nullopt);
     }
-    void TearDown() override { FilePlayerPrefs::ResetFilePrefs(); }
+    void TearDown() override {
+        FilePlayerPrefs::ResetFilePrefs();
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().SetPath({});
+    }
 
     UI::GUIManager* Manager() const { return UI::GUIManager::instance(); }
     int TopScreen() const { return Manager() ? Manager()->currentGUIId() : -1; }

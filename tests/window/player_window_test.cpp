@@ -82,6 +82,33 @@ TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheRes
     Shot("player_endless_back_home");
 }
 
+TEST_F(PlayerWindow, APausedRunResumesAfterItsCountdownAndItsHomeButtonLeavesToTheMenu) {
+    ASSERT_TRUE(UntilMainMenu());
+    ASSERT_TRUE(Click("BtnModeEndless"));
+    ASSERT_TRUE(UntilRun(ConstGUI::ingameEndless)) << TopScreen();
+    Frames(60);
+    ASSERT_TRUE(ClickInto("PauseButton", ConstGUI::pauseEndless)) << TopScreen();
+    Frames(30);
+    Shot("player_run_paused");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    const float paused = Runner()->transform().position().z;
+    Frames(30);
+    EXPECT_FLOAT_EQ(Runner()->transform().position().z, paused) << "the runner stands while paused";
+
+    ASSERT_TRUE(ClickInto("Resume", ConstGUI::counterDown)) << TopScreen();
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::ingameEndless; }, 5.0)) << TopScreen();
+    Frames(30);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_GT(Runner()->transform().position().z, paused) << "the run goes on";
+    Shot("player_run_resumed");
+
+    ASSERT_TRUE(ClickInto("PauseButton", ConstGUI::pauseEndless)) << TopScreen();
+    Frames(30);
+    ASSERT_TRUE(Click("Home"));
+    ASSERT_TRUE(UntilMainMenu()) << TopScreen();
+    Shot("player_run_quit_home");
+}
+
 TEST_F(PlayerWindow, MissionsOpensTheMapWhoseFirstLevelPlaysThroughToItsResultsAndBackToTheMap) {
     ASSERT_TRUE(UntilMainMenu());
     ASSERT_TRUE(ClickInto("BtnModeLevels", ConstGUI::levelsMenu)) << TopScreen();
