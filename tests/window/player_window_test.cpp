@@ -16,6 +16,8 @@
 #include "run/rules/game_rules.h"
 #include "run/runner/zorvik_character.h"
 #include "screens/loading/gui_loading_ingame.h"
+#include "screens/scratch/ui_brush.h"
+#include "screens/station/gui_ticket_prize_random.h"
 #include "game_window.h"
 
 namespace {
@@ -177,6 +179,53 @@ TEST_F(PlayerWindow, TheStoresAndTheSettingsOpenAndCloseByClickAndAnUpgradeBough
     const std::string key = storage->BuildCurrencyKey("virtualCoin", "Stock");
     FilePlayerPrefs::ResetFilePrefs();
     EXPECT_FLOAT_EQ(std::stof(FilePlayerPrefs::GetString(key, "-1")), left) << "the purchase is in the save file";
+}
+
+TEST_F(PlayerWindow, APrizeTicketBoughtInTheUpgradesStoreIsScratchedWithTheMouse) {
+    ASSERT_TRUE(UntilMainMenu());
+    ZK::Store::TovoInventory::Instance()->AddCurrencyStock(CurrencyType::virtualCoin, 100000.0f);
+    ASSERT_TRUE(ClickInto("BtnConsumables", ConstGUI::consumableShop)) << TopScreen();
+    // The first visit slides the lists past their cards; a tap ends that, then the cards answer.
+    Frames(40);  // the fade in
+    ASSERT_NE(FindButton("ConsumableShowcase"), nullptr);
+    ASSERT_TRUE(Click("ConsumableShowcase"));
+    ASSERT_TRUE(FramesUntil([this] { return FindButton("ConsumableShowcase") == nullptr; }, 2.0));
+    Frames(40);
+    ASSERT_TRUE(Click("BuyButton", "PrizeTicket"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::ticketRandom; }, 5.0)) << TopScreen();
+    Frames(60);
+    const engine::Transform* const surface = Manager()->currentGUI()->transform().Find("Ticket/Scratch");
+    ASSERT_NE(surface, nullptr);
+    const UIBrush* const brush = surface->gameObject().GetComponent<UIBrush>();
+    ASSERT_NE(brush, nullptr);
+    auto* const ticket = dynamic_cast<ZK::UI::GUITicketPrizeRandom*>(Manager()->currentGUI());
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_TRUE(ticket->ticketSelected());
+    // The left button held down while the mouse sweeps the surface row by row, until the cover
+    // has given way.
+    std::array<glm::vec3, 4> corners{};
+    surface->gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+    const int left = static_cast<int>(corners[0].x) + 8;
+    const int right = static_cast<int>(corners[2].x) - 8;
+    const int top = windowtest::kHeight - static_cast<int>(corners[2].y) + 8;
+    const int bottom = windowtest::kHeight - static_cast<int>(corners[0].y) - 8;
+    PushMouse(SDL_MOUSEMOTION, left, top);
+    PushMouse(SDL_MOUSEBUTTONDOWN, left, top);
+    Frames(1);
+    for (int y = top; y <= bottom && ticket->ticketSelected(); y += 12) {
+        for (int x = left; x <= right; x += 12) {
+            PushMouse(SDL_MOUSEMOTION, x, y);
+            Frames(1);
+        }
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, right, bottom);
+    Frames(1);
+    Shot("player_ticket_scratched");
+    EXPECT_GT(brush->GetScrapingPercentage(), 0.3f) << "the sweep scraped the cover";
+    EXPECT_FALSE(ticket->ticketSelected()) << "the scratched ticket gave its prize";
+    EXPECT_FALSE(brush->enabled()) << "and takes no more strokes";
+    Frames(120);
+    Shot("player_ticket_prize");
 }
 
 TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
