@@ -15,6 +15,7 @@
 #include "run/runner/zorvik_character.h"
 #include "support/allocation_counter.h"
 #include "testing/register_testing_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::filesystem::path SaveFolder() {
 }
 
 // The endless game scene (its spawner, rules, runner, camera rig and pools) for a returning
-// player, run on an empty save in a temporary folder; a lost runner is revived at once.
+// player past the basic and skate-park tutorials, run on an empty save in a temporary folder; a lost runner is revived at once.
 class EndlessRun {
 public:
     EndlessRun() {
@@ -36,6 +37,8 @@ public:
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        // The skate-park tutorial would stop the run's time at the park's first step.
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
         Configuration::SaveValues();
         // The game's audio output keeps no record of what it plays; the headless one is for tests.
         world.audio().recorder().SetCapacity(0);

@@ -76,9 +76,7 @@ TEST_F(EndlessRunWindow, TheRunnerRunsDownTheSpawnedStreetBehindTheCamera) {
 
 // The endless run entering the authored skate park, the tutorial done: the runner rides the
 // skateboard down the park street, and grinding a rail throws sparks from the board.
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(EndlessRunWindow, DISABLED_TheRunnerSkatesThroughTheParkAndGrindsWithSparks) {
+TEST_F(EndlessRunWindow, TheRunnerSkatesThroughTheParkAndGrindsWithSparks) {
     Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
     Configuration::SaveValues();
     world->LoadScene("Endless");
@@ -90,11 +88,15 @@ TEST_F(EndlessRunWindow, DISABLED_TheRunnerSkatesThroughTheParkAndGrindsWithSpar
     auto* setting = world->resources().LoadTemplate("Prefabs/Track/Bonus/SkateParkSetting")->GetComponent<SkateParkBonusSetting>();
     ASSERT_NE(setting, nullptr);
     rules->ActiveBonus(setting);
-    // Through the fade, the cut-scene and the skate intro, until the controls come back.
-    for (int frame = 0; frame < 400 && ReadControls::InputCheck() != ReadControls::kAllGestures; ++frame) Frames(1);
+    // Through the fade, the cut-scene and the skate intro, until the controls come back. Nobody
+    // swipes here: the obstacles ahead go so that the runner rides on (a park module's obstacle
+    // is reached about 18 units into the park, before the intro gives the controls back).
+    for (int frame = 0; frame < 400 && ReadControls::InputCheck() != ReadControls::kAllGestures; ++frame) {
+        if (frame % 30 == 0) rules->spawnerInstance()->DeleteObstacles(60.0f);
+        Frames(1);
+    }
     ASSERT_EQ(ReadControls::InputCheck(), ReadControls::kAllGestures);
     ASSERT_FALSE(runner->isDead());
-    // Nobody swipes here: the obstacles ahead go so that the runner rides on.
     rules->spawnerInstance()->DeleteObstacles(60.0f);
     Frames(2);
     const auto* park = dynamic_cast<SkateParkBonusRules*>(rules->bonusRules());

@@ -20,15 +20,19 @@
 #include "gui/screens/gui_manager.h"
 #include "minigame/scene/game_manager.h"
 #include "platform/prefs/file_platform_prefs.h"
+#include "run/rules/game_rules.h"
 #include "run/rules/tutorial_phase.h"
+#include "run/runner/zorvik_character.h"
+#include "screens/loading/gui_loading_ingame.h"
 #include "support/temp_folder.h"
 #include "window_fixture.h"
 
 namespace windowtest {
 
 // The whole game in a window as the runner starts it: scene "Launcher", its road to "Main", the
-// loader and the main menu, over a save in a temporary folder whose basic tutorial is done. The
-// test plays it with SDL mouse and key events.
+// loader and the main menu, over a save in a temporary folder whose basic tutorial is done (a new
+// player's fixture clears `m_tutorialDone` before SetUp). The test plays it with SDL mouse and key
+// events.
 class GameWindowTest : public WindowTest {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -43,7 +47,7 @@ protected:
         platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
         Language::LanguageSettings::Shutdown();
         Configuration::Reset();
-        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        if (m_tutorialDone) Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
         Configuration::SaveValues();
         m_minigameScope.emplace(world->services().Install<MiniGameEntry>(m_minigame));
         StartInFirstScene(*world, std::nullopt);
@@ -56,6 +60,16 @@ protected:
 
     UI::GUIManager* Manager() const { return UI::GUIManager::instance(); }
     int TopScreen() const { return Manager() ? Manager()->currentGUIId() : -1; }
+    static ZorvikCharacter* Runner() {
+        const GameRules* const rules = GameRules::current();
+        return rules ? rules->character() : nullptr;
+    }
+    // Until the in-run screen `screen` is on top and the loading screen has gone.
+    bool UntilRun(const int screen) {
+        return FramesUntil([this, screen] {
+            return TopScreen() == screen && !ZK::UI::GUILoadingIngame::LoadingActive() && Runner() != nullptr;
+        }, 30.0);
+    }
 
     // Drawn frames until `done`, at most `seconds` of game time.
     bool FramesUntil(const std::function<bool()>& done, const double seconds) {
@@ -137,6 +151,7 @@ protected:
     }
     void Shot(const std::string& name) { EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath(name))); }
 
+    bool m_tutorialDone = true;
     test::TempFolder m_folder;
     engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
     Zorvik::MiniGame::MiniGameEntryPoint m_minigame;

@@ -27,16 +27,6 @@ using windowtest::GameWindowTest;
 
 class PlayerWindow : public GameWindowTest {
 protected:
-    static ZorvikCharacter* Runner() {
-        const GameRules* const rules = GameRules::current();
-        return rules ? rules->character() : nullptr;
-    }
-    // Until the in-run screen `screen` is on top and the loading screen has gone.
-    bool UntilRun(const int screen) {
-        return FramesUntil([this, screen] {
-            return TopScreen() == screen && !ZK::UI::GUILoadingIngame::LoadingActive() && Runner() != nullptr;
-        }, 30.0);
-    }
     // The runner's middle on screen, in window pixels from the top left.
     static glm::ivec2 RunnerOnScreen(const ZorvikCharacter& runner) {
         const engine::Camera* const camera = engine::Camera::main();

@@ -7,11 +7,12 @@
 #include "gui/register_types.h"
 #include "run/rules/tutorial_phase.h"
 #include "services/register_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 
 namespace windowtest {
 
-// Registers the game's types and starts from an empty save whose basic tutorial is complete, as a
-// returning player's; the caller saves the values after adding its own.
+// Registers the game's types and starts from an empty save whose basic and skate-park tutorials
+// are complete, as a returning player's; the caller saves the values after adding its own.
 inline void PrepareReturningPlayer() {
     RegisterFoundationTypes();
     RegisterGuiTypes();
@@ -20,6 +21,7 @@ inline void PrepareReturningPlayer() {
     FilePlayerPrefs::ResetFilePrefs();
     Configuration::Reset();
     Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+    Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
 }
 
 }  // namespace windowtest

@@ -12,6 +12,8 @@
 #include "foundation/events/tovo_event.h"
 #include "run/pickups/attachable_collectable.h"
 #include "run/pickups/jetpack_handler.h"
+#include "run/rules/endless_game_rules.h"
+#include "run/rules/mission_game_rules.h"
 #include "run/runner/zorvik_character.h"
 #include "track/coins/coin_line.h"
 #include "track/coins/coin_spawner_manager.h"
@@ -24,9 +26,12 @@ namespace {
 constexpr double kDestroyDelay = 0.2;
 // Lateral offset of a side lane of the line, whatever the street's lane distance.
 constexpr float kLaneOffset = 3.0f;
-// The flight height comes from the single-player rules, which the game does not have yet: until
-// then the line flies at height 0.
-constexpr float kFlightHeight = 0.0f;
+// The line's height: the rules' jetpack flight height in endless and mission runs, else 0.
+float FlightHeight() {
+    const GameRules* const rules = GameRules::current();
+    const bool single = dynamic_cast<const ZK::EndlessGameRules*>(rules) || dynamic_cast<const ZK::MissionGameRules*>(rules);
+    return single ? static_cast<const ZK::OfflineGameRules*>(rules)->jetpackHeight() : 0.0f;
+}
 
 }  // namespace
 
@@ -95,13 +100,14 @@ float CoinSpawnerJetpack::GetJetpackDistance() const {
 void CoinSpawnerJetpack::SpawnCoins() {
     engine::RandomGenerator& random = gameObject().world().random();
     const float flight = GetJetpackDistance();
+    const float height = FlightHeight();
     m_pathPositions.clear();
     int lane = 0;
     for (float b = m_distanceOffset; b < flight;) {
         CoinPathNode node;
         node.distance = std::min(random.Range(m_minSegmentDistance, m_maxSegmentDistance), flight - b);
-        node.startHeight = kFlightHeight;
-        node.endHeight = kFlightHeight;
+        node.startHeight = height;
+        node.endHeight = height;
         lane += random.value() > 0.5f ? -1 : 1;
         if (lane < -1 || lane > 1) lane = 0;
         node.lanePos = kLaneOffset * static_cast<float>(lane);

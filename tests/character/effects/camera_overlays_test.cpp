@@ -27,8 +27,8 @@ public:
     ZorvikCharacter* character() const override { return runner.Get(); }
 };
 
-// The run camera rig with the two overlays under its camera, a race of two runners and rules
-// naming the first.
+// The run camera rig with the two overlays its template places under its camera, a race of two
+// runners and rules naming the first.
 class CameraOverlaysTest : public ::testing::Test {
 protected:
     CameraOverlaysTest() {
@@ -38,18 +38,17 @@ protected:
         EXPECT_NE(source, nullptr);
         shaker = world.Instantiate(*source)->GetComponentInChildren<CameraShakeManager>(true);
         EXPECT_NE(shaker, nullptr);
-        speed = Overlay("Speed lines")->AddComponent<CameraSpeedEffect>();
-        wet = Overlay("Wet lens")->AddComponent<CameraWetEffect>();
+        speed = shaker->gameObject().GetComponentInChildren<CameraSpeedEffect>(true);
+        wet = shaker->gameObject().GetComponentInChildren<CameraWetEffect>(true);
         runner = world.CreateGameObject("Runner")->AddComponent<ZorvikCharacter>();
         rival = world.CreateGameObject("Rival")->AddComponent<ZorvikCharacter>();
         world.CreateGameObject("Rules")->AddComponent<OverlayRules>()->runner = runner;
     }
-
-    engine::GameObject* Overlay(const char* name) {
-        engine::GameObject* object = world.CreateGameObject(name);
-        object->transform().SetParent(&shaker->transform(), false);
-        return object;
+    void SetUp() override {
+        ASSERT_NE(speed, nullptr);
+        ASSERT_NE(wet, nullptr);
     }
+
     static void Send(const std::uint32_t id) { Messenger::Broadcast(id); }
     static void Boost(const std::uint32_t id, ZorvikCharacter* who) { Messenger::Broadcast<ZorvikCharacter*>(id, who); }
     bool SpeedShown() const { return speed->gameObject().activeSelf(); }
@@ -63,9 +62,7 @@ protected:
     ZorvikCharacter* rival = nullptr;
 };
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(CameraOverlaysTest, DISABLED_SpeedLinesFollowTheJetpackAndTheCurrentRunnersBoost) {
+TEST_F(CameraOverlaysTest, SpeedLinesFollowTheJetpackAndTheCurrentRunnersBoost) {
     using PowerUps = TovoEvent::PowerUpEvents;
     using Race = MultiplayerEvents::CharacterEvents;
     EXPECT_FALSE(SpeedShown()) << "hidden when made";

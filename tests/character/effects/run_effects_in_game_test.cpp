@@ -43,6 +43,8 @@
 #include "run/support/run_services.h"
 #include "support/log_capture.h"
 #include "testing/register_testing_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
+#include "track/coins/coin_spawner_jetpack.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_controller.h"
@@ -63,13 +65,15 @@ const engine::Collider* NearestObstacleAhead(const engine::World& world, const Z
     return nearest;
 }
 
-// The endless scene after the menus, for a player whose basic tutorial is done.
+// The endless scene after the menus, for a player whose basic and skate-park tutorials are done.
 class RunEffectsInGame : public ::testing::Test {
 protected:
     RunEffectsInGame() {
         RegisterGameplayTypes();
         RegisterTestingTypes();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        // The bonus spring leads into the skate park early: its tutorial would stop the run.
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
         Configuration::SaveValues();
         world.LoadScene("Endless");
         Steps(3);
@@ -212,6 +216,14 @@ TEST_F(RunEffectsInGame, TheSpeedLinesShowDuringAJetpackFlightAndARaceBoost) {
     ASSERT_NE(Drop("Prefabs/Pickups/JetpackPickup", 2.0f), nullptr);
     ASSERT_TRUE(StepUntil([&] { return lines->activeSelf(); }, 60 * 5)) << "the flight reaches its height";
     EXPECT_GT(runner->transform().position().y, 4.0f);
+    // The pickup's coin line flies at the rules' flight height.
+    const CoinSpawnerJetpack* const coins = world.FindObjectOfType<CoinSpawnerJetpack>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_FALSE(coins->pathPositions().empty());
+    for (const CoinPathNode& node : coins->pathPositions()) {
+        EXPECT_EQ(node.startHeight, rules->jetpackHeight());
+        EXPECT_EQ(node.endHeight, rules->jetpackHeight());
+    }
     ASSERT_TRUE(RunClearUntil([&] { return !lines->activeSelf(); }, 60 * 30)) << "the flight ends";
 
     // A race speed boost of this runner also shakes the camera until it ends.
@@ -301,9 +313,7 @@ TEST_F(RunEffectsInGame, TheSkyFadesToTheParkSetAndTheWorldBendsWithDistance) {
     EXPECT_NE(later.y, 0.0f);
 }
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(RunEffectsInGame, DISABLED_TheRunnersStatesCarryTheirBehaviours) {
+TEST_F(RunEffectsInGame, TheRunnersStatesCarryTheirBehaviours) {
     ASSERT_NE(runner, nullptr);
     engine::Animator* animator = RunnerAnimator();
     ASSERT_NE(animator, nullptr);

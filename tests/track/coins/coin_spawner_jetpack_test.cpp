@@ -60,7 +60,8 @@ TEST_F(CoinSpawnerJetpackTest, TheLaneWalkStartsOnASideAndAlternatesWithTheCentr
                 EXPECT_GE(nodes[i].distance, 50.0f);
                 EXPECT_LE(nodes[i].distance, 150.0f);
             }
-            EXPECT_EQ(nodes[i].startHeight, nodes[i].endHeight);
+            EXPECT_EQ(nodes[i].startHeight, 0.0f) << "at the ground under rules that are not single-player";
+            EXPECT_EQ(nodes[i].endHeight, 0.0f);
             total += nodes[i].distance;
         }
         EXPECT_NEAR(100.0f + total, flight, 1e-2f) << "from the offset to the flight's end";
