@@ -59,6 +59,9 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / kFrame) && !done(); ++i) Step();
         return done();
     }
+    void Wait(const double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) Step();
+    }
     void Step() {
         if (m_pilot) m_pilot->Frame(Runner());
         m_world.Step(kFrame);
@@ -110,16 +113,16 @@ protected:
 TEST_F(MissionAchievementRoad, WinningTheFirstLevelFromTheMapAddsItsStepToBothLevelAchievements) {
     ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::mainMenu; }, 30.0)) << TopScreen();
     // The menu's buttons take input once its fade is over.
-    StepsUntil([] { return false; }, 2.0);
+    Wait(2.0);
     ASSERT_TRUE(m_games.signedIn()) << "the first start signs in silently";
     ASSERT_NE(Tovo::Achievement::AchievementManager::instance(), nullptr);
     const GPGSIds ids = Ids();
     ASSERT_EQ(m_games.achievement(ids.achievement_completar_10_niveles)->percentCompleted, 0.0);
 
     ASSERT_TRUE(TapInto("BtnModeLevels", ConstGUI::levelsMenu)) << TopScreen();
-    StepsUntil([] { return false; }, 1.0);
+    Wait(1.0);
     ASSERT_TRUE(TapInto("Level1", ConstGUI::selectLevel)) << TopScreen();
-    StepsUntil([] { return false; }, 0.5);
+    Wait(0.5);
     ASSERT_TRUE(Tap("Play"));
     ASSERT_TRUE(StepsUntil([this] {
         return TopScreen() == ConstGUI::ingameMissions && !ZK::UI::GUILoadingIngame::LoadingActive() && Runner();
@@ -145,7 +148,7 @@ TEST_F(MissionAchievementRoad, WinningTheFirstLevelFromTheMapAddsItsStepToBothLe
     }
     ASSERT_GE(level->progress(), 3.0f) << level->progressQuantity() << " after " << m_revives << " revives, on screen "
                                        << TopScreen();
-    StepsUntil([] { return false; }, 1.0);
+    Wait(1.0);
     EXPECT_EQ(m_games.achievement(ids.achievement_completar_10_niveles)->percentCompleted, 10.0);
     EXPECT_EQ(m_games.achievement(ids.achievement_completar_100_niveles_rio)->percentCompleted, 1.0);
     const int requests = m_games.achievementRequests();
