@@ -21,17 +21,28 @@ void Achievement::Describe(engine::TypeBuilder<Achievement>& type) {
         .Field("m_isIncremental", &Achievement::m_isIncremental);
 }
 
-void Achievement::OnDestroy() { RemoveListeners(); }
+void Achievement::OnDestroy() {
+    WaitForSignIn(false);
+    RemoveListeners();
+}
 
 void Achievement::Init(AchievementManager* const manager) {
     AchievementLog(AchievementTexts::kInit);
     _achievementManager = manager;
     LoggedEvent();
+    // The first start signs in after the manager's scene started: the sign-in initialises then.
+    if (!_isInitialized) WaitForSignIn(true);
 }
 
 void Achievement::LoggedEvent() {
     AchievementManager* const manager = achievementManager();
-    if (manager && manager->authenticated()) AchievementInitialized(std::nullopt);
+    if (_isInitialized || !manager || !manager->authenticated()) return;
+    WaitForSignIn(false);
+    AchievementInitialized(std::nullopt);
+}
+
+void Achievement::WaitForSignIn(const bool wait) {
+    Messenger::SetListening(wait, TovoEvent::SocialEvents::logged, Callback<>::Bind<&Achievement::LoggedEvent>(this));
 }
 
 void Achievement::AchievementInitialized(const std::optional<platform::AchievementRecord>& /*record*/) {

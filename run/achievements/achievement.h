@@ -43,7 +43,7 @@ public:
     virtual int totalSteps() const { return 0; }
     // Stops watching.
     void OnDestroy() override;
-    // Remembers the manager and initialises when the player is signed in.
+    // Remembers the manager and initialises when the player is signed in, else at the next sign-in.
     virtual void Init(AchievementManager* manager);
     // Marks the achievement initialised and starts watching.
     virtual void AchievementInitialized(const std::optional<platform::AchievementRecord>& record);
@@ -76,6 +76,7 @@ private:
     using Report = std::function<void(AchievementManager&, BoolCallback)>;
     // Runs `report` unless the service lists the achievement as completed (then callback(true)).
     void UnlessCompleted(BoolCallback callback, Report report);
+    void WaitForSignIn(bool wait);
 
     std::string m_achievementId;
     PlatformId _platformId;

@@ -21,6 +21,8 @@ void AchievementManager::Awake() {
 }
 
 void AchievementManager::Start() {
+    // A second manager (a later scene's copy) goes at the end of its first frame and starts nothing.
+    if (instance() != this) return;
     AchievementLog(AchievementTexts::kStart);
     for (auto achievement = m_achievements.rbegin(); achievement != m_achievements.rend(); ++achievement) {
         if (Achievement* const live = achievement->Get()) live->Init(this);

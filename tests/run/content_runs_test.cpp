@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
@@ -93,6 +94,29 @@ void SpringPositions(const engine::World& world, const int springType, std::vect
         if (!spring->used() && (springType < 0 || static_cast<int>(spring->springType) == springType)) {
             out.push_back(spring->transform().position());
         }
+    }
+}
+
+// Where the moving vehicles' bodies are.
+void VehiclePositions(const engine::World& world, std::vector<glm::vec3>& out) {
+    std::vector<TovoController*> vehicles;
+    world.FindObjectsOfType(vehicles);
+    for (const TovoController* vehicle : vehicles) {
+        const engine::Collider* body = vehicle->gameObject().GetComponentInChildren<engine::Collider>();
+        if (vehicle->speed() > 0.0f && body) out.push_back(body->bounds().center);
+    }
+}
+
+// Where the obstacles low enough to jump over stand on the street.
+void LowObstaclePositions(const engine::World& world, std::vector<glm::vec3>& out) {
+    std::vector<engine::Collider*> colliders;
+    world.FindObjectsOfType(colliders);
+    const int obstacleLayer = engine::Layers::NameToLayer("Obstacle");
+    for (const engine::Collider* collider : colliders) {
+        const engine::GameObject& object = collider->gameObject();
+        if (collider->isTrigger() || object.layer() != obstacleLayer || !object.activeInHierarchy()) continue;
+        const engine::Bounds bounds = collider->bounds();
+        if (bounds.min().y < 0.3f && bounds.max().y < 1.3f) out.push_back(bounds.center);
     }
 }
 
@@ -293,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, EndlessContent, ::testing::Values(1, 2, 3));
 // One mission level of the first city, what the runner steers into and how long it may take.
 // Three stars complete a level.
 struct MissionCase {
-    enum class Seek { Nothing, Coins, Springs };
+    enum class Seek { Nothing, Coins, Springs, Vehicles, LowObstacles };
     const char* level;
     Seek seek;
     int minutes;
@@ -310,6 +334,17 @@ TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
                },
                0.0f});
     }
+    // Inside the skate park no objective counts: a mission player keeps out of the bonus spring's lane.
+    const auto bonusSprings = [this](std::vector<glm::vec3>& out) {
+        SpringPositions(world, static_cast<int>(Spring::SpringType::bonus), out);
+    };
+    // Into an oncoming vehicle's lane, out of it at the last moment.
+    if (c.seek == MissionCase::Seek::Vehicles) {
+        Steer({[this](std::vector<glm::vec3>& out) { VehiclePositions(world, out); }, 32.0f, bonusSprings});
+    }
+    if (c.seek == MissionCase::Seek::LowObstacles) {
+        Steer({[this](std::vector<glm::vec3>& out) { LowObstaclePositions(world, out); }, 8.0f, bonusSprings});
+    }
     if (c.seek == MissionCase::Seek::Nothing) Steer();
     Configuration::SetLastSelectedMissionLevelId(c.level);
     Play("Mission", 1);
@@ -318,7 +353,8 @@ TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
     const Level* level = rules->currentLevel();
     ASSERT_NE(level, nullptr);
     for (int frame = 0; frame < 60 * 60 * c.minutes && level->progress() < 3.0f; ++frame) Steps(1);
-    EXPECT_GE(level->progress(), 3.0f) << c.level << " after " << loses << " losses";
+    EXPECT_GE(level->progress(), 3.0f) << c.level << " counted " << level->progressQuantity() << " after " << loses
+                                       << " losses, the runner at height " << Runner()->transform().position().y;
     Steps(2);
     EXPECT_EQ(Count("GameOver"), 1) << "a completed level ends the run";
 }
@@ -326,7 +362,13 @@ TEST_P(MissionContent, TheSteeringRunnerWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(City1, MissionContent,
                          ::testing::Values(MissionCase{"City1/Level1", MissionCase::Seek::Nothing, 5},
                                            MissionCase{"City1/Level2", MissionCase::Seek::Coins, 6},
-                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 6}),
+                                           MissionCase{"City1/Level3", MissionCase::Seek::LowObstacles, 15},
+                                           MissionCase{"City1/Level4", MissionCase::Seek::Vehicles, 15},
+                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 6},
+                                           MissionCase{"City1/Level6", MissionCase::Seek::Springs, 15},
+                                           MissionCase{"City1/Level7", MissionCase::Seek::Nothing, 15},
+                                           MissionCase{"City1/Level8", MissionCase::Seek::Nothing, 6},
+                                           MissionCase{"City1/Level9", MissionCase::Seek::Nothing, 6}),
                          [](const auto& info) { return std::string(info.param.level).substr(6); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +125,42 @@ TEST_F(AchievementsTest, ASecondManagerDestroysItself) {
     std::vector<AchievementManager*> managers;
     world.FindObjectsOfType(managers);
     EXPECT_EQ(managers.size(), 1u);
+}
+
+// A later scene's copy of the achievements: its manager goes without initialising its own.
+TEST_F(AchievementsTest, ASecondManagerInitialisesNothingOfItsOwn) {
+    engine::RegisterComponent<InitProbe>();
+    std::vector<std::string> order;
+    Add<InitProbe>("kept").order = &order;
+    StartManager();
+    m_achievements.clear();
+    auto& copy = Add<InitProbe>("copy");
+    copy.order = &order;
+    StartManager();
+    EXPECT_EQ(order, std::vector<std::string>{"kept"});
+    EXPECT_FALSE(copy.isInitialized());
+}
+
+// The first start signs in after the manager's scene started: the sign-in initialises it then.
+TEST_F(AchievementsTest, ASignedOutLevelAchievementStartsWatchingAtTheNextSignIn) {
+    m_games.SignOut();
+    auto& achievement = Add<Tovo::Achievement::LevelCompleteAchievement>("levels", true, 10);
+    test::SetField(achievement, "m_level", 10);
+    StartManager();
+    EXPECT_FALSE(achievement.isInitialized());
+    Messenger::Broadcast<>(TovoEvent::SocialEvents::logged);
+    EXPECT_FALSE(achievement.isInitialized()) << "a sign-in event while the service is still signed out";
+    m_games.SignIn(false, {});
+    Messenger::Broadcast<>(TovoEvent::SocialEvents::logged);
+    Messenger::Broadcast<>(TovoEvent::SocialEvents::logged);
+    EXPECT_TRUE(achievement.isInitialized());
+    ASSERT_NE(LevelNumber(1), nullptr);
+    Distance(15);
+    EXPECT_DOUBLE_EQ(Percent("levels"), 10.0);
+    const auto added = std::ranges::count_if(log.lines(), [](const test::LogCapture::Line& line) {
+        return line.text.find("LevelCompleteAchievement -> AddListeners") != std::string::npos;
+    });
+    EXPECT_EQ(added, 1) << "initialised once";
 }
 
 struct IncrementCase {

@@ -16,6 +16,7 @@
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "run/runner/balance_start.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/character_balance_input.h"
 #include "run/runner/read_controls.h"
@@ -25,8 +26,8 @@ namespace test {
 
 // Plays a run through the screen as a careful player would: once a frame it looks down the
 // three lanes ahead of the runner (the streets run along world z, lanes 3 apart), swipes into
-// a free lane before a wall, jumps low obstacles, ducks under high ones, steers into the targets
-// it is told to seek, taps the runner upright on a balance section and makes the one gesture a
+// a free lane before a wall, jumps low obstacles, ducks under high ones, steps onto the plank of a
+// balance section ahead, steers into the targets it is told to seek, taps the runner upright on a balance section and makes the one gesture a
 // frozen tutorial step allows. Call Frame() before each world step.
 class SteeringRunner {
 public:
@@ -36,6 +37,8 @@ public:
     struct Seek {
         std::function<void(std::vector<glm::vec3>&)> positions;
         float until = 0.0f;
+        // What to keep out of the lane of (the bonus spring when the skate park would only lose time).
+        std::function<void(std::vector<glm::vec3>&)> avoid = {};
     };
 
     explicit SteeringRunner(engine::World& world) : m_world(world) {}
@@ -106,7 +109,9 @@ private:
             }
             return best;
         }
-        const std::optional<glm::vec3> target = Sought(at);
+        if (const std::optional<int> free = AwayFromAvoided(at, lanes, current)) return *free;
+        std::optional<glm::vec3> target = PlankAhead(at);
+        if (!target) target = Sought(at);
         if (!target) return current;
         const int lane = Clamp(static_cast<int>(std::lround(target->x / kLaneWidth)));
         const int step = lane > current ? current + 1 : (lane < current ? current - 1 : current);
@@ -142,6 +147,36 @@ private:
                 }
             }
         }
+    }
+
+    // A neighbouring lane without a wall when something to avoid lies ahead in the runner's lane.
+    std::optional<int> AwayFromAvoided(const glm::vec3& at, const Lane (&lanes)[3], const int current) {
+        if (!m_seek.avoid) return std::nullopt;
+        m_targets.clear();
+        m_seek.avoid(m_targets);
+        const bool ahead = std::any_of(m_targets.begin(), m_targets.end(), [&](const glm::vec3& p) {
+            return p.z > at.z && p.z < at.z + kLookAhead && std::lround(p.x / kLaneWidth) == current;
+        });
+        if (!ahead) return std::nullopt;
+        for (const int lane : kLanes) {
+            if (std::abs(lane - current) == 1 && lanes[lane + 1].wall > kWallAhead && !lanes[lane + 1].beside) return lane;
+        }
+        return std::nullopt;
+    }
+
+    // The middle of the nearest balance section ahead, where its plank runs.
+    std::optional<glm::vec3> PlankAhead(const glm::vec3& at) {
+        m_balances.clear();
+        m_world.FindObjectsOfType(m_balances);
+        std::optional<glm::vec3> nearest;
+        for (const BalanceStart* balance : m_balances) {
+            const engine::Collider* area = balance->gameObject().GetComponent<engine::Collider>();
+            if (!area || !balance->gameObject().activeInHierarchy()) continue;
+            const engine::Bounds bounds = area->bounds();
+            if (bounds.max().z < at.z || bounds.min().z > at.z + kLookAhead) continue;
+            if (!nearest || bounds.center.z < nearest->z) nearest = bounds.center;
+        }
+        return nearest;
     }
 
     // The nearest target ahead that is still far enough to steer toward.
@@ -210,6 +245,7 @@ private:
     Seek m_seek;
     std::vector<engine::Collider*> m_colliders;
     std::vector<glm::vec3> m_targets;
+    std::vector<BalanceStart*> m_balances;
     float m_ground = 0.0f;
     int m_phase = 0;
     std::optional<glm::vec2> m_to;
