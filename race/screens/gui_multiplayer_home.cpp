@@ -14,12 +14,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/input/screen.h"
 #include "engine/physics/layers.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -55,6 +55,11 @@ ZK::Store::TovoInventory* HomeInventory() { return ZK::Store::TovoInventory::Ins
 ZK::Store::TovoConsumableProduct* HomeBoxProduct() {
     ZK::Store::TovoInventory* const inventory = HomeInventory();
     return inventory ? inventory->GetConsumableProduct(ConsumableType::PickupBox) : nullptr;
+}
+
+// The asset itself on the graphic, not a copy: shared without ownership.
+std::shared_ptr<engine::Material> SharedMaterial(engine::Material* const material) {
+    return material ? std::shared_ptr<engine::Material>(std::shared_ptr<void>(), material) : nullptr;
 }
 
 // The three slots after the inventory's check against the stock; all empty without one.
@@ -93,7 +98,8 @@ void GUIMultiplayerHome::Describe(engine::TypeBuilder<GUIMultiplayerHome>& type)
         .Method("ButtonHomeOnClick", &GUIMultiplayerHome::ButtonHomeOnClick)
         .Method("ShowPanelItems", &GUIMultiplayerHome::ShowPanelItems)
         .Method("HidePanelItems", &GUIMultiplayerHome::HidePanelItems)
-        .Method("SelectButton", &GUIMultiplayerHome::SelectButton);
+        .Method("SelectButton", static_cast<void (GUIMultiplayerHome::*)(engine::GameObject*)>(
+                                    &GUIMultiplayerHome::SelectButton));
 }
 
 // ---- Start and end --------------------------------------------------------------------------
@@ -117,11 +123,7 @@ void GUIMultiplayerHome::Start() {
         m_pivotCharacter = SetPreview::PivotOf(m_cameraInstance.Get());
         InstantiatePlayer(ScreenCalls::SelectedCharacter());
     }
-    // 4. The reference width of the canvas.
-    const int height = engine::Screen::height();
-    m_fixedScreenWitdh = height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) *
-                                          Texts::kReferenceHeight
-                                    : Texts::kReferenceHeight;
+    // 4. Hit tests read screen points straight: the screen canvas lays out in pixels.
     // 5. Inventory events.
     m_consumableUsed.Add();
     m_stockChanged.Add();
@@ -186,8 +188,7 @@ void GUIMultiplayerHome::LoadPickups() {
         auto* const item = made->GetComponent<GUIButtonItemMultiplayer>();
         const std::string iconName(Texts::KindName(kind));
         const ItemList* const icons = m_pickupsIconsUI.Get();
-        const auto* const icon = icons ? icons->GetObject<engine::GameObject>(iconName) : nullptr;
-        const auto* const iconImage = icon ? icon->GetComponent<engine::ui::Image>() : nullptr;
+        const auto* const iconImage = icons ? icons->GetObject<engine::ui::Image>(iconName) : nullptr;
         item->SetButton(iconImage ? iconImage->sprite : std::string(), inventory->GetMultiplayerConsumableProduct(kind));
         made->SetName(std::string(Texts::kItemPrefix) + iconName);
         made->SetActive(true);
@@ -196,6 +197,8 @@ void GUIMultiplayerHome::LoadPickups() {
         made->transform().SetAsFirstSibling();
         m_buttonsItemMultiplayer.emplace_back(item);
     }
+    // The entries take their places at once, so the first taps already hit them.
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
 }
 
 void GUIMultiplayerHome::LoadPickupsButtons() {
@@ -219,15 +222,15 @@ void GUIMultiplayerHome::UpdatePickupsQuantity() const {
 
 // ---- Looks ----------------------------------------------------------------------------------
 
-void GUIMultiplayerHome::SettingRandomPickupButtonDisable(const std::string& material,
+void GUIMultiplayerHome::SettingRandomPickupButtonDisable(engine::Material* const material,
                                                           const engine::Color& color) const {
     for (auto graphic = m_randomPuckupButtonToDisable.rbegin(); graphic != m_randomPuckupButtonToDisable.rend();
          ++graphic) {
         engine::ui::Graphic* const target = graphic->Get();
         if (!target) continue;
-        target->material = material;
+        target->materialInstance = SharedMaterial(material);
         if (auto* const animator = target->gameObject().GetComponent<engine::Animator>()) {
-            animator->SetEnabled(material.empty());
+            animator->SetEnabled(material == nullptr);
         }
     }
     for (const auto& graphic : m_colorRandomPickupButtonToDisable) {
@@ -235,9 +238,10 @@ void GUIMultiplayerHome::SettingRandomPickupButtonDisable(const std::string& mat
     }
 }
 
-void GUIMultiplayerHome::SettingQuickMatchButtonDisable(const std::string& material, const engine::Color& color) const {
+void GUIMultiplayerHome::SettingQuickMatchButtonDisable(engine::Material* const material,
+                                                        const engine::Color& color) const {
     for (const auto& graphic : m_quickMatchToDisable) {
-        if (graphic) graphic->material = material;
+        if (graphic) graphic->materialInstance = SharedMaterial(material);
     }
     for (const auto& graphic : m_colorQuickMatchButtonToDisable) {
         if (graphic) graphic->color = color;
@@ -248,18 +252,18 @@ void GUIMultiplayerHome::CheckStateQuickMatchButton() const {
     bool allFilled = true;
     for (const MultiplayerConsumableType kind : ValidatedSlots()) allFilled = allFilled && kind != MultiplayerConsumableType::None;
     if (allFilled) {
-        SettingQuickMatchButtonDisable(std::string(), engine::Color::white());
+        SettingQuickMatchButtonDisable(nullptr, engine::Color::white());
     } else {
-        SettingQuickMatchButtonDisable(m_greyScaleMaterial, m_colorDisable);
+        SettingQuickMatchButtonDisable(m_greyScaleMaterial.Get(), m_colorDisable);
     }
 }
 
 void GUIMultiplayerHome::DisableRandomPickupButton() const {
-    SettingRandomPickupButtonDisable(m_greyScaleMaterial, m_colorDisable);
+    SettingRandomPickupButtonDisable(m_greyScaleMaterial.Get(), m_colorDisable);
 }
 
 void GUIMultiplayerHome::ActiveRandomPickupButton() const {
-    SettingRandomPickupButtonDisable(std::string(), engine::Color::white());
+    SettingRandomPickupButtonDisable(nullptr, engine::Color::white());
 }
 
 // ---- Stock queries --------------------------------------------------------------------------
@@ -342,6 +346,10 @@ void GUIMultiplayerHome::SelectButton(GUIButtonPickup* const button) {
     ShowGlowButtonSelect();
 }
 
+void GUIMultiplayerHome::SelectButton(engine::GameObject* const slot) {
+    if (slot) SelectButton(slot->GetComponent<GUIButtonPickup>());
+}
+
 void GUIMultiplayerHome::ShowGlowButtonSelect() const {
     for (const auto& button : m_pickupButtons) {
         if (!button) continue;
@@ -401,13 +409,8 @@ void GUIMultiplayerHome::OnBeginDrag(const engine::ui::PointerEventData& eventDa
 void GUIMultiplayerHome::OnDrag(const engine::ui::PointerEventData& eventData) {
     engine::ui::Image* const drag = m_dragButton.Get();
     if (!m_itemInDrag || !drag) return;
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
-    if (width <= 0.0f || height <= 0.0f) return;
-    if (auto* const rect = drag->gameObject().GetComponent<engine::ui::RectTransform>()) {
-        rect->transform().SetPosition(glm::vec3(eventData.position.x / width * m_fixedScreenWitdh,
-                                                eventData.position.y / height * Texts::kReferenceHeight, 0.0f));
-    }
+    // The screen canvas lays out in screen pixels: the image stands at the pointer.
+    drag->transform().SetPosition(glm::vec3(eventData.position, 0.0f));
 }
 
 void GUIMultiplayerHome::OnEndDrag(const engine::ui::PointerEventData& eventData) {

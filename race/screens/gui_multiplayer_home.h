@@ -66,6 +66,8 @@ public:
     void HidePanelItems();
     // A tap on a slot, and the item panel's pointer events.
     void SelectButton(GUIButtonPickup* button);
+    // The same for the slot's object (the form a slot's button calls).
+    void SelectButton(engine::GameObject* slot);
     void Select(const engine::ui::PointerEventData& eventData);
     void OnBeginDrag(const engine::ui::PointerEventData& eventData);
     void OnDrag(const engine::ui::PointerEventData& eventData);
@@ -96,8 +98,8 @@ private:
     void LoadPickups();
     void LoadPickupsButtons();
     void UpdatePickupsQuantity() const;
-    void SettingRandomPickupButtonDisable(const std::string& material, const engine::Color& color) const;
-    void SettingQuickMatchButtonDisable(const std::string& material, const engine::Color& color) const;
+    void SettingRandomPickupButtonDisable(engine::Material* material, const engine::Color& color) const;
+    void SettingQuickMatchButtonDisable(engine::Material* material, const engine::Color& color) const;
     void CheckStateQuickMatchButton() const;
     void DisableRandomPickupButton() const;
     void ActiveRandomPickupButton() const;
@@ -128,7 +130,7 @@ private:
     std::vector<engine::Ref<engine::ui::Graphic>> m_colorRandomPickupButtonToDisable;
     std::vector<engine::Ref<engine::ui::Graphic>> m_quickMatchToDisable;
     std::vector<engine::Ref<engine::ui::Graphic>> m_colorQuickMatchButtonToDisable;
-    std::string m_greyScaleMaterial;
+    engine::Ref<engine::Material> m_greyScaleMaterial;
     engine::Color m_colorDisable = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     bool m_isShowPanelsItemsMutliplayer = false;
     engine::Ref<GUIButtonItemMultiplayer> m_itemInDrag;
@@ -137,7 +139,6 @@ private:
     engine::Ref<engine::GameObject> m_cameraInstance;
     engine::Ref<ZorvikCharacter> m_instanceCharacter;
     engine::Ref<engine::GameObject> m_pivotCharacter;
-    float m_fixedScreenWitdh = 0.0f;
     int m_sceneLoadedHandler = -1;
 
     Subscription<ZK::Store::TovoConsumableProduct*> m_consumableUsed{

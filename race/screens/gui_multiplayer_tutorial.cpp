@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animation.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
@@ -51,6 +52,18 @@ void GUIMultiplayerTutorial::PlayThen(const engine::Ref<engine::Animation>& anim
     }
 }
 
+void GUIMultiplayerTutorial::ReplaceWithLobby() {
+    ::UI::GUIManager* const manager = ::UI::GUIManager::instance();
+    if (!manager) return;
+    // Until the lobby ships, the tutorial stays (logged) rather than leaving an empty stack.
+    if (!manager->HasTemplate(::UI::ConstGUI::multiplayerLobby)) {
+        engine::Log::Error(Texts::kNoLobby);
+        SetInputActive(true);
+        return;
+    }
+    manager->ReplaceUI(::UI::ConstGUI::multiplayerLobby);
+}
+
 void GUIMultiplayerTutorial::FinishTutorialOnClick() {
     SetInputActive(false);
     const engine::Ref<GUIMultiplayerTutorial> self(this);
@@ -72,9 +85,7 @@ void GUIMultiplayerTutorial::FinishTutorialOnClick() {
             });
             break;
         case 2:
-            if (::UI::GUIManager* const manager = ::UI::GUIManager::instance()) {
-                manager->ReplaceUI(::UI::ConstGUI::multiplayerLobby);
-            }
+            ReplaceWithLobby();
             break;
         default:
             break;

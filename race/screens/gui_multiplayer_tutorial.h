@@ -27,6 +27,7 @@ public:
     int numberTaps() const { return m_numberTaps; }
 
 private:
+    void ReplaceWithLobby();
     // Plays the clip in real time and calls `then` after it; at once when it is missing.
     void PlayThen(const engine::Ref<engine::Animation>& animation, std::string_view clip, ::UI::Action then);
 

@@ -39,9 +39,8 @@ inline constexpr std::string_view kItemPrefix = "Item-";
 inline constexpr std::string_view kPivot = "Pivot";
 inline constexpr std::string_view kPreviewLayer = "UI3D";
 inline constexpr std::string_view kNoRaceScene = "The race scene is not in the game yet: ";
-inline constexpr std::string_view kNoLobby = "The race lobby is not in the game yet; staying on the race home";
+inline constexpr std::string_view kNoLobby = "The race lobby is not in the game yet; the current screen stays";
 inline constexpr float kHomeRigHeight = 1100.0f;
-inline constexpr float kReferenceHeight = 1280.0f;
 inline constexpr int kNicknameNumberEnd = 99999;
 inline constexpr int kMinPickups = 3;
 
