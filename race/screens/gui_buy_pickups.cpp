@@ -68,7 +68,8 @@ void GUIBuyPickups::Describe(engine::TypeBuilder<GUIBuyPickups>& type) {
         .Method("ButtonOkOnClick", &GUIBuyPickups::ButtonOkOnClick)
         .Method("AnimateOpenPickupsBox", &GUIBuyPickups::AnimateOpenPickupsBox)
         .Method("AnimateOpenInterfaces", &GUIBuyPickups::AnimateOpenInterfaces)
-        .Method("CheckChangeButtons", &GUIBuyPickups::CheckChangeButtons);
+        .Method("CheckChangeButtons", &GUIBuyPickups::CheckChangeButtons)
+        .Method("OnCancel", &GUIBuyPickups::OnCancel);
 }
 
 void GUIBuyPickups::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/world.h"
 #include "gui/screens/gui_sub_gui_base.h"
 
 namespace ZK::UI {
@@ -15,6 +16,11 @@ public:
 
     // Goes back, closing the screen.
     void CloseButtonOnClick();
+
+    // The container a page stands in, or null.
+    static GUIErrorMultiplayers* Of(const engine::Component& page);
+    // Random pickups on the race home of the world, when it is open.
+    static void EquipRandomPickupsOnHome(const engine::World& world);
 };
 
 }  // namespace ZK::UI

@@ -5,7 +5,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
-#include "race/screens/gui_error_pages.h"
+#include "race/screens/gui_error_host_disconnected.h"
 #include "race/screens/race_screens_texts.h"
 #include "race_screens_fixture.h"
 #include "screens/loading/gui_loading_ingame.h"

@@ -68,7 +68,6 @@ protected:
         analytics->AddComponent<AnalyticsEventSender>();
         world.LoadScene("Home");
         Steps(3);
-        StandInRaceHome();
     }
     ~GUIMainMenuTest() override {
         m_analytics.WaitForWorkers();
@@ -110,29 +109,18 @@ protected:
         FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
     }
     bool LoadingOpened() const { return ZK::UI::GUILoadingIngame::LoadingActive(); }
-    // The race screens are not in the screen table yet, and without a race home the multiplayer
-    // button stays locked: the tests of its open road give screen 7 the settings' template.
-    void StandInRaceHome() {
+    // Takes the race home's record out of the screen table: the table as it was before the
+    // race screens shipped.
+    static void WithoutRaceHome() {
         Tovo::DAO::UIDataBase* const screens = Tovo::DAO::UIDataBase::Instance();
         ASSERT_NE(screens, nullptr);
-        if (screens->GetDataById(ConstGUI::multiplayerHome)) return;
-        Tovo::DAO::UIData home = *screens->GetDataById(ConstGUI::config);
-        home.id = ConstGUI::multiplayerHome;
-        screens->data().push_back(home);
-        m_standIn = true;
-    }
-    // Takes the stand-in out again: the screen table as the game ships it.
-    void WithoutRaceHome() {
-        if (!m_standIn) return;
-        Tovo::DAO::UIDataBase::Instance()->data().pop_back();
-        m_standIn = false;
+        std::erase_if(screens->data(), [](const Tovo::DAO::UIData& record) { return record.id == ConstGUI::multiplayerHome; });
     }
 
     FakeOffers offers;
     test::FakeCrossPromotion promotion{world};
 
 private:
-    bool m_standIn = false;
     test::TempFolder m_platformPrefs;
     platform::RecordingAnalyticsService m_analytics;
     engine::ServiceRegistry::Scope<platform::AnalyticsService> m_analyticsScope =
@@ -223,7 +211,7 @@ TEST_F(GUIMainMenuTest, TheEndlessButtonCountsThePlayAndLoadsTheEndlessSceneForS
 
 // Switched off: it fails since the street, power-up and effect content of the runs were merged
 // together; it comes back with the content's mends.
-TEST_F(GUIMainMenuTest, DISABLED_WithoutARaceHomeScreenTheMultiplayerButtonIsLockedWhateverItsLevelRule) {
+TEST_F(GUIMainMenuTest, WithoutARaceHomeScreenTheMultiplayerButtonIsLockedWhateverItsLevelRule) {
     WithoutRaceHome();
     UnlockedMultiplayer();
     GUIMainMenu* const menu = OpenMenu();
