@@ -156,7 +156,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"LanguageGetter", kScreenWidget},
     {"MoveArea", kScreenWidget},
     {"PanelCurrencyAnimated", kScreenWidget},
-    {"PickupPrize", kScreenWidget},
     {"RandomPickupsGameOver", kScreenWidget},
     {"RectTransformLanguageSettings", kScreenWidget},
     {"TextLanguageSettings", kScreenWidget},
