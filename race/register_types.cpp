@@ -10,6 +10,7 @@
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
+#include "race/screens/register_screens_types.h"
 
 void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGameRules>();
@@ -20,4 +21,5 @@ void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGoal>();
     engine::RegisterComponent<EnvironmentSpawner>();
     engine::RegisterComponent<Bubble>();
+    RegisterRaceScreensTypes();
 }

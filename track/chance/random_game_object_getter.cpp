@@ -9,6 +9,11 @@ engine::GameObject* RandomGameObjectGetter::GetElement() { return GetElement(Get
 int RandomGameObjectGetter::GetElementIndex() {
     if (m_elements.empty()) return -1;
     if (engine::Random::value() > m_globalChance) return -1;
+    return GetWeightedElementIndex();
+}
+
+int RandomGameObjectGetter::GetWeightedElementIndex() {
+    if (m_elements.empty()) return -1;
     if (m_chances.empty()) BuildChances();
     const float target = engine::Random::value() * m_maxChance;
     for (std::size_t i = 0; i < m_chances.size(); ++i) {

@@ -26,6 +26,8 @@ public:
     engine::GameObject* GetElement();
     // The same draw as an index, -1 when nothing is drawn.
     int GetElementIndex();
+    // The weighted choice alone, without the global chance: -1 only for an empty list.
+    int GetWeightedElementIndex();
     // Null when `index` is not a position in the list.
     engine::GameObject* GetElement(int index) const;
     // False when `index` is not a position in the list; otherwise removes it and drops the cache.

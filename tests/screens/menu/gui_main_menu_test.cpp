@@ -109,11 +109,12 @@ protected:
         FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
     }
     bool LoadingOpened() const { return ZK::UI::GUILoadingIngame::LoadingActive(); }
-    // The screen table as the game ships it, without the race home: the fixture's table carries a
-    // stand-in for screen 7 so that the other tests can follow the multiplayer button's open road.
+    // Takes the race home's record out of the screen table: the table as it was before the
+    // race screens shipped.
     static void WithoutRaceHome() {
-        std::erase_if(Tovo::DAO::UIDataBase::Instance()->data(),
-                      [](const Tovo::DAO::UIData& record) { return record.id == ConstGUI::multiplayerHome; });
+        Tovo::DAO::UIDataBase* const screens = Tovo::DAO::UIDataBase::Instance();
+        ASSERT_NE(screens, nullptr);
+        std::erase_if(screens->data(), [](const Tovo::DAO::UIData& record) { return record.id == ConstGUI::multiplayerHome; });
     }
 
     FakeOffers offers;

@@ -12,6 +12,7 @@
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/screens/gui_manager.h"
+#include "race/register_types.h"
 #include "screens/register_types.h"
 #include "support/data_folder.h"
 #include "support/log_capture.h"
@@ -20,8 +21,8 @@
 
 namespace test {
 
-// A headless world with every game type, a copy of the game's data with stand-in screens (plain
-// screens for 3, 4, 5, 6 unless asked for the real map, 7, 21, 28, 44 and a multi-page one for 31) and two small scenes ("Plain", and "WithRegistry" holding
+// A headless world with every game and race type, a copy of the game's data with stand-in screens (plain
+// screens for 3, 4, 5, 6 unless asked for the real map, 21, 28, 44 and a multi-page one for 31) and two small scenes ("Plain", and "WithRegistry" holding
 // the track registry), the persistent screen manager over the game's screen table, the built-in
 // remote defaults and an empty save in a temporary folder.
 class ScreensWorld : public ::testing::Test {
@@ -31,6 +32,7 @@ protected:
     // With realMissionsMap the game's missions map (6) is used instead of its stand-in.
     explicit ScreensWorld(const bool realMissionsMap = false) {
         RegisterGameTypes();
+        RegisterRaceTypes();
         FilePlayerPrefs::ResetFilePrefs();
         Configuration::Reset();
         WriteData(realMissionsMap);
@@ -85,7 +87,7 @@ private:
         // The table's last record of an id wins: the stand-ins of screens the game has (settings,
         // the map, the orientation prompt) go after the real records, the others before them.
         std::string lastEntries;
-        for (const int id : {3, 4, 5, 6, 7, 21, 28, 44}) {
+        for (const int id : {3, 4, 5, 6, 21, 28, 44}) {
             if (id == 6 && realMissionsMap) continue;
             const std::string name = "StandIn" + std::to_string(id);
             m_data.Write("Screens/" + name + ".json",

@@ -127,4 +127,17 @@ TEST_F(WeightedPickersTest, TheObjectGetterAnswersNoneOutsideItsListAndRebuildsA
     for (int i = 0; i < 20; ++i) EXPECT_EQ(getter.GetElement(), a) << "weights 0: the first element";
 }
 
+TEST_F(WeightedPickersTest, TheWeightedChoiceAloneIgnoresTheGlobalChanceAndFailsOnlyForAnEmptyList) {
+    engine::GameObject* a = world.CreateTemplateObject("A");
+    engine::GameObject* b = world.CreateTemplateObject("B");
+    Chance::RandomGameObjectGetter getter;
+    EXPECT_EQ(getter.GetWeightedElementIndex(), -1);
+    getter.m_globalChance = 0.0f;
+    getter.elements() = {{a, 0.0f}, {b, 1.0f}};
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(getter.GetElementIndex(), -1);
+        EXPECT_EQ(getter.GetWeightedElementIndex(), 1);
+    }
+}
+
 }  // namespace
