@@ -35,19 +35,28 @@ void ContactTracker::Collect(const PhysicsWorld& world) {
             if (!first || !second || first == second || !world.MayTouch(*first, *second)) continue;
             const bool trigger = first->trigger || second->trigger;
             if (trigger && contact.getDistance() > 0.0f) continue;
-            Point point{(ToEngine(contact.getPositionWorldOnA()) + ToEngine(contact.getPositionWorldOnB())) * 0.5f,
-                        ToEngine(contact.m_normalWorldOnB), contact.getDistance()};
-            if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) {
-                std::swap(first, second);
-                point.normal = -point.normal;
-            }
-            m_samples.push_back({first->collider->GetInstanceID(), second->collider->GetInstanceID(), first->collider,
-                                 second->collider, trigger, StepVelocity(*second) - StepVelocity(*first), point,
-                                 m_samples.size()});
+            AddSample(*first, *second, trigger,
+                      {(ToEngine(contact.getPositionWorldOnA()) + ToEngine(contact.getPositionWorldOnB())) * 0.5f,
+                       ToEngine(contact.m_normalWorldOnB), contact.getDistance()});
         }
+    }
+    // A volume passed within the step counts as entered: it is left at the next step.
+    for (const PhysicsWorld::CrossedTrigger& crossed : world.crossedTriggers()) {
+        AddSample(*crossed.mover, *crossed.trigger, true, {crossed.point, crossed.normal, 0.0f});
     }
     GroupSamples();
     Diff();
+}
+
+void ContactTracker::AddSample(ColliderProxy& a, ColliderProxy& b, bool trigger, Point point) {
+    ColliderProxy* first = &a;
+    ColliderProxy* second = &b;
+    if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) {
+        std::swap(first, second);
+        point.normal = -point.normal;
+    }
+    m_samples.push_back({first->collider->GetInstanceID(), second->collider->GetInstanceID(), first->collider,
+                         second->collider, trigger, StepVelocity(*second) - StepVelocity(*first), point, m_samples.size()});
 }
 
 void ContactTracker::GroupSamples() {

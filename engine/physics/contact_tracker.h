@@ -74,6 +74,8 @@ private:
     };
 
     static bool Before(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
+    // `point.normal` points toward a.
+    void AddSample(ColliderProxy& a, ColliderProxy& b, bool trigger, Point point);
     void GroupSamples();
     void Diff();
     void Push(const Pair& pair, Phase phase, bool withPoints);
