@@ -40,12 +40,22 @@ void ContactTracker::Collect(const PhysicsWorld& world) {
                        ToEngine(contact.m_normalWorldOnB), contact.getDistance()});
         }
     }
-    // A volume passed within the step counts as entered: it is left at the next step.
+    // A volume passed within the step counts as entered: it is left at the next step. One the
+    // body touched at the step's start is only being left.
     for (const PhysicsWorld::CrossedTrigger& crossed : world.crossedTriggers()) {
+        if (TouchedAtStepStart(*crossed.mover, *crossed.trigger)) continue;
         AddSample(*crossed.mover, *crossed.trigger, true, {crossed.point, crossed.normal, 0.0f});
     }
     GroupSamples();
     Diff();
+}
+
+bool ContactTracker::TouchedAtStepStart(const ColliderProxy& a, const ColliderProxy& b) const {
+    // m_pairs still holds the last step's pairs here, in key order.
+    const int idA = a.collider->GetInstanceID();
+    const int idB = b.collider->GetInstanceID();
+    const Pair key{std::min(idA, idB), std::max(idA, idB), nullptr, nullptr, Kind::Trigger, Vector3(0.0f), 0, 0};
+    return std::binary_search(m_pairs.begin(), m_pairs.end(), key, &ContactTracker::Before);
 }
 
 void ContactTracker::AddSample(ColliderProxy& a, ColliderProxy& b, bool trigger, Point point) {

@@ -67,6 +67,30 @@ TEST_F(Contacts, ABodyThatCrossesATriggerWithinOneStepEntersAndLeavesIt) {
     }
 }
 
+// A body stepping through a volume and back in long steps: it leaves the volume in the step it
+// steps out of it, so the long step back through it is a new entry. The sweep counts only
+// volumes the body was outside of at the step's start.
+TEST_F(Contacts, ABodyThatLeavesATriggerWithALongStepExitsInThatStep) {
+    engine::World local;
+    engine::GameObject* gateObject = local.CreateGameObject("gate");
+    auto* gate = gateObject->AddComponent<engine::BoxCollider>();
+    gate->SetCenter({0, 1, 10});
+    gate->SetSize({6, 2, 1});
+    gate->SetIsTrigger(true);
+    engine::GameObject* ballObject = local.CreateGameObject("ball");
+    ballObject->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    auto* body = ballObject->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    ContactRecorder* gateLog = gateObject->AddComponent<ContactRecorder>();
+    const float step = static_cast<float>(local.time().fixedDeltaTime);
+    for (const float z : {5.0f, 10.0f, 15.0f, 5.0f, 10.0f, 15.0f}) {
+        body->MovePosition({0, 1, z});
+        local.Step(step);
+    }
+    EXPECT_EQ(gateLog->journal, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball", "TriggerEnter:ball",
+                                                          "TriggerExit:ball"}));
+}
+
 TEST_F(Contacts, TriggerNeedsARigidBodyOnOneSide) {
     engine::BoxCollider* gate = Box("gate", {0, 0, 0}, {2, 2, 2});
     gate->SetIsTrigger(true);
