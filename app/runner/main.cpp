@@ -22,6 +22,7 @@
 #include "run_summary.h"
 #include "start_up.h"
 #include "temporary_folder.h"
+#include "testing/demo/tutorial_player.h"
 
 namespace {
 
@@ -77,15 +78,20 @@ int main(int argc, char** argv) {
     if (freshSave) saveDir = freshSave->path().string();
     if (!saveDir.empty()) engine::Paths::SetPersistentDataPath(saveDir);
     // Runs once "Main" has loaded: the saved state the mode needs and, for a run from the menu,
-    // the player's way there.
-    const auto onMain = [mode, byMenu](engine::World& world) -> std::function<void()> {
+    // the player's way there; without a window nobody holds the controls, so a stand-in makes
+    // the basic tutorial's moves.
+    const auto onMain = [mode, byMenu](engine::World& world, const bool standInPlayer) -> std::function<void()> {
         if (mode.empty()) return {};
-        return [&world, mode, byMenu] {
+        return [&world, mode, byMenu, standInPlayer] {
             PrepareMode(mode);
             if (!byMenu) return;
             engine::GameObject* const road = world.CreateGameObject("ModeRoad");
             world.DontDestroyOnLoad(*road);
             road->AddComponent<ModeRoad>()->SetMode(mode);
+            if (!standInPlayer) return;
+            engine::GameObject* const player = world.CreateGameObject("TutorialPlayer");
+            world.DontDestroyOnLoad(*player);
+            player->AddComponent<demo::TutorialPlayer>();
         };
     };
     // The main menu's way into the minigame.
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
         const auto entry = windowBackend->world().services().Install<MiniGameEntry>(minigame);
         const auto local = windowBackend->world().services().Install<ILocalPlayerData>(localPlayer);
         windowBackend->SetScreenshotPath(screenshot);
-        StartInFirstScene(windowBackend->world(), startScene, onMain(windowBackend->world()));
+        StartInFirstScene(windowBackend->world(), startScene, onMain(windowBackend->world(), false));
         return windowBackend->Run(framesOption->count() > 0 ? frames : 0);
     }
     if (!screenshot.empty()) engine::Log::Warning("No window: nothing is drawn, so no screenshot is written");
@@ -104,7 +110,7 @@ int main(int argc, char** argv) {
     const auto entry = backend.world().services().Install<MiniGameEntry>(minigame);
     const auto local = backend.world().services().Install<ILocalPlayerData>(localPlayer);
     const ModeRunRecorder recorder;
-    StartInFirstScene(backend.world(), startScene, onMain(backend.world()));
+    StartInFirstScene(backend.world(), startScene, onMain(backend.world(), true));
     const int exitCode = backend.Run(frames);
     const std::string summary = mode.empty() ? RunSummary(backend.world(), seed) : recorder.Summary(backend.world(), mode, seed);
     std::printf("%s\n", summary.c_str());

@@ -35,19 +35,38 @@ void ContactTracker::Collect(const PhysicsWorld& world) {
             if (!first || !second || first == second || !world.MayTouch(*first, *second)) continue;
             const bool trigger = first->trigger || second->trigger;
             if (trigger && contact.getDistance() > 0.0f) continue;
-            Point point{(ToEngine(contact.getPositionWorldOnA()) + ToEngine(contact.getPositionWorldOnB())) * 0.5f,
-                        ToEngine(contact.m_normalWorldOnB), contact.getDistance()};
-            if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) {
-                std::swap(first, second);
-                point.normal = -point.normal;
-            }
-            m_samples.push_back({first->collider->GetInstanceID(), second->collider->GetInstanceID(), first->collider,
-                                 second->collider, trigger, StepVelocity(*second) - StepVelocity(*first), point,
-                                 m_samples.size()});
+            AddSample(*first, *second, trigger,
+                      {(ToEngine(contact.getPositionWorldOnA()) + ToEngine(contact.getPositionWorldOnB())) * 0.5f,
+                       ToEngine(contact.m_normalWorldOnB), contact.getDistance()});
         }
+    }
+    // A volume passed within the step counts as entered: it is left at the next step. One the
+    // body touched at the step's start is only being left.
+    for (const PhysicsWorld::CrossedTrigger& crossed : world.crossedTriggers()) {
+        if (TouchedAtStepStart(*crossed.mover, *crossed.trigger)) continue;
+        AddSample(*crossed.mover, *crossed.trigger, true, {crossed.point, crossed.normal, 0.0f});
     }
     GroupSamples();
     Diff();
+}
+
+bool ContactTracker::TouchedAtStepStart(const ColliderProxy& a, const ColliderProxy& b) const {
+    // m_pairs still holds the last step's pairs here, in key order.
+    const int idA = a.collider->GetInstanceID();
+    const int idB = b.collider->GetInstanceID();
+    const Pair key{std::min(idA, idB), std::max(idA, idB), nullptr, nullptr, Kind::Trigger, Vector3(0.0f), 0, 0};
+    return std::binary_search(m_pairs.begin(), m_pairs.end(), key, &ContactTracker::Before);
+}
+
+void ContactTracker::AddSample(ColliderProxy& a, ColliderProxy& b, bool trigger, Point point) {
+    ColliderProxy* first = &a;
+    ColliderProxy* second = &b;
+    if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) {
+        std::swap(first, second);
+        point.normal = -point.normal;
+    }
+    m_samples.push_back({first->collider->GetInstanceID(), second->collider->GetInstanceID(), first->collider,
+                         second->collider, trigger, StepVelocity(*second) - StepVelocity(*first), point, m_samples.size()});
 }
 
 void ContactTracker::GroupSamples() {

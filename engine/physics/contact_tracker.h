@@ -74,6 +74,10 @@ private:
     };
 
     static bool Before(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
+    // Whether the pair touched at the last step (read before this step's pairs are grouped).
+    bool TouchedAtStepStart(const ColliderProxy& a, const ColliderProxy& b) const;
+    // `point.normal` points toward a.
+    void AddSample(ColliderProxy& a, ColliderProxy& b, bool trigger, Point point);
     void GroupSamples();
     void Diff();
     void Push(const Pair& pair, Phase phase, bool withPoints);

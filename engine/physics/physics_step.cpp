@@ -25,6 +25,7 @@ void PhysicsWorld::Step(float dt, const Vector3& gravity) {
     // No substeps: one internal step of exactly dt.
     m_dynamics->stepSimulation(dt, 0, dt);
     for (const auto& body : m_bodies) FinishBody(*body);
+    FindCrossedTriggers();
     m_contacts.Collect(*this);
 }
 

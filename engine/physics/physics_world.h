@@ -121,6 +121,15 @@ public:
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;
 
     ContactTracker& contacts() { return m_contacts; }
+    // Trigger volumes that a body's solid collider swept through in the last step, found for
+    // bodies that moved far enough to pass a volume between two poses.
+    struct CrossedTrigger {
+        ColliderProxy* mover;
+        ColliderProxy* trigger;
+        Vector3 point;
+        Vector3 normal;  // toward the mover
+    };
+    const std::vector<CrossedTrigger>& crossedTriggers() const { return m_crossed; }
     // Colliders with their instance ids, reused by the queries that list them in creation order.
     std::vector<std::pair<int, Collider*>>& keyedScratch() { return m_keyed; }
     btDispatcher& dispatcher() const { return *m_dispatcher; }
@@ -151,6 +160,8 @@ private:
     void ApplyMass(BodyProxy& body);
     void PrepareBody(BodyProxy& body, float dt, const Vector3& gravity);
     void FinishBody(BodyProxy& body);
+    void FindCrossedTriggers();
+    void FindCrossedBy(ColliderProxy& mover, const btTransform& from, const btTransform& to);
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
@@ -160,6 +171,7 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> m_colliders;  // registration order
     std::vector<std::unique_ptr<BodyProxy>> m_bodies;
+    std::vector<CrossedTrigger> m_crossed;  // of the last step, kept so that it allocates once
     // The colliders by object layer, the last list for numbers outside 0..31 (seen by every mask).
     std::array<std::vector<ColliderProxy*>, Layers::kCount + 1> m_byLayer;
     std::array<std::uint64_t, Layers::kCount + 1> m_layerVersions{};  // changes per list of m_byLayer

@@ -1,6 +1,7 @@
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -259,6 +260,7 @@ void KinematicRigidbodyCharacterMotor::Reset() {
     m_steerRoutine = {};
     m_advanceRoutine = {};
     m_standupRoutine = {};
+    m_aim.reset();
     m_lastGround = nullptr;
     m_gravityScale = m_defaultGravityScale;
 }
@@ -273,6 +275,7 @@ void KinematicRigidbodyCharacterMotor::StartMovement() {
 void KinematicRigidbodyCharacterMotor::StopMovement() {
     ExtensionMethods::StopCoroutineSafe(*this, m_advanceRoutine);
     ExtensionMethods::StopCoroutineSafe(*this, m_steerRoutine);
+    m_aim.reset();
     Move(Vec3::zero);
 }
 
@@ -296,12 +299,16 @@ void KinematicRigidbodyCharacterMotor::Steer(float deltaTime) {
     engine::Transform* pivot = basePivot();
     if (!path || !pivot) return;
 
+    HoldBackToBody();
     const Vector3 direction = path->GetDirection(m_currentDistance);
     if (engine::Magnitude(direction) > kMinVelocity) pivot->SetRotation(engine::Quat::LookRotation(direction, Vec3::up));
 
     const Vector3 target = m_snapToLanes ? path->GetPositionLaneIndex(m_currentDistance, RoundLane(m_targetLane), true)
                                          : path->GetPosition(m_currentDistance, m_targetLane, false, false);
     const Vector3 local = pivot->InverseTransformPoint(target);
+    if (const engine::Rigidbody* body = m_rigidbody.Get()) {
+        m_aim = Aim{body->transform().position(), pivot->TransformDirection(Vec3::forward), local.z};
+    }
 
     float lateral = 0.0f;
     if (local.x != 0.0f) {
@@ -310,6 +317,16 @@ void KinematicRigidbodyCharacterMotor::Steer(float deltaTime) {
     }
     SetVelocityAxis(lateral, Vec3::right);
     SetVelocityAxis(local.z != 0.0f ? local.z / deltaTime : 0.0f, Vec3::forward);
+}
+
+void KinematicRigidbodyCharacterMotor::HoldBackToBody() {
+    const std::optional<Aim> aim = std::exchange(m_aim, std::nullopt);
+    const engine::Rigidbody* body = m_rigidbody.Get();
+    if (!aim || !body) return;
+    const float moved = engine::Dot(body->transform().position() - aim->from, aim->forward);
+    const float shortfall = aim->gap - moved;
+    // Only a move cut short counts: a body pushed past its point is steered back as usual.
+    if (std::abs(shortfall) > kHeldBackTolerance && shortfall * aim->gap > 0.0f) m_currentDistance -= shortfall;
 }
 
 int KinematicRigidbodyCharacterMotor::RoundLane(float lane) { return engine::Mathf::RoundToInt(lane); }

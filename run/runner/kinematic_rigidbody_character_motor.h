@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/physics/capsule_collider.h"
@@ -23,6 +25,9 @@ public:
     static constexpr float kLaneProbeLength = 50.0f;
     static constexpr float kHeadroomProbeInset = 0.02f;
     static constexpr float kMinVelocity = 1e-5f;
+    // A forward move cut short by more than this (an obstacle holds the body) takes the distance
+    // back with the body; below it, rounding.
+    static constexpr float kHeldBackTolerance = 0.01f;
 
     engine::Rigidbody* rigidbody() const { return m_rigidbody.Get(); }
     void SetRigidbody(engine::Rigidbody* body) { m_rigidbody = body; }
@@ -143,6 +148,10 @@ private:
     engine::Routine SteerRoutine();
     engine::Routine StandupRoutine(float crouchTime);
     void Steer(float deltaTime);
+    // Takes the distance back by what the body fell short of the point it was last steered to,
+    // so that the target never runs ahead of a body that an obstacle holds; released, the body
+    // goes on from where it stood instead of leaping to a distance that ran on meanwhile.
+    void HoldBackToBody();
     void FindCollider();
 
     engine::Ref<engine::Rigidbody> m_rigidbody;
@@ -178,6 +187,13 @@ private:
     bool m_snapToLanes = true;
     bool m_EnableSendMessage = true;
     bool m_IsJump = false;
+    // The body's pose and the forward move asked of it at the last steering step.
+    struct Aim {
+        engine::Vector3 from;
+        engine::Vector3 forward;
+        float gap;
+    };
+    std::optional<Aim> m_aim;
     engine::Ref<engine::GameObject> m_lastGround;
     engine::Ref<engine::GameObject> m_lastJumpedObject;
     engine::Ref<engine::GameObject> m_lastCrouchedObject;

@@ -28,6 +28,7 @@
 #include "register_all_types.h"
 #include "testing/character/recording_character_armature.h"
 #include "testing/demo/track_run_starter.h"
+#include "testing/demo/tutorial_player.h"
 
 namespace {
 
@@ -233,9 +234,11 @@ struct Registered {
         engine::RegisterEngineTypes();
         const std::set<const engine::TypeInfo*> engineTypes = Snapshot();
         RegisterAllTypes();
-        // The runner also registers the stand-ins of its demo scene; they are not the game's.
+        // The runner also registers the stand-ins of its demo scene and the headless run's
+        // tutorial player; they are not the game's.
         const std::set<std::string_view> standIns = {RecordingCharacterArmature::StaticTypeName(),
-                                                     demo::TrackRunStarter::StaticTypeName()};
+                                                     demo::TrackRunStarter::StaticTypeName(),
+                                                     demo::TutorialPlayer::StaticTypeName()};
         for (const engine::TypeInfo* type : engine::RegisteredTypes()) {
             if (!engineTypes.contains(type) && !standIns.contains(type->name)) game.insert(type);
         }

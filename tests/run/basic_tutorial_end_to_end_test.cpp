@@ -1,6 +1,7 @@
 // The basic tutorial as a new save plays it in the endless game scene: the tutorial streets'
-// triggers start and complete each phase in order, every completed phase is saved, and once the
-// movement tutorial is over the run counts distance.
+// triggers start and complete each phase in order, each phase's obstacle holds the runner until
+// it makes the move taught, every completed phase is saved, and once the movement tutorial is
+// over the run counts distance.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
 #include "run/support/run_services.h"
+#include "testing/demo/tutorial_player.h"
 #include "testing/register_testing_types.h"
 #include "track/tutorial/prevent_lose_trigger.h"
 
@@ -70,6 +72,12 @@ protected:
         world.random().InitState(GetParam());
     }
 
+    // A player who makes each move the tutorial asks for, at its obstacle.
+    void WithAPlayer() {
+        engine::GameObject* const player = world.CreateGameObject("TutorialPlayer");
+        world.DontDestroyOnLoad(*player);
+        player->AddComponent<demo::TutorialPlayer>();
+    }
     // The endless scene on the empty save, the tutorial's first street under the runner.
     ZorvikCharacter* Play() {
         world.LoadScene("Endless");
@@ -104,10 +112,12 @@ protected:
     PhaseJournal journal;
 };
 
-// A player who does nothing: front hits cannot end a tutorial run, so the runner stumbles on
-// through every phase, and the protected side blocks are never in its lane.
-TEST_P(BasicTutorialRun, ARunnerThatNeverSteersPlaysTheWholeTutorial) {
+// A player who makes each move at its obstacle: held by the crouch bar, the jump barrier, the
+// centre blocks, it crouches, jumps, changes lane, and goes on from where it stood, so it passes
+// through every phase trigger behind the obstacle; the board it puts on first breaks the wall.
+TEST_P(BasicTutorialRun, ARunnerThatMakesEachMoveAtItsObstaclePlaysTheWholeTutorial) {
     ASSERT_EQ(Configuration::lastCompletedBasicTutorialPhase(), 0);
+    WithAPlayer();
     ZorvikCharacter* runner = Play();
     ASSERT_NE(runner, nullptr);
     ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
@@ -115,9 +125,26 @@ TEST_P(BasicTutorialRun, ARunnerThatNeverSteersPlaysTheWholeTutorial) {
     ExpectCountingAfterTheTutorial(*runner);
 }
 
+// A player who does nothing: front hits cannot end a tutorial run, so the crouch bar holds the
+// runner, and the tutorial and the distance wait for the move.
+TEST_P(BasicTutorialRun, ARunnerThatNeverMovesIsHeldAtTheCrouchBarAndTheTutorialWaits) {
+    ZorvikCharacter* runner = Play();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !journal.heard.empty(); }, 60 * 10));
+    Steps(60 * 20);
+    EXPECT_FALSE(runner->isDead());
+    EXPECT_EQ(journal.heard, (std::vector<std::string>{"S0"}));
+    const float held = runner->transform().position().z;
+    Steps(60);
+    EXPECT_NEAR(runner->transform().position().z, held, 1e-3f) << "against the bar";
+    EXPECT_LT(runner->currentDistance() - held, 1.0f) << "the distance waits with the runner";
+    EXPECT_EQ(Configuration::lastCompletedBasicTutorialPhase(), 0);
+}
+
 // A runner that steers the wrong way into a protected block bounces back out of it, and passes
-// once it leaves the protected lane.
+// once it has made its way to the free lane.
 TEST_P(BasicTutorialRun, AFrontHitOnAProtectedBlockBouncesTheRunnerBackUntilItPasses) {
+    WithAPlayer();
     ZorvikCharacter* runner = Play();
     ASSERT_NE(runner, nullptr);
     journal.onStarted = [runner](TutorialPhase phase) {
@@ -132,18 +159,14 @@ TEST_P(BasicTutorialRun, AFrontHitOnAProtectedBlockBouncesTheRunnerBackUntilItPa
         return false;
     };
     ASSERT_TRUE(StepUntil(bounced, 60 * 60)) << testing::PrintToString(journal.heard);
+    journal.onStarted = nullptr;
     Steps(2);
     EXPECT_LT(runner->velocity().z, 0.0f) << "running back out of the protection";
     EXPECT_EQ(journal.heard.back(), "S2") << "the move-left phase is not passed";
 
-    // Out of the protection it runs forward again; it leaves the protected lane and passes, and
-    // takes the free lane of the move-right phase.
+    // Out of the protection it runs forward again and makes its way to the free lane.
     ASSERT_TRUE(StepUntil([&] { return runner->velocity().z > 0.0f; }, 60 * 5));
     EXPECT_FALSE(bounced()) << "leaving the protection takes the reversal out";
-    runner->MoveLeft();
-    journal.onStarted = [runner](TutorialPhase phase) {
-        if (phase == TutorialPhase::MoveRight) runner->MoveRight();
-    };
     ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
     EXPECT_EQ(journal.heard, kWholeTutorial);
     ExpectCountingAfterTheTutorial(*runner);

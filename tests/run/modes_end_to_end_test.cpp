@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/inventory/tovo_inventory.h"
 #include "economy/store/storage_player_prefs.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -19,6 +20,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
+#include "foundation/keys/currency_type.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/games/local_games_service.h"
@@ -37,6 +39,7 @@
 #include "services/analytics/analytics_event_sender.h"
 #include "services/social/gpgs_ids.h"
 #include "testing/register_testing_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "run/support/run_services.h"
 
 namespace test {
@@ -85,13 +88,14 @@ private:
 };
 
 // A world with every type the game scenes name, a temporary save folder, a returning player
-// (tutorial done) and the analytics sender and listener with the recording service.
+// (the basic and the skate-park tutorials done, so no tutorial park waits for a move) and the analytics sender and listener with the recording service.
 class ModesEndToEnd : public ::testing::Test {
 protected:
     ModesEndToEnd() {
         RegisterGameplayTypes();
         RegisterTestingTypes();
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
     }
     ~ModesEndToEnd() override {
         engine::Time::SetTimeScale(1.0f);
@@ -144,9 +148,7 @@ protected:
     RunJournal journal;
 };
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(ModesEndToEnd, DISABLED_AnEndlessRunPlaysThroughPauseLossReviveAndGameOver) {
+TEST_F(ModesEndToEnd, AnEndlessRunPlaysThroughPauseLossReviveAndGameOver) {
     Play("Endless");
     ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
     ASSERT_NE(rules, nullptr);
@@ -185,10 +187,15 @@ TEST_F(ModesEndToEnd, DISABLED_AnEndlessRunPlaysThroughPauseLossReviveAndGameOve
     EXPECT_EQ(rules->reviveCount(), 1);
     EXPECT_FLOAT_EQ(runner->gameObject().GetComponent<ZK::Endless::HighscoreChecker>()->highScore(), distance);
 
+    // The run's coins are banked, beside any prize box of a skate park the run rode through.
+    const int banked =
+        static_cast<int>(ZK::Store::TovoInventory::Instance()->GetCurrencyStock(CurrencyType::virtualCoin));
+    EXPECT_GE(banked, static_cast<int>(coins));
+
     // The save file after the next save (the app sent to the background), read back as a
     // restarted app would: the banked coins, the counters and the high score.
     world.SendApplicationPause(true);
-    EXPECT_EQ(SavedCoins(), std::to_string(static_cast<int>(coins)));
+    EXPECT_EQ(SavedCoins(), std::to_string(banked));
     Configuration::LoadValues();
     EXPECT_EQ(Configuration::playCount(), 1);
     EXPECT_EQ(Configuration::playEndlessCount(), 1);

@@ -1,4 +1,4 @@
-// Ordinary endless runs of the real game scene, a returning player: the power-up spots of the
+// Ordinary endless runs of the real game scene, a returning player (both tutorials done): the power-up spots of the
 // authored modules place the registry's pickups, and a runner that steers into every pickup it
 // sees ahead collects each kind over a few seeds.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "run/runner/zorvik_character.h"
 #include "run/support/run_services.h"
 #include "testing/register_testing_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 
 namespace test {
 namespace {
@@ -124,6 +125,7 @@ TEST(PowerUpsEndToEnd, DISABLED_ASteeringRunnerPicksUpEveryKindOfPowerUpOverFewS
         world.random().InitState(seed);
         const RunServices services{world};
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
         Configuration::SaveValues();
         const PickupJournal journal;
         world.LoadScene("Endless");

@@ -1,10 +1,8 @@
 #include <set>
 #include <string>
 
-#include "character/register_types.h"
 #include "engine/core/random.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/rendering/register_rendering_types.h"
+#include "run/register_types.h"
 #include "support/log_capture.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/registry_fixture.h"
@@ -14,14 +12,11 @@ namespace {
 
 using test::Generic;
 
-// The authored registry and the default spawn script under data/.
+// The authored registry and the default spawn script under data/, with every type the registry's
+// pickups, springs and modules name.
 class TrackContent : public test::RegistryTest {
 protected:
-    TrackContent() {
-        engine::RegisterPhysicsTypes();
-        engine::RegisterRenderingTypes();
-        RegisterCharacterTypes();
-    }
+    TrackContent() { RegisterGameplayTypes(); }
 
     PrefabManager* LoadRegistry() {
         engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Track/TrackRegistry");
@@ -32,24 +27,29 @@ protected:
     }
 };
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(TrackContent, DISABLED_TheRegistryHoldsTwoStreetTypesWithASewerStreetAOneWayTransitionAndTheModules) {
+// The city and beach streets, then the four tutorial streets, one type each.
+TEST_F(TrackContent, TheRegistryHoldsTheCityBeachAndTutorialStreetsASewerStreetAOneWayTransitionAndTheModules) {
     test::LogCapture log;
     const PrefabManager* registry = LoadRegistry();
     ASSERT_NE(registry, nullptr);
     const auto& groups = registry->streetList().groups();
-    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups.size(), 6u);
     EXPECT_EQ(groups[0].type, Generic(EnviromentStyleGeneric::City));
     EXPECT_EQ(groups[1].type, Generic(EnviromentStyleGeneric::Beach));
     EXPECT_EQ(groups[0].streets.size() + groups[1].streets.size(), 5u);
+    const EnviromentStyleGeneric tutorial[] = {EnviromentStyleGeneric::E17, EnviromentStyleGeneric::E18,
+                                               EnviromentStyleGeneric::E19, EnviromentStyleGeneric::E20};
+    for (std::size_t i = 0; i < std::size(tutorial); ++i) {
+        EXPECT_EQ(groups[2 + i].type, Generic(tutorial[i])) << i;
+        EXPECT_EQ(groups[2 + i].streets.size(), 1u) << i;
+    }
     std::set<std::string> city;
     for (const auto& street : groups[0].streets) city.insert(street->streetId());
     EXPECT_EQ(city.count("StreetSewer50"), 1u) << "the sewer street is a city street";
     ASSERT_EQ(registry->transitionList().size(), 1u);
     EXPECT_FALSE(registry->transitionList()[0].bothWays);
     ASSERT_NE(registry->transitionList()[0].streetController.Get(), nullptr);
-    EXPECT_EQ(registry->obstacleList().size(), 14u);
+    EXPECT_EQ(registry->obstacleList().size(), 16u);
     EXPECT_EQ(registry->landingObstacleList().size(), 2u);
     for (const auto& module : registry->obstacleList()) ASSERT_NE(module.Get(), nullptr);
     for (const auto& module : registry->landingObstacleList()) ASSERT_NE(module.Get(), nullptr);
@@ -93,25 +93,31 @@ TEST_F(TrackContent, TheDefaultScriptWalksItsElementsWithFittingStreetsAndModule
     EXPECT_FALSE(log.Contains("sin transicion"));
 }
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(TrackContent, DISABLED_ModulesSettleOnTheAuthoredStreets) {
+// Every module of the registry, on every street of its type, places its obstacles within the
+// street. The tutorial streets carry their own obstacles and take no module.
+TEST_F(TrackContent, ModulesSettleOnTheAuthoredStreets) {
     PrefabManager* registry = LoadRegistry();
     ASSERT_NE(registry, nullptr);
+    int placed = 0;
     for (const auto& group : registry->streetList().groups()) {
-        engine::GameObject* street = world.Instantiate(group.streets[0]->gameObject());
-        auto* placed = street->GetComponent<StreetController>();
-        ObstacleModule* module = registry->GetRandomObstacle(placed->enviromentType());
-        ASSERT_NE(module, nullptr) << placed->streetId();
-        placed->SpawnObstacles(module);
-        std::vector<ObstacleController*> obstacles;
-        street->GetComponentsInChildren(obstacles);
-        ASSERT_FALSE(obstacles.empty()) << placed->streetId();
-        for (const ObstacleController* obstacle : obstacles) {
-            EXPECT_GT(obstacle->time(), 0.0f);
-            EXPECT_LT(obstacle->time(), 1.0f);
+        for (const auto& street : group.streets) {
+            for (const auto& module : registry->obstacleList()) {
+                if (!module->enviromentType().Contains(street->enviromentType())) continue;
+                engine::GameObject* copy = world.Instantiate(street->gameObject());
+                copy->GetComponent<StreetController>()->SpawnObstacles(module.Get());
+                std::vector<ObstacleController*> obstacles;
+                copy->GetComponentsInChildren(obstacles);
+                ASSERT_FALSE(obstacles.empty()) << street->streetId() << " " << module->obstacleModuleId();
+                for (const ObstacleController* obstacle : obstacles) {
+                    EXPECT_GT(obstacle->time(), 0.0f) << street->streetId() << " " << module->obstacleModuleId();
+                    EXPECT_LT(obstacle->time(), 1.0f) << street->streetId() << " " << module->obstacleModuleId();
+                }
+                world.DestroyImmediate(copy);
+                ++placed;
+            }
         }
     }
+    EXPECT_GT(placed, 0);
 }
 
 }  // namespace

@@ -33,6 +33,64 @@ TEST_F(Contacts, TriggerEntersOnceStaysEachStepAndExitsOnce) {
     EXPECT_EQ(ballLog->Count("TriggerExit"), 1);
 }
 
+// A body that passes a volume between two steps (a runner catching up after being held back)
+// enters it in the step that crossed it and leaves it at the next, kinematic or dynamic.
+TEST_F(Contacts, ABodyThatCrossesATriggerWithinOneStepEntersAndLeavesIt) {
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        engine::World local;
+        engine::GameObject* gateObject = local.CreateGameObject("gate");
+        gateObject->transform().SetPosition({0, 0, 5});
+        auto* gate = gateObject->AddComponent<engine::BoxCollider>();
+        gate->SetSize({2, 2, 1});
+        gate->SetIsTrigger(true);
+        engine::GameObject* ballObject = local.CreateGameObject("ball");
+        auto* ball = ballObject->AddComponent<engine::SphereCollider>();
+        ball->SetRadius(0.25f);
+        auto* body = ballObject->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(kinematic);
+        body->SetUseGravity(false);
+        ContactRecorder* gateLog = gateObject->AddComponent<ContactRecorder>();
+        ContactRecorder* ballLog = ballObject->AddComponent<ContactRecorder>();
+        const float step = static_cast<float>(local.time().fixedDeltaTime);
+        if (kinematic) {
+            body->MovePosition({0, 0, 10});
+        } else {
+            body->SetVelocity({0, 0, 10.0f / step});
+        }
+        local.Step(step);
+        EXPECT_EQ(gateLog->journal, std::vector<std::string>{"TriggerEnter:ball"});
+        body->SetVelocity({0, 0, 0});
+        local.Step(step);
+        EXPECT_EQ(gateLog->journal, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball"}));
+        EXPECT_EQ(ballLog->journal, (std::vector<std::string>{"TriggerEnter:gate", "TriggerExit:gate"}));
+    }
+}
+
+// A body stepping through a volume and back in long steps: it leaves the volume in the step it
+// steps out of it, so the long step back through it is a new entry. The sweep counts only
+// volumes the body was outside of at the step's start.
+TEST_F(Contacts, ABodyThatLeavesATriggerWithALongStepExitsInThatStep) {
+    engine::World local;
+    engine::GameObject* gateObject = local.CreateGameObject("gate");
+    auto* gate = gateObject->AddComponent<engine::BoxCollider>();
+    gate->SetCenter({0, 1, 10});
+    gate->SetSize({6, 2, 1});
+    gate->SetIsTrigger(true);
+    engine::GameObject* ballObject = local.CreateGameObject("ball");
+    ballObject->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    auto* body = ballObject->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    ContactRecorder* gateLog = gateObject->AddComponent<ContactRecorder>();
+    const float step = static_cast<float>(local.time().fixedDeltaTime);
+    for (const float z : {5.0f, 10.0f, 15.0f, 5.0f, 10.0f, 15.0f}) {
+        body->MovePosition({0, 1, z});
+        local.Step(step);
+    }
+    EXPECT_EQ(gateLog->journal, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball", "TriggerEnter:ball",
+                                                          "TriggerExit:ball"}));
+}
+
 TEST_F(Contacts, TriggerNeedsARigidBodyOnOneSide) {
     engine::BoxCollider* gate = Box("gate", {0, 0, 0}, {2, 2, 2});
     gate->SetIsTrigger(true);

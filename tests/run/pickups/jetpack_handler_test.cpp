@@ -130,9 +130,9 @@ TEST_F(JetpackHandlerTest, ARunnerAlreadyAtTheHeightFliesAtOnce) {
     EXPECT_EQ(JetpackState(), 2);
 }
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(JetpackHandlerTest, DISABLED_ASecondPickupDuringAFlightChangesNeitherTheFlightNorTheProp) {
+// The second pickup's coin spawner is grabbed too: it stays through the flight and goes with its
+// pickup shortly after the flight is over, as the first one does.
+TEST_F(JetpackHandlerTest, ASecondPickupDuringAFlightChangesNeitherTheFlightNorTheProp) {
     PickUp();
     StepsUntil([&] { return !events.heard().empty(); });
     Steps(10);
@@ -146,9 +146,10 @@ TEST_F(JetpackHandlerTest, DISABLED_ASecondPickupDuringAFlightChangesNeitherTheF
     EXPECT_EQ(props.size(), 1u);
     const int rest = StepsUntil([&] { return !handler->isActive(); });
     EXPECT_NEAR(rest * kStep, left, 1.5f * kStep);
+    EXPECT_TRUE(second) << "the second pickup stays for its coin spawner while flying";
     Steps(100);
     EXPECT_EQ(events.heard(), (std::vector<std::string>{"JetpackEquipped", "JetpackOver"}));
-    EXPECT_TRUE(second) << "the second pickup stays for its coin spawner";
+    EXPECT_FALSE(second) << "gone with its spawner after the flight";
 }
 
 TEST_F(JetpackHandlerTest, AWornSetThatHidesTheJetpackHidesThePropsChildren) {

@@ -175,4 +175,35 @@ TEST_F(TrackFollowing, SteeringFacesThePathAndEffectiveDistanceCountsFromTheTuto
     EXPECT_NEAR(runner->efectiveDistance(), 1.0f, 1e-4f);
 }
 
+// A wall across the lanes holds the body: the distance stays with it instead of running on, and
+// once the wall is gone the body goes on from where it stood, a step at a time. A distance set
+// from outside (a runner placed further on) is still reached in one step.
+TEST_F(TrackFollowing, ABlockedBodyHoldsItsDistanceAndGoesOnFromWhereItStoodOnceReleased) {
+    SetUpRun();
+    engine::GameObject* wall = Box("Wall", {0.0f, 1.0f, 6.0f}, {9.0f, 2.0f, 0.4f});
+    runner->SetCurrentSpeed(10.0f);
+    runner->StartMovement();
+    Steps(60);
+    const float held = Position().z;
+    EXPECT_NEAR(held, 6.0f - 0.2f - 0.4f, 0.05f) << "the capsule against the wall";
+    EXPECT_LT(runner->currentDistance() - held, 2.0f * 0.2f + 1e-3f) << "at most a step ahead of the body";
+    Steps(60);
+    EXPECT_NEAR(Position().z, held, 1e-3f);
+    EXPECT_LT(runner->currentDistance() - held, 2.0f * 0.2f + 1e-3f);
+
+    world.DestroyImmediate(wall);
+    float last = Position().z;
+    for (int n = 0; n < 20; ++n) {
+        Steps(1);
+        ASSERT_LT(Position().z - last, 0.2f + 1e-3f) << "no leap after the release, step " << n;
+        last = Position().z;
+    }
+    EXPECT_GT(last, held + 3.0f) << "running on";
+
+    runner->SetCurrentDistance(runner->currentDistance() + 50.0f);
+    const float target = runner->currentDistance();
+    Steps(2);
+    EXPECT_NEAR(Position().z, target + 0.2f, 1e-2f) << "placed further on, it is there at the next step";
+}
+
 }  // namespace

@@ -37,6 +37,7 @@
 #include "screens/revive/gui_revive_endless.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/register_types.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "track/register_types.h"
 
 namespace {
@@ -75,8 +76,10 @@ private:
 
 class EndlessReviveEndToEnd : public ::testing::Test {
 protected:
+    // A returning player: no tutorial, neither the basic one nor the skate park's, waits for a move.
     EndlessReviveEndToEnd() {
         Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
     }
     ~EndlessReviveEndToEnd() override {
         engine::Time::SetTimeScale(1.0f);
@@ -174,9 +177,7 @@ protected:
     }
 };
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(EndlessReviveEndToEnd, DISABLED_ARunRevivesWithCoinsThenByVideoAndEndsOnTheThirdLoss) {
+TEST_F(EndlessReviveEndToEnd, ARunRevivesWithCoinsThenByVideoAndEndsOnTheThirdLoss) {
     FilePlayerPrefs::SetFloat("HighScore", 1.0e6f);
     Play();
     ASSERT_NE(screens.Top<GUIInGameEndless>(), nullptr);
@@ -212,9 +213,7 @@ TEST_F(EndlessReviveEndToEnd, DISABLED_ARunRevivesWithCoinsThenByVideoAndEndsOnT
     EXPECT_FLOAT_EQ(FilePlayerPrefs::GetFloat("HighScore", 0.0f), 1.0e6f);
 }
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(EndlessReviveEndToEnd, DISABLED_OnAFreshSaveTheTimeOutOpensTheHighScoreScreen) {
+TEST_F(EndlessReviveEndToEnd, OnAFreshSaveTheTimeOutOpensTheHighScoreScreen) {
     Play();
     GUIReviveEndless* const page = LoseAndWaitForRevive();
     ASSERT_NE(page, nullptr);
