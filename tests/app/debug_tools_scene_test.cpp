@@ -9,6 +9,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "character/particles/particle_system_debug.h"
+#include "run/runner/kinematic_rigidbody_character_motor.h"
+#include "run/runner/zorvik_character.h"
+#include "devtools/utilities/character_animation_test.h"
 #include "devtools/utilities/coroutine_test.h"
 #include "devtools/utilities/debug_bezier_path.h"
 #include "devtools/utilities/do_the_thing.h"
@@ -23,6 +26,8 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/mesh_text.h"
+#include "gui/language/components/test_change_language.h"
+#include "gui/language/language_settings.h"
 #include "gui/widgets/input/clickable_3d.h"
 #include "gui/widgets/panels/move_area.h"
 #include "register_all_types.h"
@@ -34,7 +39,11 @@ namespace {
 class DebugToolsScene : public test::GameStartWorld {
 protected:
     // The runner's types, developer tools included.
-    DebugToolsScene() { RegisterAllTypes(); }
+    DebugToolsScene() {
+        RegisterAllTypes();
+        Language::LanguageSettings::Shutdown();
+    }
+    ~DebugToolsScene() override { Language::LanguageSettings::Shutdown(); }
 
     void Open() {
         StartInFirstScene(m_world, std::string("DebugTools"));
@@ -107,6 +116,26 @@ TEST_F(DebugToolsScene, EveryPlacedUtilityActsOnItsObject) {
     drag->OnDragEnded(moved);
     drag->OnDrag(moved);
     EXPECT_EQ(LinesStartingWith("MoveArea drag x: 12.5000").size(), 2u);
+
+    // The rig test holds a runner with its motor off and plays its animations on a switch.
+    auto* const rig = On<CharacterAnimationTest>("RunnerRig");
+    ASSERT_NE(rig->runner(), nullptr);
+    EXPECT_EQ(rig->runner()->transform().parent(), &rig->transform());
+    ASSERT_NE(rig->runner()->motor(), nullptr);
+    EXPECT_FALSE(rig->runner()->motor()->gameObject().activeSelf());
+    rig->testGameOver = true;
+    Steps(1);
+    EXPECT_FALSE(rig->testGameOver);
+
+    // The language test fills its labels and switches the language from its buttons.
+    EXPECT_EQ(On<engine::ui::MeshText>("Language/TextLabel")->text, "Sample value: 10");
+    auto* const language = On<TestChangeLanguage>("Language");
+    ASSERT_TRUE(engine::CallByName(*language, "ChangeLanguageSpanish", {}, engine::MethodSearch::OwnType).has_value());
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), Language::SystemLanguage::Spanish);
+    EXPECT_EQ(On<engine::ui::MeshText>("Language/StringLabel")->text, "Espera, por favor...");
+    ASSERT_TRUE(engine::CallByName(*language, "ChangeLanguageEnglish", {}, engine::MethodSearch::OwnType).has_value());
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), Language::SystemLanguage::English);
+    EXPECT_EQ(On<engine::ui::MeshText>("Language/StringLabel")->text, "Please wait...");
 
     // A tester's call strips the subtree of every script but its own.
     auto* const stripper = On<DoTheThing>("Stripped");
