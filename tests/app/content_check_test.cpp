@@ -114,7 +114,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"TovoPrizeSprite", kTrackContent},
     {"CanvasGroupGraphics", kScreenWidget},
     {"CanvasRenderer3d", kScreenWidget},
-    {"ConsumableCounter", kScreenWidget},
     {"CurrencyBooster", kScreenWidget},
     {"CurrencyCounterAnimated", kScreenWidget},
     {"CustomStandaloneInputModule", kScreenWidget},

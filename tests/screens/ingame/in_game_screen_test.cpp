@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh_text.h"
+#include "engine/ui/text.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -67,6 +68,22 @@ TEST_F(InGameScreen, TheStartBoostShowsOnlyWithStockAndAfterTheTutorial) {
         std::vector<UI::GUIBase*> inserted;
         screen->gameObject().GetComponentsInChildren(inserted);
         EXPECT_EQ(inserted.size() > 1, c.tutorialInserted) << c.name << ": the tutorial overlay inside the screen";
+    }
+}
+
+TEST_F(InGameScreen, TheStartBoostButtonOfEitherModeCountsTheOwnedBoostsTruncated) {
+    Configuration::SetLastCompletedBasicTutorialPhase(5);
+    for (const int id : {UI::ConstGUI::ingameEndless, UI::ConstGUI::ingameMissions}) {
+        SetBoosts(2.7f);
+        UI::GUIBase* const screen = OpenScreen<UI::GUIBase>(id);
+        ASSERT_NE(screen, nullptr) << id;
+        const engine::ui::Text* const count = Child(*screen, "StartBoostButton/Count")->GetComponent<engine::ui::Text>();
+        ASSERT_NE(count, nullptr) << id;
+        Steps(1);
+        EXPECT_EQ(count->text, "2") << id;
+        SetBoosts(5.0f);
+        Steps(1);
+        EXPECT_EQ(count->text, "5") << id << ": read again every frame";
     }
 }
 
