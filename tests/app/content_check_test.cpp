@@ -117,7 +117,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"CurrencyBooster", kScreenWidget},
     {"CurrencyCounterAnimated", kScreenWidget},
     {"CustomStandaloneInputModule", kScreenWidget},
-    {"DistanceTraveledLabel", kScreenWidget},
     {"GUIAnimationSequence", kScreenWidget},
     {"GUIMemoryControl", kScreenWidget},
     {"GUIMissions", kScreenWidget},
