@@ -105,7 +105,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"EnvironmentSpawner", kRaceContent},
     {"Bubble", kRaceContent},
     {"CustomizationTest", kDebugTools},
-    {"ZK.Balance.EnvironmentSpawnerTest", kDebugTools},
     {"KxServerStandalone", kUnused},
     {"KxAnalytics", kUnused},
     {"GuiGDPR", kUnused},

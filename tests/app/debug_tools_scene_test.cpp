@@ -33,6 +33,8 @@
 #include "register_all_types.h"
 #include "screens/support/game_start_world.h"
 #include "start_up.h"
+#include "track/path/path_controller.h"
+#include "track/street/street_controller.h"
 
 namespace {
 
@@ -126,6 +128,15 @@ TEST_F(DebugToolsScene, EveryPlacedUtilityActsOnItsObject) {
     rig->testGameOver = true;
     Steps(1);
     EXPECT_FALSE(rig->testGameOver);
+
+    // The test spawner hands its placed street to the running path.
+    const PathController* const path = On<PathController>("Path");
+    ASSERT_NE(path, nullptr);
+    const StreetController* const street = path->lastStreet();
+    ASSERT_NE(street, nullptr);
+    EXPECT_EQ(street->gameObject().name(), "Street") << "the placed street itself, not a copy";
+    EXPECT_EQ(path->GetStreetIndex(street), 0);
+    EXPECT_EQ(path->GetStreetAt(1), nullptr);
 
     // The language test fills its labels and switches the language from its buttons.
     EXPECT_EQ(On<engine::ui::MeshText>("Language/TextLabel")->text, "Sample value: 10");
