@@ -104,7 +104,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"MultiplayerGoal", kRaceContent},
     {"EnvironmentSpawner", kRaceContent},
     {"Bubble", kRaceContent},
-    {"CustomizationTest", kDebugTools},
     {"KxServerStandalone", kUnused},
     {"KxAnalytics", kUnused},
     {"GuiGDPR", kUnused},

@@ -8,6 +8,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "character/customization/character_customization.h"
+#include "character/customization/customization_test.h"
 #include "character/particles/particle_system_debug.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
@@ -137,6 +139,22 @@ TEST_F(DebugToolsScene, EveryPlacedUtilityActsOnItsObject) {
     EXPECT_EQ(street->gameObject().name(), "Street") << "the placed street itself, not a copy";
     EXPECT_EQ(path->GetStreetIndex(street), 0);
     EXPECT_EQ(path->GetStreetAt(1), nullptr);
+
+    // The outfit browser follows the rig's runner and steps its head through the inventory's heads.
+    auto* const outfits = On<ZK::CustomizationTest>("Outfits");
+    ASSERT_NE(outfits, nullptr);
+    EXPECT_EQ(outfits->characterIndex(), 0);
+    ASSERT_NE(outfits->characterCustomization(), nullptr) << "the rig's runner";
+    EXPECT_FLOAT_EQ(TransformOf("Camera").position().x, 4.0f) << "the camera stands before the runner";
+    const std::string worn = outfits->characterCustomization()->currentPlayerCustomizationSettings();
+    // Heads without a part template are skipped over by the wearing; the browser steps on.
+    std::string changed = worn;
+    for (int step = 0; step < 64 && changed.substr(0, 4) == worn.substr(0, 4); ++step) {
+        ASSERT_TRUE(engine::CallByName(*outfits, "ChangeHeadRight", {}, engine::MethodSearch::OwnType).has_value());
+        changed = outfits->characterCustomization()->currentPlayerCustomizationSettings();
+    }
+    EXPECT_NE(changed.substr(0, 4), worn.substr(0, 4)) << worn << " -> " << changed;
+    EXPECT_EQ(changed.substr(4), worn.substr(4)) << "only the head changed";
 
     // The language test fills its labels and switches the language from its buttons.
     EXPECT_EQ(On<engine::ui::MeshText>("Language/TextLabel")->text, "Sample value: 10");
