@@ -118,7 +118,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"GUIAnimationSequence", kScreenWidget},
     {"GUIMemoryControl", kScreenWidget},
     {"GUIMissions", kScreenWidget},
-    {"GUIPremiumCounter", kScreenWidget},
     {"GUIQuantityCoinsText", kScreenWidget},
     {"GuiLanguageUpdate", kScreenWidget},
     {"InfoPanelController", kScreenWidget},

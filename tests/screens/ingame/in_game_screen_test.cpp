@@ -87,6 +87,24 @@ TEST_F(InGameScreen, TheStartBoostButtonOfEitherModeCountsTheOwnedBoostsTruncate
     }
 }
 
+TEST_F(InGameScreen, ThePremiumPanelPopsOnAPremiumChangeAndSettlesTwoSecondsAfter) {
+    const GUIInGameEndless* const screen = OpenEndless();
+    ASSERT_NE(screen, nullptr);
+    const engine::Transform& panel = Child(*screen, "PremiumPanel")->transform();
+    ASSERT_FLOAT_EQ(panel.localScale().x, 1.0f);
+    inventory->AddCurrencyStock(CurrencyType::virtualCoin, 10.0f);
+    Steps(4);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1.0f) << "coins are not premium coins";
+
+    SetPremium(Premium() + 1.0f);
+    Steps(2);  // the 0.2 s show clip has ended
+    EXPECT_NEAR(panel.localScale().x, 1.25f, 1e-3f);
+    Steps(12);
+    EXPECT_NEAR(panel.localScale().x, 1.25f, 1e-3f) << "still shown 1.75 s after the show";
+    Steps(10);  // past 2 s after the show ended, plus the hide clip
+    EXPECT_NEAR(panel.localScale().x, 1.0f, 1e-3f);
+}
+
 TEST_F(InGameScreen, TheGaugeEmptiesWithTheDistanceAndTheButtonGoesBeyondIt) {
     SetBoosts(1.0f);
     GUIInGameEndless* const screen = OpenEndless();
