@@ -10,6 +10,7 @@
 #include "economy/offers/weekend_offer_packs.h"
 #include "economy/offers/weekend_offers_configuration.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_registry.h"
 
 namespace ZK::Store {
 class TovoPackCoinsProduct;
@@ -28,6 +29,8 @@ public:
 
     static constexpr std::string_view offersDefaults = "starterpack1";
     static constexpr double kDefaultOfferMinutes = 4320.0;
+
+    static void Describe(engine::TypeBuilder<OfferTovoManager>& type) { type.Base<OfferManager>(); }
 
     // The scene's manager, found by type on first use; null when there is none.
     static OfferTovoManager* Instance();

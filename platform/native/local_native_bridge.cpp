@@ -1,6 +1,7 @@
 #include "platform/native/local_native_bridge.h"
 
 #include "platform/native/kx_ads_native_texts.h"
+#include "platform/native/language_native_texts.h"
 #include "platform/native/notifications_native_texts.h"
 
 namespace platform {
@@ -28,6 +29,9 @@ NativeResult LocalNativeBridge::Call(const NativeCall& call, const NativeResultT
     NativeResult answer;
     if (call.className == KxAdsNativeTexts::kClassName && m_adLayer.Answer(call, answer)) return answer;
     if (call.className == NotificationsNativeTexts::kClassName && m_notifications.Answer(call, answer)) return answer;
+    if (call.className == LanguageNativeTexts::kClassName && call.method == LanguageNativeTexts::kGetDefaultLanguage) {
+        return m_systemLanguage;
+    }
     return EmptyOf(resultType);
 }
 

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "platform/native/language_native_texts.h"
+
 // Java classes, methods and texts of the app's native bridges.
 namespace NativeBridgeTexts {
 
 // Classes.
-inline constexpr std::string_view kLanguageClass = "com.kelvo.KxLanguage";
+inline constexpr std::string_view kLanguageClass = LanguageNativeTexts::kClassName;
 inline constexpr std::string_view kShareClass = "com.kelvo.KxShare";
 inline constexpr std::string_view kFeedbackClass = "com.kelvo.KxFeedback";
 // The Android layer's adapter of device facts and prompts.
@@ -15,7 +17,7 @@ inline constexpr std::string_view kAdapterClass = "com.kelvo.KxUtils";
 // Persistent bridges.
 inline constexpr std::string_view kInitialize = "Initialize";
 inline constexpr std::string_view kGetStringLanguage = "getStringLanguage";
-inline constexpr std::string_view kGetDefaultLanguage = "getDefaultLanguage";
+inline constexpr std::string_view kGetDefaultLanguage = LanguageNativeTexts::kGetDefaultLanguage;
 inline constexpr std::string_view kSetDefaultLanguage = "setDefaultLanguage";
 inline constexpr std::string_view kShare = "Share";
 inline constexpr std::string_view kSendFeedback = "SendFeedback";

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "economy/offers/offer_tovo_manager.h"
+#include "gui/language/kx_native_language.h"
+#include "gui/language/language_settings.h"
+#include "platform/prefs/file_platform_prefs.h"
 #include "run/achievements/achievement_manager.h"
 #include "run/analytics/analytics_listener.h"
 #include "screens/support/game_start_world.h"
@@ -76,5 +79,35 @@ TEST_F(StartUpManagers, OnceTheMenuIsOpenEveryKeptManagerIsFoundAndNothingWasLog
         << "the games service knows the build's achievements";
     EXPECT_TRUE(ErrorLines().empty()) << ::testing::PrintToString(ErrorLines());
 }
+
+struct SystemLanguageCase {
+    const char* system;
+    Language::SystemLanguage expected;
+};
+
+class StartUpLanguage : public StartUpManagers, public ::testing::WithParamInterface<SystemLanguageCase> {
+protected:
+    StartUpLanguage() { Forget(); }
+    ~StartUpLanguage() override { Forget(); }
+    // No language chosen yet, as on a first start.
+    static void Forget() {
+        Language::LanguageSettings::Shutdown();
+        platform::FilePlatformPrefs::Default().DeleteAll();
+    }
+};
+
+TEST_P(StartUpLanguage, ANewPlayerStartsInTheSystemLanguageThatTheNativeBridgeAnswers) {
+    m_bridge.SetSystemLanguage(GetParam().system);
+    StartToMain();
+    EXPECT_NE(KxNativeLanguage::GetInstance(), nullptr) << "the launcher places the bridge";
+    EXPECT_TRUE(Language::LanguageSettings::initialized()) << "the launcher starts the localisation";
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), GetParam().expected);
+    EXPECT_EQ(m_bridge.CallsOf("getDefaultLanguage").size(), 1u) << "asked once, at start-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, StartUpLanguage,
+                         ::testing::Values(SystemLanguageCase{"es", Language::SystemLanguage::Spanish},
+                                           SystemLanguageCase{"ja", Language::SystemLanguage::English},
+                                           SystemLanguageCase{"", Language::SystemLanguage::English}));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh_text.h"
+#include "engine/ui/text.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -68,6 +69,40 @@ TEST_F(InGameScreen, TheStartBoostShowsOnlyWithStockAndAfterTheTutorial) {
         screen->gameObject().GetComponentsInChildren(inserted);
         EXPECT_EQ(inserted.size() > 1, c.tutorialInserted) << c.name << ": the tutorial overlay inside the screen";
     }
+}
+
+TEST_F(InGameScreen, TheStartBoostButtonOfEitherModeCountsTheOwnedBoostsTruncated) {
+    Configuration::SetLastCompletedBasicTutorialPhase(5);
+    for (const int id : {UI::ConstGUI::ingameEndless, UI::ConstGUI::ingameMissions}) {
+        SetBoosts(2.7f);
+        UI::GUIBase* const screen = OpenScreen<UI::GUIBase>(id);
+        ASSERT_NE(screen, nullptr) << id;
+        const engine::ui::Text* const count = Child(*screen, "StartBoostButton/Count")->GetComponent<engine::ui::Text>();
+        ASSERT_NE(count, nullptr) << id;
+        Steps(1);
+        EXPECT_EQ(count->text, "2") << id;
+        SetBoosts(5.0f);
+        Steps(1);
+        EXPECT_EQ(count->text, "5") << id << ": read again every frame";
+    }
+}
+
+TEST_F(InGameScreen, ThePremiumPanelPopsOnAPremiumChangeAndSettlesTwoSecondsAfter) {
+    const GUIInGameEndless* const screen = OpenEndless();
+    ASSERT_NE(screen, nullptr);
+    const engine::Transform& panel = Child(*screen, "PremiumPanel")->transform();
+    ASSERT_FLOAT_EQ(panel.localScale().x, 1.0f);
+    inventory->AddCurrencyStock(CurrencyType::virtualCoin, 10.0f);
+    Steps(4);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1.0f) << "coins are not premium coins";
+
+    SetPremium(Premium() + 1.0f);
+    Steps(2);  // the 0.2 s show clip has ended
+    EXPECT_NEAR(panel.localScale().x, 1.25f, 1e-3f);
+    Steps(12);
+    EXPECT_NEAR(panel.localScale().x, 1.25f, 1e-3f) << "still shown 1.75 s after the show";
+    Steps(10);  // past 2 s after the show ended, plus the hide clip
+    EXPECT_NEAR(panel.localScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(InGameScreen, TheGaugeEmptiesWithTheDistanceAndTheButtonGoesBeyondIt) {

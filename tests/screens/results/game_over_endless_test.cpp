@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
@@ -42,6 +43,13 @@ protected:
     }
     float Coins() const { return inventory->GetCurrencyStock(CurrencyType::virtualCoin); }
 };
+
+TEST_F(GameOverEndless, TheRunsDistanceIsShownTruncatedWhenTheScreenOpens) {
+    rules->SetDistanceValue(1234.9f);
+    const GUIGameOverEndless* const screen = Open(10.0f);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Child(*screen, "Panel/Distance")->GetComponent<engine::ui::Text>()->text, "1234");
+}
 
 TEST_F(GameOverEndless, TheDoubleCoinsOfferShowsOnlyWithAVideoCoinsAndTheRemoteSwitch) {
     struct Case {

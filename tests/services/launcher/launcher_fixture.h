@@ -27,6 +27,8 @@ protected:
 
     LauncherFixture() {
         engine::RegisterEngineTypes();
+        // The desktop bridge would answer the machine's language; runs must not depend on it.
+        m_bridge.SetSystemLanguage("");
         m_previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view text) {
             const std::lock_guard lock(m_linesMutex);
             m_lines.push_back({m_world.time().time, std::this_thread::get_id(), std::string(text)});
