@@ -25,14 +25,15 @@
 #include "run/runner/zorvik_character.h"
 #include "screens/loading/gui_loading_ingame.h"
 #include "support/temp_folder.h"
+#include "track/bonus/skate_park_tutorial_phase.h"
 #include "window_fixture.h"
 
 namespace windowtest {
 
 // The whole game in a window as the runner starts it: scene "Launcher", its road to "Main", the
-// loader and the main menu, over a save in a temporary folder whose basic tutorial is done (a new
-// player's fixture clears `m_tutorialDone` before SetUp). The test plays it with SDL mouse and key
-// events.
+// loader and the main menu, over a save in a temporary folder whose basic and skate-park
+// tutorials are done (a new player's fixture clears `m_tutorialDone` before SetUp). The test
+// plays it with SDL mouse and key events.
 class GameWindowTest : public WindowTest {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -47,7 +48,12 @@ protected:
         platform::FilePlatformPrefs::Default().SetPath(m_folder.path() / "platform_prefs.json");
         Language::LanguageSettings::Shutdown();
         Configuration::Reset();
-        if (m_tutorialDone) Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        if (m_tutorialDone) {
+            Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+            // A returning player has ridden a skate park before: its tutorial would stop a run
+            // that no key steers until the taught move.
+            Configuration::SetLastCompletedSkateParkTutorialPhase(static_cast<int>(SkateParkTutorialPhase::Completed));
+        }
         Configuration::SaveValues();
         m_minigameScope.emplace(world->services().Install<MiniGameEntry>(m_minigame));
         StartInFirstScene(*world, std::nullopt);
