@@ -49,7 +49,7 @@ TEST_F(TrackContent, TheRegistryHoldsTheCityBeachAndTutorialStreetsASewerStreetA
     ASSERT_EQ(registry->transitionList().size(), 1u);
     EXPECT_FALSE(registry->transitionList()[0].bothWays);
     ASSERT_NE(registry->transitionList()[0].streetController.Get(), nullptr);
-    EXPECT_EQ(registry->obstacleList().size(), 16u);
+    EXPECT_EQ(registry->obstacleList().size(), 17u);
     EXPECT_EQ(registry->landingObstacleList().size(), 2u);
     for (const auto& module : registry->obstacleList()) ASSERT_NE(module.Get(), nullptr);
     for (const auto& module : registry->landingObstacleList()) ASSERT_NE(module.Get(), nullptr);
