@@ -3,6 +3,7 @@
 // and the special obstacles, and every mission level of the first city can be won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -278,6 +279,30 @@ TEST_F(ContentRuns, TheFirstSkateParkPlaysItsTutorialToTheEnd) {
     EXPECT_GT(Count("ExitBonus"), 0) << "the park was left for the street";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
+
+class OuterLaneRuns : public ContentRuns, public ::testing::WithParamInterface<int> {};
+
+// A runner kept on an outer lane through a balance section and the city streets after it
+// stays on the street: its ground ray finds the floor under the lane's edge as under its middle.
+TEST_P(OuterLaneRuns, TheRunnerNeverDropsThroughTheStreet) {
+    const int lane = GetParam();
+    Play("Endless", 1);
+    ASSERT_NE(PlaceAhead("Prefabs/Track/Modules/ModuleCityBalance", 30.0f), nullptr);
+    ZorvikCharacter* runner = Runner();
+    float lowest = runner->transform().position().y;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        if (static_cast<float>(lane) > runner->currentLane() + 0.5f) runner->MoveRight();
+        if (static_cast<float>(lane) < runner->currentLane() - 0.5f) runner->MoveLeft();
+        Steps(1);
+        lowest = std::min(lowest, runner->transform().position().y);
+    }
+    EXPECT_GT(Count("BalanceStart"), 0) << "the balance section was entered";
+    EXPECT_GT(lowest, -1.0f) << "the runner fell through the street after " << loses << " losses";
+    EXPECT_GT(runner->currentDistance(), 100.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, OuterLaneRuns, ::testing::Values(-1, 1),
+                         [](const auto& info) { return info.param < 0 ? std::string("Left") : std::string("Right"); });
 
 class EndlessContent : public ContentRuns, public ::testing::WithParamInterface<int> {};
 
