@@ -11,6 +11,7 @@
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
 #include "race/screens/register_screens_types.h"
+#include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 
 void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGameRules>();
@@ -21,5 +22,6 @@ void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGoal>();
     engine::RegisterComponent<EnvironmentSpawner>();
     engine::RegisterComponent<Bubble>();
+    engine::RegisterComponent<MultiplayerZorvikCharacterSynchronizer>();
     RegisterRaceScreensTypes();
 }
