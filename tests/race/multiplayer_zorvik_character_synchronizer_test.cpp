@@ -18,10 +18,6 @@ namespace {
 using KxMultiplayer::RunnerStateMessage;
 using test::Bytes;
 
-constexpr std::size_t kHost = 0;
-constexpr std::size_t kOwnerWorld = 1;
-constexpr std::size_t kOtherWorld = 2;
-constexpr std::size_t kRunner = 1;
 
 // A runner state message as an owner sends it.
 Bytes StateMessage(const std::uint32_t number, const float senderTime, const RunnerStateMessage& state) {

@@ -25,6 +25,11 @@ protected:
     static constexpr float kPathLength = 2000.0f;
     static constexpr float kSpeed = 12.0f;
     static constexpr std::size_t kHostWorld = 0;
+    // The host's world, the world of the client whose player 1 the tests watch, the other one.
+    static constexpr std::size_t kHost = kHostWorld;
+    static constexpr std::size_t kOwnerWorld = 1;
+    static constexpr std::size_t kOtherWorld = 2;
+    static constexpr std::size_t kRunner = 1;
 
     void SetUp() override {
         LoopbackNetTest::SetUp();
