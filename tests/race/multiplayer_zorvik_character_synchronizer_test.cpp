@@ -120,6 +120,23 @@ TEST_F(RunnerSync, TenSecondsOfRacingUnderLatencyKeepEveryCopyWithinTheBoundAndT
     EXPECT_FLOAT_EQ(Runner(kHost, kRunner).currentLane(), Runner(kOwnerWorld, kRunner).currentLane());
 }
 
+// The host handles one transport event per frame; over a race its waiting events must not pile
+// up while both clients stream their runners.
+TEST_F(RunnerSync, TheHostsPendingEventsDoNotGrowOverARace) {
+    GoInGame();
+    const int socket = peers[kHost]->network->socketId();
+    std::size_t earlyPeak = 0;
+    std::size_t latePeak = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        StepAll();
+        const std::size_t pending = medium->PendingEvents(socket);
+        if (frame >= 50 && frame < 100) earlyPeak = std::max(earlyPeak, pending);
+        if (frame >= 450) latePeak = std::max(latePeak, pending);
+    }
+    EXPECT_LE(latePeak, earlyPeak + 2) << "early " << earlyPeak << ", late " << latePeak;
+    EXPECT_LE(latePeak, 8u);
+}
+
 TEST_F(RunnerSyncQuiet, FirstMessageIsDroppedAndLateOrRepeatedNumbersAreIgnored) {
     // Numbers count from the last one applied before the row, so the rows run one after the other.
     struct Case {
