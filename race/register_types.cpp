@@ -11,6 +11,16 @@
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
 #include "race/screens/register_screens_types.h"
+#include "race/sync/armature_network_synchronizer.h"
+#include "race/sync/camera_follow_local_player.h"
+#include "race/sync/character_multiplayer_input.h"
+#include "race/sync/character_path_progress_synchronizer.h"
+#include "race/sync/multiplayer_debug_listener.h"
+#include "race/sync/multiplayer_input_listener.h"
+#include "race/sync/multiplayer_session_visualizer.h"
+#include "race/sync/multiplayer_zorvik_character_synchronizer.h"
+#include "race/sync/network_player_spawner.h"
+#include "race/sync/network_transform_synchronizer.h"
 
 void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGameRules>();
@@ -21,5 +31,15 @@ void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGoal>();
     engine::RegisterComponent<EnvironmentSpawner>();
     engine::RegisterComponent<Bubble>();
+    engine::RegisterComponent<MultiplayerZorvikCharacterSynchronizer>();
+    engine::RegisterComponent<ArmatureNetworkSynchronizer>();
+    engine::RegisterComponent<CharacterPathProgressSynchronizer>();
+    engine::RegisterComponent<CharacterMultiplayerInput>();
+    engine::RegisterComponent<MultiplayerInputListener>();
+    engine::RegisterComponent<CameraFollowLocalPlayer>();
+    engine::RegisterComponent<NetworkPlayerSpawner>();
+    engine::RegisterComponent<NetworkTransformSynchronizer>();
+    engine::RegisterComponent<MultiplayerDebugListener>();
+    engine::RegisterComponent<MultiplayerSessionVisualizer>();
     RegisterRaceScreensTypes();
 }

@@ -24,6 +24,10 @@
 #include "race/rules/multiplayer_game_rules.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
+#include "race/sync/multiplayer_zorvik_character_synchronizer.h"
+#include "net/codec/binary_writer.h"
+#include "net/codec/runner_state_message.h"
+#include "engine/core/time.h"
 #include "run/runner/get_speed_multiplier_delegate.h"
 #include "run/runner/zorvik_character.h"
 #include "screens/register_types.h"
@@ -140,5 +144,75 @@ void BM_RaceRankingThreeRunners(benchmark::State& state) {
     ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_RaceRankingThreeRunners);
+
+// One plain runner state: the body written and the whole message parsed back.
+void BM_RunnerStatePlainRoundTrip(benchmark::State& state) {
+    KxMultiplayer::RunnerStateMessage message;
+    message.distance = 120.0f;
+    message.speed = 14.0f;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(64);
+    const std::size_t before = bench::Allocations();
+    for (auto _ : state) {
+        bytes.clear();
+        KxMultiplayer::BinaryWriter writer(bytes);
+        writer.WriteUInt8(KxMultiplayer::RunnerStateMessage::kKind);
+        writer.WriteUInt32(7);
+        writer.WriteFloat(1.5f);
+        KxMultiplayer::WriteRunnerStateBody(message, bytes);
+        benchmark::DoNotOptimize(KxMultiplayer::ParseRunnerStateMessage(bytes));
+    }
+    ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_RunnerStatePlainRoundTrip);
+
+// A full runner state with six multiplier entries, written and parsed back.
+void BM_RunnerStateFullSixEntriesRoundTrip(benchmark::State& state) {
+    RaceWorld race;
+    ZorvikCharacter* const runner = race.rules->runners()[1].runner.Get();
+    std::vector<MultiplayerSpeedMultiplier*> links;
+    runner->gameObject().GetComponents(links);
+    for (std::size_t i = links.size(); i < 6; ++i) runner->gameObject().AddComponent<MultiplayerSpeedMultiplier>();
+    race.world.Step(0.02);
+    auto* const sync = runner->gameObject().GetComponent<MultiplayerZorvikCharacterSynchronizer>();
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> body = sync->SerializePositionInfo(true, false);
+        std::vector<std::uint8_t> bytes(9, 0);
+        bytes[0] = KxMultiplayer::RunnerStateMessage::kKind;
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        const auto parsed = KxMultiplayer::ParseRunnerStateMessage(bytes);
+        if (!parsed || parsed->entries.size() < 6) state.SkipWithError("expected six entries");
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+BENCHMARK(BM_RunnerStateFullSixEntriesRoundTrip);
+
+// The receive step of a copy, with a 150 ms projection at the 0.02 s fixed step. The peer is
+// made a client after the spawn, so the bots are copies here.
+void BM_RunnerStateReceiveWithProjection(benchmark::State& state) {
+    RaceWorld race;
+    UNetwork::current()->SetIsHost(false);
+    ZorvikCharacter* const runner = race.rules->runners()[1].runner.Get();
+    auto* const sync = runner->gameObject().GetComponent<MultiplayerZorvikCharacterSynchronizer>();
+    for (int frame = 0; frame < 20; ++frame) race.world.Step(0.02);
+    KxMultiplayer::RunnerStateMessage message;
+    message.z = runner->transform().position().z;
+    message.distance = runner->currentDistance();
+    message.speed = 12.0f;
+    message.grounded = true;
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t number = 1;
+    for (auto _ : state) {
+        bytes.clear();
+        KxMultiplayer::BinaryWriter writer(bytes);
+        writer.WriteUInt8(KxMultiplayer::RunnerStateMessage::kKind);
+        writer.WriteUInt32(number++);
+        writer.WriteFloat(engine::Time::unscaledTime() - 0.15f);
+        KxMultiplayer::WriteRunnerStateBody(message, bytes);
+        sync->OnNetworkMessageReceived("", bytes);
+    }
+    if (sync->timeStamp() + 1 != number) state.SkipWithError("messages were not applied");
+}
+BENCHMARK(BM_RunnerStateReceiveWithProjection);
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
+#include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 #include "run/runner/distance_speed_multiplier.h"
 #include "run/runner/input_listener.h"
 #include "run/runner/zorvik_character.h"
@@ -310,6 +311,10 @@ void MultiplayerGameRules::SpawnCharacter(const PlayerInfo& record) {
 void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record) {
     engine::GameObject& object = runner.gameObject();
     const std::string& id = record.id();
+    auto* sync = object.GetComponent<MultiplayerZorvikCharacterSynchronizer>();
+    if (!sync) sync = object.AddComponent<MultiplayerZorvikCharacterSynchronizer>();
+    sync->SetClientId(id);
+    sync->SetSharedMessageId(std::string(RaceTexts::kPositionSyncPrefix) + id);
     auto* const crash = object.AddComponent<MultiplayerSpeedMultiplier>();
     crash->SetClientId(id);
     crash->SetSharedMessageId(std::string(RaceTexts::kCollisionMultiplierPrefix) + id);

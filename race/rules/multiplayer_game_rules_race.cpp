@@ -23,6 +23,7 @@
 #include "race/rules/multiplayer_game_rules.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
+#include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 #include "run/rules/runner_game_rules.h"
 #include "run/runner/zorvik_character.h"
 #include "track/obstacles/obstacle_controller.h"
@@ -40,6 +41,13 @@ ZorvikCharacter* HitRunner(const engine::Collision& collision) {
 }
 
 Bubble* WornBubble(const ZorvikCharacter& runner) { return runner.gameObject().GetComponentInChildren<Bubble>(); }
+
+// The runner's state with its multipliers, to every peer.
+void SendFullState(const ZorvikCharacter& runner) {
+    if (auto* const sync = runner.gameObject().GetComponent<MultiplayerZorvikCharacterSynchronizer>()) {
+        sync->SendPositionInfo(true, false);
+    }
+}
 
 // The combined bounds of the obstacle's colliders; none when it has none.
 std::optional<engine::Bounds> ObstacleBounds(const engine::GameObject& obstacle) {
@@ -94,6 +102,7 @@ void MultiplayerGameRules::OnFinishLineCrossed(ZorvikCharacter* const runner) {
         for (MultiplayerSpeedMultiplier* const link : links) {
             if (link->sharedMessageId().find(RaceTexts::kStopFinishPrefix) == std::string_view::npos) link->Disable();
         }
+        SendFullState(*runner);
         if (auto* const handler = runner->gameObject().GetComponentInChildren<MultiplayerCharacterCollisionHandler>(true)) {
             gameObject().world().Destroy(&handler->gameObject());
         }
@@ -222,6 +231,8 @@ void MultiplayerGameRules::OnCharacterFrontCollision(const engine::Collision& co
         return;
     }
     ArmCrashPenalty(*runner, *record);
+    const UNetwork* const transport = network();
+    if (transport && record->id() == transport->localClientId()) SendFullState(*runner);
 }
 
 void MultiplayerGameRules::OnCharacterSideCollision(const engine::Collision& collision) {

@@ -35,6 +35,34 @@
 
 namespace test {
 
+// A straight street along z whose floor (layer "Floor", top at y 0) spans the three lanes.
+inline StreetController* StraightStreet(engine::World& world, const float length) {
+    engine::GameObject* const object = world.CreateGameObject("street");
+    auto* const curve = object->AddComponent<engine::BezierSplineComponent>();
+    curve->SetSpline(*engine::BezierSpline::Create(
+        {{0, 0, 0}, {0, 0, length / 3.0f}, {0, 0, 2.0f * length / 3.0f}, {0, 0, length}}));
+    auto* const street = object->AddComponent<StreetController>();
+    street->SetPathCurve(curve);
+    SetField(*street, "m_streetLength", length);
+    engine::GameObject* const floor = world.CreateGameObject("Floor");
+    floor->SetLayer(engine::Layers::NameToLayer("Floor"));
+    floor->transform().SetParent(&object->transform(), false);
+    auto* const box = floor->AddComponent<engine::BoxCollider>();
+    box->SetSize({9.0f, 0.2f, length});
+    box->SetCenter({0.0f, -0.1f, length / 2.0f});
+    return street;
+}
+
+// A path along one straight street and a runner registry with the game's runner templates.
+inline PrefabManager* RaceTrack(engine::World& world, const float length) {
+    world.CreateGameObject("Path")->AddComponent<PathController>()->AddToPath(StraightStreet(world, length));
+    auto* const registry = world.CreateGameObject("Registry")->AddComponent<PrefabManager>();
+    SetField(*registry, "m_characterDataBase",
+             engine::Ref<Tovo::DAO::CharacterDataBase>(
+                 world.resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+    return registry;
+}
+
 // A local race in one headless world: a local host's session with the local player and two
 // bots, an authored straight path, the game's runner templates and the race rules, which have
 // started and spawned the three runners (indexes 0, 1, 2).
@@ -49,12 +77,8 @@ protected:
         RegisterGameTypes();
         net::RegisterTypes();
         RegisterRaceTypes();
-        path = world.CreateGameObject("Path")->AddComponent<PathController>();
-        path->AddToPath(Street(kPathLength));
-        registry = world.CreateGameObject("Registry")->AddComponent<PrefabManager>();
-        SetField(*registry, "m_characterDataBase",
-                 engine::Ref<Tovo::DAO::CharacterDataBase>(
-                     world.resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+        registry = RaceTrack(world, kPathLength);
+        path = PathController::Instance();
         host = MakeLoopbackPeer(world, role, medium);
         session = MultiplayerSessionManager::CreateHostSession(kPort, {});
         ASSERT_NE(session, nullptr);
@@ -70,23 +94,7 @@ protected:
     }
     void TearDown() override { MultiplayerSessionManager::CloseCurrentSession(); }
 
-    // A straight street along z whose floor (layer "Floor", top at y 0) spans the three lanes.
-    StreetController* Street(const float length) {
-        engine::GameObject* const object = world.CreateGameObject("street");
-        auto* const curve = object->AddComponent<engine::BezierSplineComponent>();
-        curve->SetSpline(*engine::BezierSpline::Create(
-            {{0, 0, 0}, {0, 0, length / 3.0f}, {0, 0, 2.0f * length / 3.0f}, {0, 0, length}}));
-        auto* const street = object->AddComponent<StreetController>();
-        street->SetPathCurve(curve);
-        SetField(*street, "m_streetLength", length);
-        engine::GameObject* const floor = world.CreateGameObject("Floor");
-        floor->SetLayer(engine::Layers::NameToLayer("Floor"));
-        floor->transform().SetParent(&object->transform(), false);
-        auto* const box = floor->AddComponent<engine::BoxCollider>();
-        box->SetSize({9.0f, 0.2f, length});
-        box->SetCenter({0.0f, -0.1f, length / 2.0f});
-        return street;
-    }
+    StreetController* Street(const float length) { return StraightStreet(world, length); }
 
     // The record of player index i and its runner.
     MultiplayerGameRules::PlayerInfo Record(const int index) const {
