@@ -115,16 +115,21 @@ protected:
     }
     float Premium() const { return ZK::Store::TovoInventory::Instance()->GetCurrencyStock(CurrencyType::premiumCoin); }
     // Runs into the next obstacle; the revive page then opens after its delay and takes focus.
+    // A crash inside a skate park ends the park, not the run, so the wait goes on to the next crash.
     GUIReviveEndless* LoseAndWaitForRevive() {
         ZorvikCharacter* const runner = Runner();
-        if (!runner || !StepUntil([&] { return runner->isDead(); }, 60 * 120)) return nullptr;
-        const bool open = StepUntil(
-            [&] {
-                const auto* page = screens.TopPage<GUIReviveEndless>();
-                return page && page->inputActive();
-            },
-            60 * 3);
-        return open ? screens.TopPage<GUIReviveEndless>() : nullptr;
+        if (!runner) return nullptr;
+        for (int crash = 0; crash < 5; ++crash) {
+            if (!StepUntil([&] { return runner->isDead(); }, 60 * 120)) return nullptr;
+            const bool open = StepUntil(
+                [&] {
+                    const auto* page = screens.TopPage<GUIReviveEndless>();
+                    return page && page->inputActive();
+                },
+                60 * 3);
+            if (open) return screens.TopPage<GUIReviveEndless>();
+        }
+        return nullptr;
     }
     static engine::GameObject* Child(const engine::Component& page, const std::string& path) {
         engine::Transform* const found = page.transform().Find(path);
@@ -197,10 +202,12 @@ TEST_F(EndlessReviveEndToEnd, ARunRevivesWithCoinsThenByVideoAndEndsOnTheThirdLo
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Label(*page, "Panel/CoinsButton/Price"), "2");
     ASSERT_TRUE(Child(*page, "Panel/VideoButton")->activeSelf()) << "a video is available";
+    // The run may have picked up premium coins since (a skate park's prize): the video costs none.
+    const float beforeVideo = Premium();
     Press(*page, "Panel/VideoButton");
     ExpectCountThenInRun();
     EXPECT_EQ(heard.revives, (std::vector<ReviveType>{ReviveType::Coins, ReviveType::RewardedAd}));
-    EXPECT_FLOAT_EQ(Premium(), 2.0f);
+    EXPECT_FLOAT_EQ(Premium(), beforeVideo);
 
     page = LoseAndWaitForRevive();
     ASSERT_NE(page, nullptr);
