@@ -8,7 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/camera.h"
 #include "engine/rendering/particle_system.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/util/extension_methods.h"
 
 namespace PrizeDisplay {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::string_view kPivot = "Pivot";
 constexpr std::string_view kPrizeLayer = "UI3D";
+constexpr int kPictureDepthBits = 16;
 constexpr std::string_view kNoPivot = "Prize display: the camera rig has no \"Pivot\" child: ";
 
 }  // namespace
@@ -50,6 +53,23 @@ Rig Instantiate(engine::World& world, const engine::GameObject& cameraRender, co
     result.rig = rig;
     if (rotate) result.pivotAnimation = pivot->gameObject().GetComponent<engine::Animation>();
     return result;
+}
+
+std::unique_ptr<engine::RenderTexture> RenderInto(const engine::GameObject& rig, engine::ui::RawImage* const image,
+                                                  const glm::ivec2 size) {
+    engine::Camera* const camera = rig.GetComponentInChildren<engine::Camera>();
+    if (!camera) return nullptr;
+    auto texture = std::make_unique<engine::RenderTexture>(size.x, size.y, kPictureDepthBits,
+                                                           engine::RenderTextureFormat::ARGB32);
+    camera->targetTexture = texture.get();
+    if (image) image->renderTexture = texture.get();
+    return texture;
+}
+
+std::unique_ptr<engine::RenderTexture> RenderInto(const engine::GameObject& rig, engine::ui::RawImage& image) {
+    const auto* const rect = image.GetComponent<engine::ui::RectTransform>();
+    const engine::Rect area = rect ? rect->rect() : engine::Rect{};
+    return RenderInto(rig, &image, {static_cast<int>(area.width), static_cast<int>(area.height)});
 }
 
 }  // namespace PrizeDisplay

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/rendering/render_texture.h"
+#include "engine/ui/raw_image.h"
 
 // A prize's 3D display object as the prize screens show it.
 namespace PrizeDisplay {
@@ -27,5 +32,13 @@ struct Rig {
 // kinematic.
 Rig Instantiate(engine::World& world, const engine::GameObject& cameraRender, const engine::GameObject& obj,
                 bool rotate, const glm::vec3& localPosition, const glm::vec3& localRotation, const glm::vec3& localScale);
+
+// Turns the rig's camera onto a new `size` texture (sides below 1 become 1) and shows it on
+// `image` when there is one; null, nothing changed, when the rig has no camera. The caller keeps
+// the texture while it is shown.
+std::unique_ptr<engine::RenderTexture> RenderInto(const engine::GameObject& rig, engine::ui::RawImage* image,
+                                                  glm::ivec2 size);
+// The same at the size of the image's rectangle, one texture pixel to one unit of the canvas.
+std::unique_ptr<engine::RenderTexture> RenderInto(const engine::GameObject& rig, engine::ui::RawImage& image);
 
 }  // namespace PrizeDisplay

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
-#include "engine/rendering/camera.h"
 #include "engine/time/clock.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
@@ -30,7 +29,6 @@ namespace {
 constexpr float kRigSpacing = 200.0f;
 constexpr float kRigHeight = 500.0f;
 constexpr int kTextureSize = 512;
-constexpr int kTextureDepth = 16;
 constexpr float kPastDayAlpha = 0.5f;
 
 std::string_view AnalyticsDay(const int day) {
@@ -163,11 +161,9 @@ void GUIDailyGift::InstantiateGift(engine::ui::RawImage* const renderUI, const e
     }
     PrizeDisplay::Place(world, obj, *pivot, localPosition, localRotation, localScale);
 
-    auto texture = std::make_unique<engine::RenderTexture>(kTextureSize, kTextureSize, kTextureDepth,
-                                                           engine::RenderTextureFormat::ARGB32);
-    if (engine::Camera* const camera = rig->GetComponentInChildren<engine::Camera>()) camera->targetTexture = texture.get();
-    if (renderUI) renderUI->renderTexture = texture.get();
-    m_renderTextures.push_back(std::move(texture));
+    if (auto texture = PrizeDisplay::RenderInto(*rig, renderUI, {kTextureSize, kTextureSize})) {
+        m_renderTextures.push_back(std::move(texture));
+    }
 }
 
 void GUIDailyGift::PrizeInfo::DisableQuantityContent() const {

@@ -37,6 +37,7 @@ void GUITicketPrizeRandom::Describe(engine::TypeBuilder<GUITicketPrizeRandom>& t
         .Field("m_pencentageScraping", &GUITicketPrizeRandom::m_pencentageScraping)
         .Field("m_randomPrize", &GUITicketPrizeRandom::m_randomPrize)
         .Field("m_cameraRender", &GUITicketPrizeRandom::m_cameraRender)
+        .Field("m_imagePrize", &GUITicketPrizeRandom::m_imagePrize)
         .Method("SelectTicketOnClick", &GUITicketPrizeRandom::SelectTicketOnClick)
         .Method("ButtonCloseOnClick", &GUITicketPrizeRandom::ButtonCloseOnClick)
         .Method("ReopenTicket", &GUITicketPrizeRandom::ReopenTicket)
@@ -117,6 +118,8 @@ void GUITicketPrizeRandom::InstantiateGift(const engine::GameObject& obj, const 
         PrizeDisplay::Instantiate(gameObject().world(), *rig, obj, rotate, localPosition, localRotation, localScale);
     m_instanceCamera = made.rig;
     m_animationGive = rotate ? made.pivotAnimation : nullptr;
+    engine::ui::RawImage* const image = m_imagePrize.Get();
+    if (image && made.rig) m_prizePicture = PrizeDisplay::RenderInto(*made.rig.Get(), *image);
 }
 
 void GUITicketPrizeRandom::SelectTicketOnClick() {
@@ -225,6 +228,7 @@ void GUITicketPrizeRandom::DestroyRig() {
     gameObject().world().Destroy(rig);
     m_instanceCamera = nullptr;
     m_animationGive = nullptr;
+    m_prizePicture.reset();
 }
 
 void GUITicketPrizeRandom::OnDestroy() { DestroyRig(); }

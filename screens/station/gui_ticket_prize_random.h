@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
+#include "engine/rendering/render_texture.h"
+#include "engine/ui/raw_image.h"
 #include "foundation/util/random_game_object_getter.h"
 #include "gui/language/components/string_tm_settings.h"
 #include "gui/screens/gui_base.h"
@@ -49,6 +53,8 @@ public:
     // The quantity the reveal shows: the prize's, or the multiplied amount of a currency prize.
     int shownQuantity() const { return m_shownQuantity; }
     engine::GameObject* instanceCamera() const { return m_instanceCamera.Get(); }
+    // What the rig's camera draws, shown on the ticket under the surface; null without a rig.
+    const engine::RenderTexture* prizePicture() const { return m_prizePicture.get(); }
 
 private:
     // The prize of a list element; null when there is none.
@@ -75,6 +81,8 @@ private:
     engine::Ref<engine::Animation> m_Animation;
     engine::Ref<engine::GameObject> m_cameraRender;
     engine::Ref<engine::GameObject> m_instanceCamera;
+    engine::Ref<engine::ui::RawImage> m_imagePrize;  // under the scratch surface
+    std::unique_ptr<engine::RenderTexture> m_prizePicture;
     engine::Ref<engine::Animation> m_animationGive;
 };
 

@@ -27,6 +27,7 @@ void GUITovoStation::Describe(engine::TypeBuilder<GUITovoStation>& type) {
         .Field("m_textTitle", &GUITovoStation::m_textTitle)
         .Field("m_pencentageScraping", &GUITovoStation::m_pencentageScraping)
         .Field("m_cameraRender", &GUITovoStation::m_cameraRender)
+        .Field("m_imagePrizes", &GUITovoStation::m_imagePrizes)
         .Method("SetIdTicket", &GUITovoStation::SetIdTicket)
         .Method("ButtonCloseOnClick", &GUITovoStation::ButtonCloseOnClick)
         .Method("OnCancel", &GUITovoStation::OnCancel);
@@ -70,7 +71,7 @@ void GUITovoStation::SaveTovoStation() {
 
 void GUITovoStation::ForceSelectedTicket() {
     if (StringTMSettings* const description = m_textDescription.Get()) description->SetIdString(T::kScrapeLabel);
-    ShowPrize();
+    ShowPrize(0);
     for (int i = 0; i < kTicketCount; ++i) {
         PlayTicket(i, std::string(T::kTicketClipPrefix) + std::to_string(i + 1), kForcedClipTime, i != 0);
     }
@@ -87,7 +88,7 @@ void GUITovoStation::SetIdTicket(const int index) {
     }
     for (int i = 0; i < kTicketCount; ++i) {
         if (i == index) {
-            ShowPrize();
+            ShowPrize(index);
             PlayTicket(i, std::string(T::kTicketClipPrefix) + std::to_string(index + 1), 0.0f, false);
         } else {
             PlayTicket(i, std::string(T::kTicketClose), 0.0f, true);
@@ -97,12 +98,16 @@ void GUITovoStation::SetIdTicket(const int index) {
     PlayScreen(T::kTicketSelected);
 }
 
-void GUITovoStation::ShowPrize() {
+void GUITovoStation::ShowPrize(const int index) {
     TovoStation* const station = m_tovoStation.Get();
     TovoPrize* const prize = station ? station->prize() : nullptr;
     engine::GameObject* const display = prize ? prize->gObject() : nullptr;
     if (!display) return;
     InstantiateGift(*display, prize->rotate(), prize->positionLocal(), prize->rotationLocal(), prize->scaleLocal());
+    const engine::GameObject* const rig = m_instanceCamera.Get();
+    const auto slot = static_cast<std::size_t>(index);
+    engine::ui::RawImage* const image = slot < m_imagePrizes.size() ? m_imagePrizes[slot].Get() : nullptr;
+    if (rig && image) m_prizePicture = PrizeDisplay::RenderInto(*rig, *image);
 }
 
 void GUITovoStation::InstantiateGift(const engine::GameObject& obj, const bool rotate, const glm::vec3& localPosition,
@@ -205,6 +210,7 @@ void GUITovoStation::OnDestroy() {
         rig->SetActive(false);
         world.Destroy(rig);
     }
+    m_prizePicture.reset();
 }
 
 }  // namespace ZK::UI

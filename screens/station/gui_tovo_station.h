@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
+#include "engine/rendering/render_texture.h"
+#include "engine/ui/raw_image.h"
 #include "gui/language/components/string_tm_settings.h"
 #include "gui/screens/gui_base.h"
 #include "run/missions/tovo_station.h"
@@ -53,12 +56,15 @@ public:
     bool tovoStationComplete() const { return m_tovoStationComplete; }
     TovoStation* tovoStation() const { return m_tovoStation.Get(); }
     engine::GameObject* instanceCamera() const { return m_instanceCamera.Get(); }
+    // What the rig's camera draws, shown on the picked ticket; null without a rig.
+    const engine::RenderTexture* prizePicture() const { return m_prizePicture.get(); }
 
 private:
     // The ticket's animation; null (logged) for an index outside the tickets.
     engine::Animation* TicketAnimation(int index) const;
     void PlayTicket(int index, std::string clip, float startTime, bool destroyAtEnd);
-    void ShowPrize();
+    // Shows the station's prize under ticket `index`'s surface.
+    void ShowPrize(int index);
     void CompleteTicket(int index);
     void RevealPrize();
     void PlayScreen(std::string_view clip);
@@ -75,6 +81,8 @@ private:
     ::UI::Action m_callback;
     engine::Ref<engine::GameObject> m_cameraRender;
     engine::Ref<engine::GameObject> m_instanceCamera;
+    std::vector<engine::Ref<engine::ui::RawImage>> m_imagePrizes;  // under each ticket's surface
+    std::unique_ptr<engine::RenderTexture> m_prizePicture;
     engine::Ref<engine::Animation> m_animationPivot;
 };
 

@@ -19,6 +19,7 @@
 #include "screens/scratch/ui_brush.h"
 #include "screens/station/gui_ticket_prize_random.h"
 #include "game_window.h"
+#include "prize_ticket_colours.h"
 
 namespace {
 
@@ -199,10 +200,32 @@ TEST_F(PlayerWindow, APrizeTicketBoughtInTheUpgradesStoreIsScratchedWithTheMouse
     const int right = static_cast<int>(corners[2].x) - 8;
     const int top = windowtest::kHeight - static_cast<int>(corners[2].y) + 8;
     const int bottom = windowtest::kHeight - static_cast<int>(corners[0].y) - 8;
+    const int middle = (top + bottom) / 2;
+    // After the first row of strokes: short of the share that completes the ticket.
+    const int split = top + (bottom - top) / 8;
+    using Colours = windowtest::PrizeTicketColours;
+    const glm::ivec2 topLeft{left, top};
+    const glm::ivec2 bottomRight{right, bottom};
+    const int area = (right - left) * (bottom - top);
+    engine::RgbaImage frame = backend->Capture();
+    Shot("player_ticket_covered");
+    EXPECT_GT(Count(frame, topLeft, bottomRight, Colours::Foil), area * 9 / 10) << "the cover over the prize";
     PushMouse(SDL_MOUSEMOTION, left, top);
     PushMouse(SDL_MOUSEBUTTONDOWN, left, top);
     Frames(1);
+    bool partSeen = false;
     for (int y = top; y <= bottom && ticket->ticketSelected(); y += 12) {
+        if (!partSeen && y > top) {
+            // The upper rows scraped: the prize camera's picture there, the cover below.
+            partSeen = true;
+            Frames(1);
+            frame = backend->Capture();
+            Shot("player_ticket_part_scratched");
+            EXPECT_GT(Count(frame, topLeft, {right, split}, Colours::RigBackground), (right - left) * (split - top) / 2)
+                << "the prize's picture, not the store behind the popup";
+            EXPECT_GT(Count(frame, {left, middle}, bottomRight, Colours::Foil), (right - left) * (bottom - middle) * 8 / 10)
+                << "the cover on the lower rows";
+        }
         for (int x = left; x <= right; x += 12) {
             PushMouse(SDL_MOUSEMOTION, x, y);
             Frames(1);
@@ -210,12 +233,19 @@ TEST_F(PlayerWindow, APrizeTicketBoughtInTheUpgradesStoreIsScratchedWithTheMouse
     }
     PushMouse(SDL_MOUSEBUTTONUP, right, bottom);
     Frames(1);
-    Shot("player_ticket_scratched");
+    EXPECT_TRUE(partSeen) << "the ticket completed before the upper rows were gone";
     EXPECT_GT(brush->GetScrapingPercentage(), 0.3f) << "the sweep scraped the cover";
     EXPECT_FALSE(ticket->ticketSelected()) << "the scratched ticket gave its prize";
     EXPECT_FALSE(brush->enabled()) << "and takes no more strokes";
+    ASSERT_NE(ticket->prizePicture(), nullptr);
     Frames(120);
+    frame = backend->Capture();
     Shot("player_ticket_prize");
+    // The rest of the cover has gone with the completion: the prize fills the window.
+    EXPECT_GT(Count(frame, topLeft, bottomRight, Colours::RigBackground), area / 2) << "the prize camera's picture";
+    EXPECT_GT(Count(frame, topLeft, bottomRight, [](glm::ivec3 c) { return !Colours::RigBackground(c); }), area / 20)
+        << "and the prize on it";
+    EXPECT_LT(Count(frame, topLeft, bottomRight, Colours::Foil), area / 20) << "no cover left";
 }
 
 TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {

@@ -1,9 +1,9 @@
-#include <cstdlib>
 #include <string>
 
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "gui/screens/const_gui.h"
+#include "prize_ticket_colours.h"
 #include "screen_root.h"
 #include "screens/scratch/ui_brush.h"
 #include "screens/station/gui_ticket_prize_random.h"
@@ -16,7 +16,7 @@ using windowtest::ScreenWindowTest;
 // The station and prize-ticket popups over a dark screen: the picked ticket's window at the
 // screen's centre (x 520..760, y 290..450 from the top) shows the prize camera's picture
 // under the scratch cover.
-class StationWindow : public ScreenWindowTest {
+class StationWindow : public ScreenWindowTest, protected windowtest::PrizeTicketColours {
 protected:
     void SetUp() override {
         ScreenWindowTest::SetUp();
@@ -24,12 +24,6 @@ protected:
         AddDarkCamera();
         StartScreens();
     }
-    // The scratch cover's grey foil.
-    static bool Foil(glm::ivec3 c) { return c.r > 80 && std::abs(c.r - c.g) < 8 && c.b >= c.r && c.b - c.r < 25; }
-    // The prize camera's background.
-    static bool RigBackground(glm::ivec3 c) { return std::abs(c.r - 41) + std::abs(c.g - 51) + std::abs(c.b - 97) < 15; }
-    static bool Orange(glm::ivec3 c) { return c.r > 200 && c.g > 110 && c.g < 170 && c.b < 70; }
-    static bool Yellow(glm::ivec3 c) { return c.r > 150 && c.g > 110 && c.b < 80 && c.r > c.b + 90; }
 };
 
 TEST_F(StationWindow, ThePickedTicketShowsItsCoverAtTheCentreAndTheOthersFoldAway) {

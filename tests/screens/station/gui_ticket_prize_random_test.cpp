@@ -64,6 +64,7 @@ TEST_F(GUITicketPrizeRandomTest, ACoinPrizeOfOneHundredGivesAndShowsOneHundredFi
     EXPECT_TRUE(screen->ticketSelected());
     EXPECT_EQ(screen->prizeIndex(), kCoins100);
     ASSERT_NE(screen->instanceCamera(), nullptr);
+    ExpectPrizePictureUnder(*screen->instanceCamera(), *screen->transform().Find("Ticket"), screen->prizePicture());
     const float coins = Coins();
     Win(*screen);
     EXPECT_FALSE(screen->ticketSelected());
@@ -130,7 +131,8 @@ TEST_F(GUITicketPrizeRandomTest, WithASecondTicketTheReopenClipPlaysAndAReopenDr
     EXPECT_EQ(Brush(*screen).GetScrapingPercentage(), 0.0f);
     EXPECT_TRUE(Brush(*screen).isActiveAndEnabled());
     EXPECT_NE(SavedIndex(), -1) << "a new draw, saved";
-    EXPECT_NE(screen->instanceCamera(), nullptr);
+    ASSERT_NE(screen->instanceCamera(), nullptr);
+    ExpectPrizePictureUnder(*screen->instanceCamera(), *screen->transform().Find("Ticket"), screen->prizePicture());
     world->StepFrames(30);
     EXPECT_EQ(Text(*screen, "Title"), "Prize ticket");
     EXPECT_EQ(Text(*screen, "Description"), "");

@@ -63,6 +63,8 @@ TEST_F(GUITovoStationTest, APickShowsThePrizeOnTheRigFoldsTheOthersAndIsAppended
     EXPECT_EQ(screen->indexSelected(), 1);
     ASSERT_NE(screen->instanceCamera(), nullptr);
     EXPECT_NE(screen->instanceCamera()->transform().Find("Pivot")->childCount(), 0) << "the prize under the pivot";
+    ExpectPrizePictureUnder(*screen->instanceCamera(), *screen->transform().Find("Tickets/Ticket1"),
+                            screen->prizePicture());
     EXPECT_EQ(Text(*screen, "Description"), "Scratch the ticket to win!");
     world->StepFrames(40);
     EXPECT_EQ(Child(*screen, "Tickets/Ticket0"), nullptr) << "folded and destroyed";
@@ -132,6 +134,8 @@ TEST_F(GUITovoStationTest, LeftWhileScrapingItReopensWithTheFirstTicketFastForwa
     EXPECT_EQ(screen->indexSelected(), 0);
     EXPECT_EQ(screen->tovoStation()->prize()->storeId(), storeId);
     ASSERT_NE(screen->instanceCamera(), nullptr);
+    ExpectPrizePictureUnder(*screen->instanceCamera(), *screen->transform().Find("Tickets/Ticket0"),
+                            screen->prizePicture());
     // Opened three frames ago with the clips started at 0.95 s of 1 s: the first ticket sits in
     // the centre with its back all but folded away; a few frames on the other two are gone.
     engine::GameObject* const first = Child(*screen, "Tickets/Ticket0");

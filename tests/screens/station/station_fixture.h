@@ -8,6 +8,11 @@
 #include "economy/inventory/inventory_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/layers.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/render_texture.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/fake_platform_prefs.h"
 #include "foundation/prefs/file_player_prefs.h"
@@ -63,6 +68,30 @@ protected:
             }
         }
         ASSERT_GT(brush.GetScrapingPercentage(), fraction);
+    }
+    // The rig's camera, seeing only the prize's layer, draws into the picture of the ticket's
+    // "Prize" image, which lies under its scratch surface at the surface's size.
+    static void ExpectPrizePictureUnder(const engine::GameObject& rig, const engine::Transform& ticket,
+                                        const engine::RenderTexture* picture) {
+        const engine::Camera* const camera = rig.GetComponentInChildren<engine::Camera>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(camera->targetTexture.Get(), picture);
+        const int prizeLayer = engine::Layers::NameToLayer("UI3D");
+        EXPECT_EQ(camera->cullingMask, 1 << prizeLayer);
+        const engine::Transform* const pivot = rig.transform().Find("Pivot");
+        ASSERT_NE(pivot, nullptr);
+        ASSERT_GT(pivot->childCount(), 0);
+        EXPECT_EQ(pivot->GetChild(0)->gameObject().layer(), prizeLayer);
+        const engine::Transform* const image = ticket.Find("Prize");
+        const engine::Transform* const surface = ticket.Find("Scratch");
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(image->gameObject().GetComponent<engine::ui::RawImage>()->renderTexture.Get(), picture);
+        EXPECT_LT(image->GetSiblingIndex(), surface->GetSiblingIndex()) << "drawn under the surface";
+        const engine::Rect area = surface->gameObject().GetComponent<engine::ui::RectTransform>()->rect();
+        EXPECT_EQ(picture->width(), static_cast<int>(area.width));
+        EXPECT_EQ(picture->height(), static_cast<int>(area.height));
     }
     float Coins() const { return inventory->GetCurrencyStock(CurrencyType::virtualCoin); }
     float Stock(std::string_view id) const { return inventory->FindProduct(id)->stock(); }
