@@ -1,6 +1,7 @@
 #include "race/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "race/bots/register_bots_types.h"
 #include "race/pickups/bubble.h"
 #include "race/rules/environment_spawner.h"
 #include "track/street/street_controller.h"
@@ -42,4 +43,5 @@ void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerDebugListener>();
     engine::RegisterComponent<MultiplayerSessionVisualizer>();
     RegisterRaceScreensTypes();
+    RegisterRaceBotsTypes();
 }
