@@ -26,12 +26,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/rendering/camera.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/mesh_text.h"
 #include "gui/language/components/test_change_language.h"
 #include "gui/language/language_settings.h"
 #include "gui/widgets/input/clickable_3d.h"
 #include "gui/widgets/panels/move_area.h"
+#include "race/bots/tovo_character_ia.h"
+#include "race/support/tovo_ui_helper.h"
 #include "register_all_types.h"
 #include "screens/support/game_start_world.h"
 #include "start_up.h"
@@ -173,6 +176,22 @@ TEST_F(DebugToolsScene, EveryPlacedUtilityActsOnItsObject) {
     ASSERT_TRUE(engine::CallByName(*stripper, "DestroyAllScripts", {}, engine::MethodSearch::OwnType).has_value());
     EXPECT_EQ(On<Rotate>("Stripped/Spinner"), nullptr);
     EXPECT_NE(On<DoTheThing>("Stripped"), nullptr);
+}
+
+TEST_F(DebugToolsScene, TheAutoPlayHelperWaitsForAScreenAndDrivesARunnerFromItsTemplate) {
+    Open();
+    auto* const helper = On<TovoUIHelper>("AutoPlay");
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->numberMatch(), 0);
+    EXPECT_EQ(helper->driver(), nullptr) << "no screen asked for a driver";
+    const engine::GameObject* const source = m_world.resources().LoadTemplate("Prefabs/Runner/Runner");
+    ASSERT_NE(source, nullptr);
+    ZorvikCharacter* const runner = m_world.Instantiate(*source)->GetComponent<ZorvikCharacter>();
+    ASSERT_NE(runner, nullptr);
+    const TovoCharacterIA* const driver = helper->InstantiateIA(runner);
+    ASSERT_NE(driver, nullptr) << "the placed template reference resolves to the bot driver";
+    EXPECT_TRUE(driver->isActive());
+    EXPECT_EQ(driver->transform().parent(), &runner->transform());
 }
 
 }  // namespace
