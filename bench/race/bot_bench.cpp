@@ -12,6 +12,7 @@
 #include "race/register_types.h"
 #include "run/runner/zorvik_character.h"
 #include "screens/register_types.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -64,12 +65,15 @@ struct BotStreet {
 void BM_BotGetMovementWallThenSideCheck(benchmark::State& state) {
     BotStreet street;
     const auto expected = TovoCharacterIA::Left;
+    const std::size_t before = bench::Allocations();
     for (auto _ : state) {
         const auto input = street.driver->GetMovement(street.up, street.low, street.mid, {0.0f, 0.0f, 1.0f}, 20.0f,
                                                       TovoCharacterIA::Left | TovoCharacterIA::Right);
         if (input != expected) state.SkipWithError("the bot did not choose the left lane");
         benchmark::DoNotOptimize(input);
     }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotGetMovementWallThenSideCheck);
 
