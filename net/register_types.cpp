@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "net/entity/game_state_synchronizer.h"
 #include "net/entity/network_entity_component.h"
+#include "net/matchmaking/register_matchmaking_types.h"
 #include "net/server/game_lift_server_init.h"
 #include "net/transport/unetwork.h"
 
@@ -13,6 +14,7 @@ void RegisterTypes() {
     engine::RegisterComponent<NetworkEntityComponent>();
     engine::RegisterComponent<GameStateSynchronizer>();
     engine::RegisterComponent<GameLiftServerInit>();
+    RegisterMatchmakingTypes();
 }
 
 }  // namespace net

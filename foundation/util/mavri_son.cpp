@@ -14,6 +14,29 @@ constexpr char kClose = ']';
 
 bool IsSpecial(const char c) { return c == kAssign || c == kSeparator || c == kOpen || c == kClose; }
 
+// The escapes of the four delimiters, in the order Encode and Decode apply them.
+struct Escape {
+    std::string_view plain;
+    std::string_view escaped;
+};
+constexpr Escape kEscapes[] = {{"[", "%091"}, {"]", "%093"}, {",", "%044"}, {"=", "%061"}};
+
+std::string ReplaceAll(std::string text, const std::string_view from, const std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string JoinWithSeparator(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        if (&item != &items.front()) text.push_back(kSeparator);
+        text += item;
+    }
+    return text;
+}
+
 }  // namespace
 
 MavriSON::Dictionary MavriSON::Parse(const std::string_view data) {
@@ -70,6 +93,65 @@ std::vector<std::string> MavriSON::ParseArray(const std::string_view data) {
         }
     }
     return result;
+}
+
+std::vector<MavriSON::Dictionary> MavriSON::ParseArrayMap(const std::string_view data) {
+    std::vector<Dictionary> result;
+    for (const std::string& item : ParseArray(data)) result.push_back(Parse(item));
+    return result;
+}
+
+MavriSON::Dictionary MavriSON::Descapsulate(const std::string_view data) {
+    if (data.size() < 2) return {};
+    return Parse(data.substr(1, data.size() - 2));
+}
+
+std::string MavriSON::Decode(const std::string_view data) {
+    std::string text(data);
+    for (const Escape& escape : kEscapes) text = ReplaceAll(std::move(text), escape.escaped, escape.plain);
+    return text;
+}
+
+std::string MavriSON::Encode(const std::string_view data) {
+    std::string text(data);
+    for (const Escape& escape : kEscapes) text = ReplaceAll(std::move(text), escape.plain, escape.escaped);
+    return text;
+}
+
+std::string MavriSON::SerializeKeyValue(const std::string_view key, const std::string_view value) {
+    std::string text;
+    text.reserve(key.size() + value.size() + 1);
+    text.append(key).push_back(kAssign);
+    return text.append(value);
+}
+
+std::string MavriSON::Serialize(const Dictionary& values) {
+    std::vector<std::string> pairs;
+    pairs.reserve(values.size());
+    for (const auto& [key, value] : values) pairs.push_back(SerializeKeyValue(key, value));
+    return JoinWithSeparator(pairs);
+}
+
+std::string MavriSON::SerializeArray(std::vector<std::string>& items) {
+    for (std::string& item : items) item = Encapsulate(item);
+    return Encapsulate(JoinWithSeparator(items));
+}
+
+std::string MavriSON::SerializeArrayMap(const std::vector<Dictionary>& maps) {
+    std::vector<std::string> items;
+    items.reserve(maps.size());
+    for (const Dictionary& values : maps) items.push_back(Serialize(values));
+    return SerializeArray(items);
+}
+
+std::string MavriSON::Encapsulate(const Dictionary& values) { return Encapsulate(Serialize(values)); }
+
+std::string MavriSON::Encapsulate(const std::string_view text) {
+    std::string wrapped;
+    wrapped.reserve(text.size() + 2);
+    wrapped.push_back(kOpen);
+    wrapped.append(text).push_back(kClose);
+    return wrapped;
 }
 
 }  // namespace KxLib

@@ -1,9 +1,11 @@
-// The key=value reader of the native layers' messages on arbitrary text: no crash, and every
-// result can only hold what the text spells (each entry needs an "=" or a closing bracket, each
-// list item a closing bracket).
+// The key=value reader of the native layers' messages and the matchmaker's replies on arbitrary
+// text: no crash, and every result can only hold what the text spells (each entry needs an "="
+// or a closing bracket, each list item a closing bracket); Decode undoes Encode on any text
+// without "%".
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "foundation/util/mavri_son.h"
@@ -17,5 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (key.size() + value.size() > text.size()) __builtin_trap();
     }
     if (KxLib::MavriSON::ParseArray(text).size() > count(']')) __builtin_trap();
+    if (KxLib::MavriSON::ParseArrayMap(text).size() > count(']')) __builtin_trap();
+    if (KxLib::MavriSON::Descapsulate(text).size() > count('=') + count(']')) __builtin_trap();
+    if (count('%') == 0 && KxLib::MavriSON::Decode(KxLib::MavriSON::Encode(text)) != text) __builtin_trap();
     return 0;
 }

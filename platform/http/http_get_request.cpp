@@ -37,11 +37,11 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }  // namespace
 
 HttpGetRequest::HttpGetRequest(std::string url, const std::chrono::milliseconds timeout, std::function<void()> ended,
-                               const std::size_t maxBodyBytes)
+                               const std::size_t maxBodyBytes, std::string caFile)
     : m_ended(std::move(ended)) {
     InitCurlOnce();
-    m_worker = std::thread([this, url = std::move(url), timeout, maxBodyBytes] {
-        Run(url, timeout, maxBodyBytes);
+    m_worker = std::thread([this, url = std::move(url), timeout, maxBodyBytes, caFile = std::move(caFile)] {
+        Run(url, timeout, maxBodyBytes, caFile);
         m_finished.store(true, std::memory_order_release);
         if (m_ended) m_ended();
     });
@@ -57,7 +57,8 @@ HttpGetRequest::Result HttpGetRequest::Take() {
     return std::exchange(m_result, Result{.error = "taken"});
 }
 
-void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds timeout, const std::size_t maxBodyBytes) {
+void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds timeout, const std::size_t maxBodyBytes,
+                         const std::string& caFile) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         m_result.error = "curl_easy_init failed";
@@ -70,6 +71,7 @@ void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "support/local_http_server.h"
+#include "support/local_https_server.h"
 
 namespace {
 
@@ -100,6 +101,37 @@ TEST_F(HttpGetRequestTest, DestroyingARunningRequestAbortsIt) {
         EXPECT_FALSE(request.finished());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+// The server's certificate is checked against the CA file given, or the system's bundle, which
+// does not hold the test certificate.
+TEST(HttpGetRequestHttps, TrustsOnlyTheCaFileItIsGiven) {
+    test::LocalHttpsServer server;
+    server.server().Get("/secure", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("secret", "text/plain");
+    });
+    server.Start();
+    const test::TestCertificate other;
+    struct Case {
+        std::string url;
+        std::string caFile;
+        bool ok;
+        const char* why;
+    };
+    const Case cases[] = {
+        {server.Url("/secure"), server.certificate().pemPath(), true, "the server's own CA"},
+        {server.Url("/secure"), "", false, "the system bundle"},
+        {server.Url("/secure"), other.pemPath(), false, "another CA"},
+        {"https://localhost:" + std::to_string(server.port()) + "/secure", server.certificate().pemPath(), false,
+         "a host name the certificate does not name"},
+        {server.Url("/secure"), "/nonexistent/ca.pem", false, "a missing CA file"},
+    };
+    for (const Case& c : cases) {
+        HttpGetRequest request(c.url, 5000ms, {}, HttpGetRequest::kMaxBodyBytes, c.caFile);
+        const HttpGetRequest::Result result = request.Take();
+        EXPECT_EQ(result.ok, c.ok) << c.why << ": " << result.error;
+        EXPECT_EQ(result.body, c.ok ? "secret" : "") << c.why;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace net {
+
+void RegisterMatchmakingTypes();
+
+}  // namespace net
