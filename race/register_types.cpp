@@ -12,6 +12,7 @@
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
 #include "race/screens/register_screens_types.h"
+#include "race/support/register_connection_types.h"
 #include "race/sync/armature_network_synchronizer.h"
 #include "race/sync/camera_follow_local_player.h"
 #include "race/sync/character_multiplayer_input.h"
@@ -44,4 +45,5 @@ void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerSessionVisualizer>();
     RegisterRaceScreensTypes();
     RegisterRaceBotsTypes();
+    RegisterRaceConnectionTypes();
 }

@@ -10,6 +10,8 @@
 #include "race/screens/gui_error_pickup_insufficient.h"
 #include "race/screens/gui_error_pickups_no_selected.h"
 #include "race/screens/gui_multiplayer_home.h"
+#include "race/screens/gui_multiplayer_lobby.h"
+#include "race/screens/gui_player_info_panel.h"
 #include "race/screens/gui_multiplayer_tutorial.h"
 #include "race/screens/gui_nick_name_multiplayer.h"
 #include "race/screens/gui_select_server_region.h"
@@ -29,4 +31,6 @@ void RegisterRaceScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUIErrorPickupInsufficient>();
     engine::RegisterComponent<ZK::UI::GUIMultiplayerTutorial>();
     engine::RegisterComponent<ZK::UI::GUISelectServerRegion>();
+    engine::RegisterComponent<ZK::UI::Multiplayer::GUIPlayerInfoPanel>();
+    engine::RegisterComponent<ZK::UI::Multiplayer::GUIMultiplayerLobby>();
 }
