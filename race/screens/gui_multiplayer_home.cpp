@@ -471,10 +471,6 @@ void GUIMultiplayerHome::SceneLoaded() {
     m_sceneLoadedHandler = -1;
     GUIManager* const manager = GUIManager::instance();
     if (!manager) return;
-    if (!manager->HasTemplate(ConstGUI::multiplayerLobby)) {
-        engine::Log::Error(Texts::kNoLobby);
-        return;
-    }
     manager->ShowPopup(ConstGUI::multiplayerLobby, 0.0f,
                        [] {
                            if (GUIManager* const live = GUIManager::instance()) live->DestroyGUI(ConstGUI::multiplayerHome);

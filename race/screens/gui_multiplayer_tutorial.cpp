@@ -54,14 +54,7 @@ void GUIMultiplayerTutorial::PlayThen(const engine::Ref<engine::Animation>& anim
 
 void GUIMultiplayerTutorial::ReplaceWithLobby() {
     ::UI::GUIManager* const manager = ::UI::GUIManager::instance();
-    if (!manager) return;
-    // Until the lobby ships, the tutorial stays (logged) rather than leaving an empty stack.
-    if (!manager->HasTemplate(::UI::ConstGUI::multiplayerLobby)) {
-        engine::Log::Error(Texts::kNoLobby);
-        SetInputActive(true);
-        return;
-    }
-    manager->ReplaceUI(::UI::ConstGUI::multiplayerLobby);
+    if (manager) manager->ReplaceUI(::UI::ConstGUI::multiplayerLobby);
 }
 
 void GUIMultiplayerTutorial::FinishTutorialOnClick() {

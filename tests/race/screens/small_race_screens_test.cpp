@@ -131,7 +131,9 @@ TEST_F(RaceScreensTest, TheEquipPageEquipsRandomPickupsOnTheHomeAndCloses) {
     EXPECT_EQ(Slots(), (TovoInventory::Slots{Kind::Bubble, Kind::Bubble, Kind::Bubble}));
 }
 
-TEST_F(RaceScreensTest, TheTutorialCountsItsOwnFirstTapAndStaysWhileTheLobbyIsMissing) {
+TEST_F(RaceScreensTest, TheTutorialCountsItsOwnFirstTapAndItsLastTapOpensTheLobby) {
+    // A failed search shows the connection page instead of loading the fallback scenes.
+    SetRemote({{"use_connection_multiplayer_offline", "0"}});
     Popup(UI::ConstGUI::multiplayerTutorial);
     auto* const tutorial = TopScreen<ZK::UI::GUIMultiplayerTutorial>();
     ASSERT_NE(tutorial, nullptr);
@@ -139,11 +141,11 @@ TEST_F(RaceScreensTest, TheTutorialCountsItsOwnFirstTapAndStaysWhileTheLobbyIsMi
     Frames(60);
     tutorial->FinishTutorialOnClick();
     Frames(60);
+    EXPECT_EQ(tutorial->numberTaps(), 2);
     tutorial->FinishTutorialOnClick();
     Frames();
-    EXPECT_EQ(tutorial->numberTaps(), 3);
-    EXPECT_EQ(Top(), UI::ConstGUI::multiplayerTutorial);
-    EXPECT_TRUE(log.Contains("lobby"));
+    EXPECT_EQ(Top(), UI::ConstGUI::multiplayerLobby);
+    EXPECT_FALSE(manager->Contains(UI::ConstGUI::multiplayerTutorial));
 }
 
 TEST_F(RaceScreensTest, TheRegionListSavesAndHighlightsOneRegion) {

@@ -30,6 +30,7 @@ protected:
     }
 
     engine::World world;
+    engine::World::Scope current{world};
     platform::ScriptedPingService ping;
     engine::ServiceRegistry::Scope<platform::IPingService> pingScope = world.services().Install<platform::IPingService>(ping);
     InternetChecker* checker = nullptr;
@@ -61,7 +62,8 @@ TEST_F(InternetCheckerTest, APingThatNeverAnswersFailsAfterFiveSecondsOfScaledTi
     Check();
     StepSeconds(4.8);
     EXPECT_TRUE(statuses.empty());
-    StepSeconds(0.3);
+    // The routine's first frame is the one after the call.
+    StepSeconds(0.4);
     ASSERT_EQ(statuses.size(), 1u);
     EXPECT_EQ(statuses[0], Status(false, false));
 
@@ -71,7 +73,7 @@ TEST_F(InternetCheckerTest, APingThatNeverAnswersFailsAfterFiveSecondsOfScaledTi
     Check();
     StepSeconds(9.6);
     EXPECT_TRUE(statuses.empty());
-    StepSeconds(0.6);
+    StepSeconds(0.8);
     engine::Time::SetTimeScale(1.0f);
     EXPECT_EQ(statuses, std::vector<Status>{Status(false, false)});
 }
