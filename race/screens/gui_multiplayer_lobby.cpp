@@ -106,7 +106,7 @@ void GUIMultiplayerLobby::OpenGUI() {
     // 2. A host hosts.
     const UNetwork* const transport = network();
     if (transport && transport->isHost()) {
-        StartCoroutine(HostLocalRace(MakeHandlers()));
+        StartCoroutine(LocalRaceHost::CreateHostSession(MakeHandlers()));
         return;
     }
     // 3. Otherwise ask the matchmaker, unless the remote switch sends every race offline.
@@ -132,13 +132,13 @@ void GUIMultiplayerLobby::CloseGUI() {
 
 // ---- Host path ------------------------------------------------------------------------------
 
-LocalRaceHandlers GUIMultiplayerLobby::MakeHandlers() {
+LocalRaceHost::SessionHandlers GUIMultiplayerLobby::MakeHandlers() {
     m_handlersToken = std::make_shared<bool>(true);
     const std::weak_ptr<bool> token = m_handlersToken;
     const engine::Ref<GUIMultiplayerLobby> self(this);
     // Each handler runs only while this lobby lives and has not removed its handlers.
     const auto live = [token, self]() -> GUIMultiplayerLobby* { return token.expired() ? nullptr : self.Get(); };
-    return LocalRaceHandlers{
+    return LocalRaceHost::SessionHandlers{
         .playerConnected = [live](const PlayerInfo& info) { if (auto* const lobby = live()) lobby->ZKOnPlayerConnected(info); },
         .playerSessionInfoUpdated = [live](const PlayerInfo& info) { if (auto* const lobby = live()) lobby->ZKOnPlayerSessionInfoUpdated(info); },
         .playerDisconnected = [live](const PlayerInfo& info) { if (auto* const lobby = live()) lobby->ZKOnPlayerDisconnected(info); },
@@ -149,7 +149,7 @@ LocalRaceHandlers GUIMultiplayerLobby::MakeHandlers() {
 void GUIMultiplayerLobby::AddSessionHandlers() {
     MultiplayerSession* const session = MultiplayerSessionManager::currentSession();
     if (!session) return;
-    LocalRaceHandlers handlers = MakeHandlers();
+    LocalRaceHost::SessionHandlers handlers = MakeHandlers();
     session->OnPlayerConnectedEvent().Add(std::move(handlers.playerConnected));
     session->OnPlayerSessionInfoUpdatedEvent().Add(std::move(handlers.playerSessionInfoUpdated));
     session->OnPlayerDisconnectedEvent().Add(std::move(handlers.playerDisconnected));
@@ -251,7 +251,7 @@ void GUIMultiplayerLobby::SceneLoaded(const engine::Scene& scene) {
         transport->SetIsHost(true);
         transport->SetIsHostLocal(true);
     }
-    StartCoroutine(HostLocalRace(MakeHandlers()));
+    StartCoroutine(LocalRaceHost::CreateHostSession(MakeHandlers()));
     gameObject().world().RemoveSceneLoadedHandler(m_sceneLoadedHandler);
     m_sceneLoadedHandler = -1;
 }

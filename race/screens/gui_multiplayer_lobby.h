@@ -15,7 +15,9 @@
 
 class InternetChecker;
 class UNetwork;
-struct LocalRaceHandlers;
+namespace LocalRaceHost {
+struct SessionHandlers;
+}
 namespace engine {
 class Animator;
 class GameObject;
@@ -76,7 +78,7 @@ public:
 private:
     UNetwork* network();
     // The four session handlers, live until the lobby goes or removes them.
-    LocalRaceHandlers MakeHandlers();
+    LocalRaceHost::SessionHandlers MakeHandlers();
     void ForceOffline();
     void WatchSceneLoads();
     void OnMatchResult(const KxGamelift::MatchJoinResult& result, const std::string& region);

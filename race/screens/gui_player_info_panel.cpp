@@ -143,7 +143,10 @@ void GUIPlayerInfoPanel::ShowFlag(const std::string_view country) const {
     engine::ui::Image* const flag = m_flagIcon.Get();
     const ItemList* const flags = m_FlagList.Get();
     const auto* const sprite = flags ? flags->GetObject<engine::ui::Image>(country) : nullptr;
-    if (flag && sprite) flag->sprite = sprite->sprite;
+    if (!flag) return;
+    // A country without a flag shows none rather than a blank image.
+    flag->SetEnabled(sprite != nullptr);
+    if (sprite) flag->sprite = sprite->sprite;
 }
 
 void GUIPlayerInfoPanel::DestroyRig() {

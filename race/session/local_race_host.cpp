@@ -3,26 +3,26 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "net/records/network_game_info.h"
 #include "net/session/multiplayer_session_manager.h"
 
-namespace {
+namespace LocalRaceHost {
 
-constexpr int kLocalHostPort = 7777;
-constexpr const char* kNoHostSession = "No host session could be opened for the local race";
-
-}  // namespace
-
-engine::Routine HostLocalRace(LocalRaceHandlers handlers) {
-    MultiplayerSession* const session = MultiplayerSessionManager::CreateHostSession(kLocalHostPort, {});
-    if (!session) {
-        engine::Log::Error(kNoHostSession);
+engine::Routine CreateHostSession(SessionHandlers handlers) {
+    MultiplayerSession* const opened = MultiplayerSessionManager::CreateHostSession(kPort, {});
+    if (!opened) {
+        engine::Log::Error("The local race could not open its host session");
         co_return;
     }
-    session->OnPlayerConnectedEvent().Add(std::move(handlers.playerConnected));
-    session->OnPlayerSessionInfoUpdatedEvent().Add(std::move(handlers.playerSessionInfoUpdated));
-    session->OnPlayerDisconnectedEvent().Add(std::move(handlers.playerDisconnected));
-    session->networkGameInfo().OnNetworkGameStateChanged().Add(std::move(handlers.gameStateChanged));
+    opened->OnPlayerConnectedEvent().Add(std::move(handlers.playerConnected));
+    opened->OnPlayerSessionInfoUpdatedEvent().Add(std::move(handlers.playerSessionInfoUpdated));
+    opened->OnPlayerDisconnectedEvent().Add(std::move(handlers.playerDisconnected));
+    opened->networkGameInfo().OnNetworkGameStateChanged().Add(std::move(handlers.gameStateChanged));
     co_await engine::WaitForNextFrame();
-    // The session may have been replaced or closed during the frame.
-    if (MultiplayerSessionManager::currentSession() == session) session->CreatePlayerLocal();
+    // The session may have been closed or replaced during the frame.
+    if (MultiplayerSession* const current = MultiplayerSessionManager::currentSession(); current == opened) {
+        current->CreatePlayerLocal();
+    }
 }
+
+}  // namespace LocalRaceHost

@@ -6,16 +6,23 @@
 #include "net/records/network_game_state.h"
 #include "net/session/multiplayer_session.h"
 
-// What a screen or runner hears of the local race's session.
-struct LocalRaceHandlers {
+// The host path of a local race: this peer hosts the session and is its first player; the race
+// rules add the bots.
+namespace LocalRaceHost {
+
+inline constexpr int kPort = 7777;
+
+// What a screen wants to hear from the host session; any may be empty.
+struct SessionHandlers {
     std::function<void(const MultiplayerSession::PlayerInfo&)> playerConnected;
     std::function<void(const MultiplayerSession::PlayerInfo&)> playerSessionInfoUpdated;
     std::function<void(const MultiplayerSession::PlayerInfo&)> playerDisconnected;
     std::function<void(NetworkGameState)> gameStateChanged;
 };
 
-// The phone hosts the race: a host session on port 7777 (or the next free one), the handlers on
-// its events, then, one frame later, the local player (whose acceptance raises player
-// connected). Run it on the component that owns the handlers; it ends early, logged, when no
-// session could be opened. The caller sets the transport's host flags first.
-engine::Routine HostLocalRace(LocalRaceHandlers handlers);
+// Opens the host session on kPort (or the next free port), adds the handlers to it and, one frame
+// later, the local player's record. Start it as a routine of the calling component; the caller
+// sets the transport's host flags first. Logged and ended when no session could be opened.
+engine::Routine CreateHostSession(SessionHandlers handlers = {});
+
+}  // namespace LocalRaceHost

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -11,7 +9,6 @@
 #include <vector>
 
 #include "../../net/support/net_test_peers.h"
-#include "engine/io/paths.h"
 #include "engine/rendering/render_texture.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/multiplayer_events.h"
@@ -27,7 +24,7 @@
 #include "race_screens_fixture.h"
 #include "../support/matchmaker_stand_in.h"
 #include "support/poll_until.h"
-#include "support/temp_folder.h"
+#include "support/mirrored_data.h"
 
 namespace {
 
@@ -37,32 +34,9 @@ using ZK::UI::Multiplayer::GUIPlayerInfoPanel;
 constexpr int kLobby = UI::ConstGUI::multiplayerLobby;
 constexpr const char* kRaceScene = "Multiplayer Server Offline";
 
-// The game's data with two small scenes in place of "Home" and the race scene, so that a test
-// sees which scenes the lobby loads and in which order without building the real ones.
-class DataWithStandInScenes {
-public:
-    DataWithStandInScenes() {
-        namespace fs = std::filesystem;
-        const fs::path real = fs::absolute(engine::Paths::DataPath());
-        for (const auto& entry : fs::directory_iterator(real)) {
-            if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), m_folder.File(entry.path().filename()));
-        }
-        const fs::path scenes = m_folder.File("Scenes");
-        fs::create_directory(scenes);
-        for (const auto& entry : fs::directory_iterator(real / "Scenes")) {
-            fs::create_symlink(entry.path(), scenes / entry.path().filename());
-        }
-        for (const std::string name : {"Home", kRaceScene}) {
-            fs::remove(scenes / (name + ".json"));
-            std::ofstream(scenes / (name + ".json")) << R"({"objects": [{"name": ")" << name << R"( marker"}]})";
-        }
-        m_scope.emplace(engine::Paths::Folder::Data, m_folder.path());
-    }
-
-private:
-    test::TempFolder m_folder;
-    std::optional<engine::Paths::Scope> m_scope;
-};
+// Two small scenes in place of "Home" and the race scene, so that a test sees which scenes the
+// lobby loads and in which order without building the real ones.
+std::string MarkerScene(const std::string& name) { return R"({"objects": [{"name": ")" + name + R"( marker"}]})"; }
 
 // The lobby over the game's screens, a loopback transport kept across scene loads as the
 // game's is, the game's local player data and a ping whose answer the test gives.
@@ -112,7 +86,8 @@ protected:
         return container->currentGUI();
     }
 
-    DataWithStandInScenes data;
+    test::MirroredData data{{{"Home", MarkerScene("Home")}, {kRaceScene, MarkerScene(kRaceScene)}},
+                            test::MirroredData::Replace::Always};
     std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();
     std::unique_ptr<test::Peer> peer;
     InventoryLocalPlayerData localPlayer;

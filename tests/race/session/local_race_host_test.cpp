@@ -37,7 +37,7 @@ protected:
 TEST_F(LocalRaceHostTest, HostsOn7777WithTheHandlersAndAddsTheLocalPlayerOneFrameLater) {
     const auto peer = test::MakeLoopbackPeer(world, test::Role::LocalHost, medium);
     auto* const runner = owner->AddComponent<RoutineOwner>();
-    runner->StartCoroutine(HostLocalRace({
+    runner->StartCoroutine(LocalRaceHost::CreateHostSession({
         .playerConnected = [this](const MultiplayerSession::PlayerInfo& info) { journal.push_back("connected " + info->id()); },
         .playerSessionInfoUpdated = [this](const MultiplayerSession::PlayerInfo&) { journal.push_back("updated"); },
         .playerDisconnected = [this](const MultiplayerSession::PlayerInfo&) { journal.push_back("disconnected"); },
@@ -58,7 +58,7 @@ TEST_F(LocalRaceHostTest, HostsOn7777WithTheHandlersAndAddsTheLocalPlayerOneFram
 TEST_F(LocalRaceHostTest, ASessionReplacedDuringTheFrameGetsNoLocalPlayer) {
     const auto peer = test::MakeLoopbackPeer(world, test::Role::LocalHost, medium);
     auto* const runner = owner->AddComponent<RoutineOwner>();
-    runner->StartCoroutine(HostLocalRace({}));
+    runner->StartCoroutine(LocalRaceHost::CreateHostSession({}));
     MultiplayerSessionManager::CloseCurrentSession();
     world.Step();
     EXPECT_EQ(MultiplayerSessionManager::currentSession(), nullptr);
