@@ -108,7 +108,6 @@ void GUIPlayerInfoPanel::InstantiatePlayer(const CharacterType type, const std::
     if (CharacterShadow* const shadow = world.FindObjectOfType<CharacterShadow>()) world.DestroyImmediate(&shadow->gameObject());
     ZorvikCharacter* const runner = ZK::UI::SetPreview::InstantiateRunner(world, pivot->transform(), type);
     if (!runner) return;
-    m_character = runner;
     if (!customization.empty()) {
         if (auto* const custom = runner->gameObject().GetComponentInChildren<ZK::CharacterCustomization>(true)) {
             custom->ChangeByCustomizationString(customization);
@@ -153,7 +152,6 @@ void GUIPlayerInfoPanel::DestroyRig() {
     if (engine::GameObject* const rig = m_cameraInstantiate.Get()) gameObject().world().Destroy(rig);
     m_cameraInstantiate = {};
     m_pivotCharacter = {};
-    m_character = {};
     m_renderTexture.reset();
 }
 

@@ -51,7 +51,6 @@ public:
     bool isInitialized() const { return m_initialized; }
     engine::GameObject* rig() const { return m_cameraInstantiate.Get(); }
     const engine::RenderTexture* renderTexture() const { return m_renderTexture.get(); }
-    ZorvikCharacter* character() const { return m_character.Get(); }
 
 private:
     void ShowFilled(bool filled) const;
@@ -73,7 +72,6 @@ private:
     engine::Ref<engine::GameObject> m_pivotCharacter;
     std::string m_id;
     bool m_initialized = false;
-    engine::Ref<ZorvikCharacter> m_character;
     std::unique_ptr<engine::RenderTexture> m_renderTexture;
 };
 

@@ -54,7 +54,6 @@ inline constexpr std::string_view kNoConnectionChecker = "The lobby has no conne
 inline constexpr std::string_view kPivot = "Pivot";
 inline constexpr std::string_view kEmptySlot = "None";
 inline constexpr std::string_view kDefaultCountry = "default";
-inline constexpr std::string_view kPreviewLayer = "UI3D";
 inline constexpr int kPanelTextureSize = 512;
 inline constexpr int kPanelTextureDepth = 16;
 inline constexpr float kPanelRigHeight = 1000.0f;
