@@ -144,7 +144,8 @@ TEST_F(RaceScreensTest, TheTutorialCountsItsOwnFirstTapAndItsLastTapOpensTheLobb
     EXPECT_EQ(tutorial->numberTaps(), 2);
     tutorial->FinishTutorialOnClick();
     Frames();
-    EXPECT_EQ(Top(), UI::ConstGUI::multiplayerLobby);
+    // The lobby's search may already have failed and put the connection page over it.
+    EXPECT_TRUE(manager->Contains(UI::ConstGUI::multiplayerLobby));
     EXPECT_FALSE(manager->Contains(UI::ConstGUI::multiplayerTutorial));
 }
 
