@@ -36,7 +36,7 @@ protected:
         road->AddComponent<engine::MeshRenderer>()->color = {0.35f, 0.35f, 0.38f, 1.0f};
         std::vector<engine::Ref<engine::GameObject>> pickups;
         for (const char* const name : {"Mine", "Bubble", "Rocket", "SpeedBoost", "UltimateOrb"}) {
-            pickups.emplace_back(world->resources().LoadTemplate(std::string("Prefabs/Pickups/Race/") + name));
+            pickups.emplace_back(world->resources().LoadTemplate(std::string("Prefabs/Race/Pickups/") + name));
         }
         test::SetField(*registry, "m_serializedMultiplayerPickups", pickups);
         served = std::make_unique<engine::ServiceRegistry::Scope<ILocalPlayerData>>(environment.Serve(*world));
@@ -91,7 +91,7 @@ TEST_F(RacePickupsWindow, TheLeadersBubbleARivalsRocketInFlightAMineAndABoxShowO
     ZorvikCharacter* const rival = Runner(2);
     ZorvikCharacter* const dropper = Runner(0);
     // The leader runs through a box and wears what it drew.
-    engine::GameObject* const boxSource = world->resources().LoadTemplate("Prefabs/Pickups/Race/ItemBox");
+    engine::GameObject* const boxSource = world->resources().LoadTemplate("Prefabs/Race/Pickups/ItemBox");
     world->Instantiate(*boxSource, leader->transform().position(), engine::Quat::identity);
     Frames(3);
     ASSERT_EQ(leader->GetComponent<PickupHandler>()->actualPickupIndex(), 0);

@@ -98,7 +98,7 @@ TEST_F(PickupHandlerTest, ARunnerThroughABoxHoldsTheDrawAndASecondGrabReplacesIt
 
 TEST_F(PickupHandlerTest, TheBoxGoesOffAfterOneGrab) {
     Begin({Kind::Mine, Kind::Mine, Kind::Mine});
-    engine::GameObject* const source = world.resources().LoadTemplate("Prefabs/Pickups/Race/ItemBox");
+    engine::GameObject* const source = world.resources().LoadTemplate("Prefabs/Race/Pickups/ItemBox");
     engine::GameObject* const box = world.Instantiate(*source, Runner(kUser)->transform().position(), engine::Quat::identity);
     Steps(2);
     EXPECT_FALSE(box->activeSelf());

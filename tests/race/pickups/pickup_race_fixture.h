@@ -18,7 +18,7 @@ namespace test {
 inline std::vector<engine::Ref<engine::GameObject>> RacePickupTemplates(engine::World& world) {
     std::vector<engine::Ref<engine::GameObject>> pickups;
     for (const char* const name : {"Mine", "Bubble", "Rocket", "SpeedBoost", "UltimateOrb"}) {
-        pickups.emplace_back(world.resources().LoadTemplate(std::string("Prefabs/Pickups/Race/") + name));
+        pickups.emplace_back(world.resources().LoadTemplate(std::string("Prefabs/Race/Pickups/") + name));
     }
     return pickups;
 }
@@ -57,7 +57,7 @@ protected:
 
     // The runner grabs from an item box put where it stands, then uses what it drew.
     void GrabFromBox(const int index) {
-        engine::GameObject* const source = world.resources().LoadTemplate("Prefabs/Pickups/Race/ItemBox");
+        engine::GameObject* const source = world.resources().LoadTemplate("Prefabs/Race/Pickups/ItemBox");
         world.Instantiate(*source, Runner(index)->transform().position(), engine::Quat::identity);
         Steps(2);
     }
