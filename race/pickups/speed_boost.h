@@ -7,6 +7,7 @@
 #include "race/pickups/multiplayer_pickup.h"
 
 class Board;
+class NetworkPlayerInfo;
 
 // The speed boost: the user's runner rides a board of its own type with the speed multiplier
 // "smBoost" + id for a time that depends on its place; a second boost restarts the worn one.
