@@ -6,7 +6,10 @@
 #include "../runner_sync_race.h"
 #include "net/transport/net_ids.h"
 #include "pickup_race_fixture.h"
+#include "engine/rendering/particle_system.h"
+#include "race/pickups/bubble.h"
 #include "race/pickups/pickup_messages.h"
+#include "race/pickups/rocket.h"
 
 namespace {
 
@@ -19,19 +22,44 @@ protected:
     void PrepareRace(const std::size_t i) override {
         test::SetField(*registries[i], "m_serializedMultiplayerPickups", test::RacePickupTemplates(Of(i)));
         for (const auto& record : MultiplayerSessionManager::currentSession()->players()) {
-            record->SetEquippedPickups({Kind::Mine, Kind::Mine, Kind::Mine});
+            record->SetEquippedPickups(loadout);
         }
     }
     // The host announces each pickup's end while its transport is still there.
     void TearDown() override {
         for (std::size_t i = 0; i < kWorlds; ++i) {
-            std::vector<Banana*> mines;
-            Of(i).FindObjectsOfType(mines);
-            for (Banana* const mine : mines) Of(i).Destroy(&mine->gameObject());
+            for (MultiplayerPickup* const pickup : LiveIn<MultiplayerPickup>(i)) Of(i).Destroy(&pickup->gameObject());
         }
         StepAll();
         RunnerSyncRace::TearDown();
     }
+    template <class T>
+    std::vector<T*> LiveIn(const std::size_t world) {
+        std::vector<T*> found;
+        Of(world).FindObjectsOfType(found);
+        return found;
+    }
+    // The copies of an effect template alive in the world.
+    std::size_t Effects(const std::size_t world, const std::string& name) {
+        std::size_t count = 0;
+        for (const engine::ParticleSystem* const particles : LiveIn<engine::ParticleSystem>(world)) {
+            count += particles->gameObject().name() == name + "(Clone)" ? 1 : 0;
+        }
+        return count;
+    }
+    // Runner B draws and uses its pickup.
+    void BUses() {
+        const std::string b = peers[kB]->id();
+        Broadcast(kB, MultiplayerEvents::PickupEvents::PickupGrabbed, b);
+        Broadcast(kB, MultiplayerEvents::PickupEvents::PickupUsed, b);
+        for (int frame = 0; frame < 10; ++frame) StepAll();
+    }
+    void Run(const float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5f); ++frame) StepAll();
+    }
+
+    test::Loadout loadout{Kind::Mine, Kind::Mine, Kind::Mine};
+
     PickupHandler& HandlerOf(const std::size_t world, const std::size_t player) {
         return *Runner(world, player).gameObject().GetComponent<PickupHandler>();
     }
@@ -82,6 +110,48 @@ TEST_F(PickupLoopbackRace, AnActivationForgedByAnotherClientIsRefused) {
         EXPECT_EQ(HandlerOf(i, kB).syncTimeStamp(), 0) << i;
         EXPECT_TRUE(MineIds(i).empty()) << i;
     }
+}
+
+class RocketLoopbackRace : public PickupLoopbackRace {
+protected:
+    RocketLoopbackRace() { loadout = {Kind::Bazooka, Kind::None, Kind::None}; }
+};
+
+TEST_F(RocketLoopbackRace, TheServersRocketKeepsTheClientsCopiesOnCourseAndEndsThemWithABlastAfterFiveSeconds) {
+    BUses();
+    for (std::size_t i = 0; i < kWorlds; ++i) ASSERT_EQ(LiveIn<Rocket>(i).size(), 1u) << i;
+    Run(2.0f);
+    const float hostZ = LiveIn<Rocket>(kHost).front()->transform().position().z;
+    for (const std::size_t client : {kOwnerWorld, kB}) {
+        EXPECT_NEAR(LiveIn<Rocket>(client).front()->transform().position().z, hostZ, 2.0f) << client;
+    }
+    Run(3.3f);
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(LiveIn<Rocket>(i).empty());
+    }
+    EXPECT_EQ(Effects(kHost, "RocketHitObstacle"), 0u) << "a race server shows nothing";
+    EXPECT_EQ(Effects(kOwnerWorld, "RocketHitObstacle"), 1u) << "the clients show the blast where it ended";
+    EXPECT_EQ(Effects(kB, "RocketHitObstacle"), 1u);
+}
+
+class BubbleLoopbackRace : public PickupLoopbackRace {
+protected:
+    BubbleLoopbackRace() { loadout = {Kind::Bubble, Kind::None, Kind::None}; }
+};
+
+TEST_F(BubbleLoopbackRace, TheServerEndsTheBubbleAndTheClientsPopItWithAnExplosion) {
+    BUses();
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        ASSERT_NE(Runner(i, kB).gameObject().GetComponentInChildren<Bubble>(), nullptr) << i;
+    }
+    Run(10.5f);
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Runner(i, kB).gameObject().GetComponentInChildren<Bubble>(), nullptr);
+    }
+    EXPECT_EQ(Effects(kHost, "BubbleExplosion"), 0u);
+    EXPECT_EQ(Effects(kOwnerWorld, "BubbleExplosion") + Effects(kB, "BubbleExplosion"), 2u);
 }
 
 }  // namespace
