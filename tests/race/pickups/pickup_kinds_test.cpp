@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "pickup_race_fixture.h"
 #include "race/pickups/bubble.h"
+#include "race/pickups/pickup_messages.h"
 #include "race/pickups/rocket.h"
 #include "race/pickups/speed_boost.h"
 #include "race/pickups/ultimate_orb.h"
@@ -115,6 +116,21 @@ TEST_F(PickupKindsTest, ARocketStunsTheRivalItReachesByItsPlace) {
     Steps(2);
     EXPECT_FALSE(rocket);
     EXPECT_FLOAT_EQ(StunTime(2), 0.75f);
+    EXPECT_EQ(Stuns(2), 1);
+}
+
+TEST_F(PickupKindsTest, AVictimMessageForAnUnknownRunnerIsIgnored) {
+    BeginEach({Only(Kind::Bazooka), kNone, kNone});
+    GrabAndUse(kUser);
+    Rocket* const live = Live<Rocket>().front();
+    const engine::Ref<Rocket> rocket(live);
+    EXPECT_TRUE(live->ProcessMultiplayerPickupMessage(PickupMessages::EncodeVictim("nobody")));
+    Steps(2);
+    EXPECT_TRUE(rocket);
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(Stuns(index), 0);
+    EXPECT_TRUE(live->ProcessMultiplayerPickupMessage(PickupMessages::EncodeVictim(Id(2))));
+    Steps(1);
+    EXPECT_FALSE(rocket);
     EXPECT_EQ(Stuns(2), 1);
 }
 
