@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "race/bots/register_bots_types.h"
 #include "race/pickups/bubble.h"
+#include "race/pickups/register_pickups_types.h"
 #include "race/rules/environment_spawner.h"
 #include "track/street/street_controller.h"
 #include "race/rules/multiplayer_game_rules.h"
@@ -46,4 +47,5 @@ void RegisterRaceTypes() {
     RegisterRaceScreensTypes();
     RegisterRaceBotsTypes();
     RegisterRaceConnectionTypes();
+    RegisterRacePickupsTypes();
 }

@@ -26,6 +26,7 @@
 #include "net/session/multiplayer_session_manager.h"
 #include "net/transport/net_ids.h"
 #include "net/transport/unetwork.h"
+#include "race/pickups/pickup_handler.h"
 #include "race/race_texts.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
@@ -51,6 +52,9 @@ void MultiplayerGameRules::Describe(engine::TypeBuilder<MultiplayerGameRules>& t
         .Field("m_mapSceneNames", &MultiplayerGameRules::m_mapSceneNames)
         .Field("m_startGameTimer", &MultiplayerGameRules::m_startGameTimer)
         .Field("m_characterSpeedCurve", &MultiplayerGameRules::m_characterSpeedCurve)
+        .Field("m_firstPlace", &MultiplayerGameRules::m_firstPlace)
+        .Field("m_secondPlace", &MultiplayerGameRules::m_secondPlace)
+        .Field("m_thirdPlace", &MultiplayerGameRules::m_thirdPlace)
         .Field("m_crashPenalty", &MultiplayerGameRules::m_crashPenalty)
         .Field("m_crashPenaltyDuration", &MultiplayerGameRules::m_crashPenaltyDuration)
         .Field("m_crashPenaltyDurationMultiplier", &MultiplayerGameRules::m_crashPenaltyDurationMultiplier)
@@ -82,6 +86,17 @@ float MultiplayerGameRules::CrashPenaltyFactor(const int place) const {
     if (m_crashPenaltyDurationMultiplier.empty()) return 1.0f;
     const int last = static_cast<int>(m_crashPenaltyDurationMultiplier.size()) - 1;
     return m_crashPenaltyDurationMultiplier[static_cast<std::size_t>(std::clamp(place, 0, last))];
+}
+
+std::span<const PickupChanceConfig> MultiplayerGameRules::PlacePickupChances(const int place) const {
+    switch (std::clamp(place, 0, 2)) {
+        case 0:
+            return m_firstPlace;
+        case 1:
+            return m_secondPlace;
+        default:
+            return m_thirdPlace;
+    }
 }
 
 void MultiplayerGameRules::SetCharacterRubberbanding(RubberbandingSpeedMultiplier* const source) {
@@ -318,6 +333,9 @@ void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const Ne
     auto* const crash = object.AddComponent<MultiplayerSpeedMultiplier>();
     crash->SetClientId(id);
     crash->SetSharedMessageId(std::string(RaceTexts::kCollisionMultiplierPrefix) + id);
+    auto* const pickups = object.AddComponent<PickupHandler>();
+    pickups->SetClientId(id);
+    pickups->SetSharedMessageId(std::string(RaceTexts::kPickupHandlerPrefix) + id);
 
     auto* rubberband = object.GetComponent<RubberbandingSpeedMultiplier>();
     if (!rubberband) rubberband = object.AddComponent<RubberbandingSpeedMultiplier>();

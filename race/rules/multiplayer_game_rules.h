@@ -14,6 +14,7 @@
 #include "engine/physics/collision.h"
 #include "net/entity/i_network_entity.h"
 #include "net/records/network_player_info.h"
+#include "race/pickups/pickup_chance_config.h"
 #include "run/rules/game_rules.h"
 
 class MultiplayerCharacterCollisionHandler;
@@ -67,6 +68,11 @@ public:
     void SetCharacterRubberbanding(RubberbandingSpeedMultiplier* source);
     MultiplayerCharacterCollisionHandler* characterCollisionHandler() const { return m_characterCollisionHandler.Get(); }
     void SetCharacterCollisionHandler(MultiplayerCharacterCollisionHandler* source);
+    const std::vector<PickupChanceConfig>& firstPlacePickupChances() const { return m_firstPlace; }
+    const std::vector<PickupChanceConfig>& secondPlacePickupChances() const { return m_secondPlace; }
+    const std::vector<PickupChanceConfig>& thirdPlacePickupChances() const { return m_thirdPlace; }
+    // The pickup table of a race place (0 first), the place clamped to the three tables.
+    std::span<const PickupChanceConfig> PlacePickupChances(int place) const;
     int finishedCharactersCount() const { return m_finishedCharactersCount; }
     bool gameGoing() const { return m_gameGoing; }
     bool pickupsConsumed() const { return m_pickupsConsumed; }
@@ -150,6 +156,22 @@ private:
     engine::AnimationCurve m_characterSpeedCurve;
     std::vector<RaceRunner> m_runners;
     mutable engine::Ref<ZorvikCharacter> m_character;
+    // Every kind in every place; the leader draws defence more often, the last attacks and boosts.
+    std::vector<PickupChanceConfig> m_firstPlace = {{MultiplayerConsumableType::Mine, 3.0f},
+                                                    {MultiplayerConsumableType::Bubble, 3.0f},
+                                                    {MultiplayerConsumableType::Bazooka, 1.0f},
+                                                    {MultiplayerConsumableType::SpeedBoost, 1.0f},
+                                                    {MultiplayerConsumableType::UltimateOrb, 0.5f}};
+    std::vector<PickupChanceConfig> m_secondPlace = {{MultiplayerConsumableType::Mine, 2.0f},
+                                                     {MultiplayerConsumableType::Bubble, 2.0f},
+                                                     {MultiplayerConsumableType::Bazooka, 2.0f},
+                                                     {MultiplayerConsumableType::SpeedBoost, 2.0f},
+                                                     {MultiplayerConsumableType::UltimateOrb, 1.0f}};
+    std::vector<PickupChanceConfig> m_thirdPlace = {{MultiplayerConsumableType::Mine, 1.0f},
+                                                    {MultiplayerConsumableType::Bubble, 1.0f},
+                                                    {MultiplayerConsumableType::Bazooka, 3.0f},
+                                                    {MultiplayerConsumableType::SpeedBoost, 3.0f},
+                                                    {MultiplayerConsumableType::UltimateOrb, 2.0f}};
     float m_crashPenalty = 0.5f;
     float m_crashPenaltyDuration = 1.0f;
     std::vector<float> m_crashPenaltyDurationMultiplier;

@@ -227,7 +227,10 @@ void MultiplayerGameRules::OnCharacterFrontCollision(const engine::Collision& co
         gameObject().world().Destroy(&obstacle->gameObject());
     }
     if (bubble) {
-        if (controlled) bubble->DestroyBubble();
+        if (controlled) {
+            bubble->SendBubbleTimeOver();
+            bubble->DestroyBubble();
+        }
         return;
     }
     ArmCrashPenalty(*runner, *record);

@@ -45,6 +45,7 @@ const std::map<std::string_view, std::string_view> kCreatedInCode = {
     {"CoinMultiplierHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
     {"DistanceCounter", "run/rules/runner_game_rules.cpp adds it to the runner"},
     {"NicknameValidation", "race/screens/gui_nick_name_multiplayer.cpp adds it to the nickname screen"},
+    {"PickupHandler", "race/rules/multiplayer_game_rules.cpp adds it to each race runner"},
     {"DistanceSpeedMultiplier", "run/rules/offline_game_rules.cpp adds it to the runner"},
     {"FirebaseManager", "Singleton<T>::Instance() from services/launcher/game_launcher.cpp at start-up"},
     {"GUIGradient", "GUIGradient::ShowGradient (gui/widgets/gui_gradient.cpp) when a store closes"},
@@ -94,7 +95,6 @@ constexpr std::string_view kServicesOpen = "a service piece no scene places yet"
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"GameLiftServerInit", kRaceContent},
     {"GameStateSynchronizer", kRaceContent},
-    {"NetworkEntityComponent", kRaceContent},
     {"UNetwork", kRaceContent},
     {"MultiplayerGameRules", kRaceContent},
     {"MultiplayerSpeedMultiplier", kRaceContent},
@@ -103,7 +103,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"InvincibilityHandler", kRaceContent},
     {"MultiplayerGoal", kRaceContent},
     {"EnvironmentSpawner", kRaceContent},
-    {"Bubble", kRaceContent},
     {"MultiplayerZorvikCharacterSynchronizer", kRaceContent},
     {"ArmatureNetworkSynchronizer", kRaceContent},
     {"CharacterPathProgressSynchronizer", kRaceContent},

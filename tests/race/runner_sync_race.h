@@ -69,7 +69,7 @@ protected:
     // The session with both players, the track, the rules and the two runners of world i.
     void BuildRace(const std::size_t i) {
         const engine::World::Scope scope(Of(i));
-        RaceTrack(Of(i), kPathLength);
+        registries[i] = RaceTrack(Of(i), kPathLength);
         MultiplayerSessionManager::SetCurrentSession(std::make_unique<MultiplayerSession>(*peers[i]->network,
                                                                                           nullptr, ""));
         MultiplayerSession& match = *MultiplayerSessionManager::currentSession();
@@ -79,12 +79,15 @@ protected:
             record->SetPlayerIndex(static_cast<std::uint8_t>(player));
             match.OnPlayerConnected(record);
         }
+        PrepareRace(i);
         rules[i] = Of(i).CreateGameObject("Rules")->AddComponent<MultiplayerGameRules>();
         rules[i]->SetCharacterSpeedCurve(engine::AnimationCurve::Constant(0.0f, kPathLength, kSpeed));
         Of(i).Step(kFrame);
         rules[i]->SpawnCharacters();
         ASSERT_EQ(rules[i]->runners().size(), 2u);
     }
+    // What a test adds to world i once its track and records are there, before the runners.
+    virtual void PrepareRace(std::size_t /*i*/) {}
     // Every record Playing, InGame in every world and every runner moving.
     void GoInGame() {
         for (std::size_t i = 0; i < kWorlds; ++i) {
@@ -122,6 +125,7 @@ protected:
     std::array<std::unique_ptr<engine::ServiceRegistry::Scope<ILocalPlayerData>>, kWorlds> served;
     std::array<std::unique_ptr<Peer>, kWorlds> peers;
     std::array<MultiplayerGameRules*, kWorlds> rules{};
+    std::array<PrefabManager*, kWorlds> registries{};
 };
 
 }  // namespace test

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the race pickups' component types.
+void RegisterRacePickupsTypes();
