@@ -84,4 +84,23 @@ inline constexpr float kTutorialSceneHeight = 1000.0f;
 inline constexpr std::string_view kServerRegionKey = "id_server_region";
 inline constexpr std::string_view kRegionSelected = "BGRegionSelected";
 
+// Race HUD.
+inline constexpr std::string_view kFirstIngameKey = "is_first_multiplayer_ingame";
+inline constexpr std::string_view kMultiplayerStateProperty = "Multiplayer_State";
+inline constexpr std::string_view kMultiplayerStatePlayed = "Played";
+inline constexpr std::string_view kMultiplayerStateEvent = "multiplayer_state";
+inline constexpr std::string_view kPressPickupRemoteKey = "multiplayer_indicator_press_pickup";
+inline constexpr std::string_view kLostFocusMessage = "Error: Party Offline Lost Focus";
+inline constexpr std::string_view kShowPickupButton = "ShowButtonPickupIngame";
+inline constexpr std::string_view kHidePickupButton = "HideButtonPickupIngame";
+inline constexpr std::string_view kPickupButtonSpeed = "speed";
+inline constexpr std::string_view kPlacePrefix = "#";
+
+// Race results.
+inline constexpr std::string_view kDefaultFlag = "default";
+inline constexpr float kPodiumHeight = 1000.0f;
+inline constexpr float kShareFadeIn = 0.25f;
+inline constexpr float kShareFadeSolid = 0.0f;
+inline constexpr float kShareFadeOut = 0.25f;
+
 }  // namespace ZK::UI::RaceScreensTexts

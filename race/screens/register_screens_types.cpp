@@ -9,6 +9,8 @@
 #include "race/screens/gui_error_host_disconnected.h"
 #include "race/screens/gui_error_pickup_insufficient.h"
 #include "race/screens/gui_error_pickups_no_selected.h"
+#include "race/screens/gui_in_game_multiplayer.h"
+#include "race/screens/gui_multiplayer_game_over.h"
 #include "race/screens/gui_multiplayer_home.h"
 #include "race/screens/gui_multiplayer_lobby.h"
 #include "race/screens/gui_player_info_panel.h"
@@ -33,4 +35,6 @@ void RegisterRaceScreensTypes() {
     engine::RegisterComponent<ZK::UI::GUISelectServerRegion>();
     engine::RegisterComponent<ZK::UI::Multiplayer::GUIPlayerInfoPanel>();
     engine::RegisterComponent<ZK::UI::Multiplayer::GUIMultiplayerLobby>();
+    engine::RegisterComponent<GUIInGameMultiplayer>();
+    engine::RegisterComponent<ZK::UI::Multiplayer::GUIMultiplayerGameOver>();
 }

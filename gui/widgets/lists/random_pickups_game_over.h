@@ -31,6 +31,7 @@ public:
     const Prize* GetPrize(int position) const;
 
     std::vector<Prize>& prizes() { return m_prizes; }
+    const std::vector<Prize>& prizes() const { return m_prizes; }
 
 private:
     std::vector<Prize> m_prizes;
