@@ -95,10 +95,7 @@ void GUIInGameMultiplayer::Start() {
     // The base subscribes the listeners and tells the ads a run is on screen.
     GUIInGame::Start();
     m_camera = engine::Camera::main();
-    const int height = engine::Screen::height();
-    m_fixedScreenWitdh = height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) *
-                                          static_cast<float>(Globals::SCREEN_HEIGHT)
-                                    : static_cast<float>(Globals::SCREEN_HEIGHT);
+    MeasureCanvas();
     m_multiplayerGameRules = MultiplayerGameRules::current();
     if (const MultiplayerGameRules* const rules = m_multiplayerGameRules.Get()) {
         m_numberCharacters = static_cast<int>(rules->runners().size());
@@ -111,6 +108,16 @@ void GUIInGameMultiplayer::Start() {
     PreparePickupIcons();
     SendFirstSessionAnalytic();
     StartCoroutine(CheckInternetAccess());
+}
+
+void GUIInGameMultiplayer::MeasureCanvas() {
+    // The reference canvas is as high as the screen's own rectangle, which fills the canvas.
+    const auto* const canvas = gameObject().GetComponent<engine::ui::RectTransform>();
+    const float canvasHeight = canvas ? canvas->rect().height : 0.0f;
+    m_canvasHeight = canvasHeight > 0.0f ? canvasHeight : static_cast<float>(Globals::SCREEN_HEIGHT);
+    const int height = engine::Screen::height();
+    m_fixedScreenWitdh = height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) * m_canvasHeight
+                                    : m_canvasHeight;
 }
 
 void GUIInGameMultiplayer::PrepareNameIndicators() {
@@ -182,6 +189,8 @@ void GUIInGameMultiplayer::RemoveListeners() {
 }
 
 void GUIInGameMultiplayer::Update() {
+    // The canvas follows the window's size.
+    MeasureCanvas();
     UpdatePositionText();
     UpdateNameIndicators();
     UpdateTargetIndicator();
@@ -230,7 +239,7 @@ void GUIInGameMultiplayer::PlaceNameIndicator(SerializeNameIndicator& indicator,
     if (!rect) return;
     if (tag.kind == Placement::Near) rect->transform().SetLocalScale(glm::vec3(tag.scale));
     rect->SetAnchoredPosition(
-        {tag.viewport.x * m_fixedScreenWitdh, tag.viewport.y * static_cast<float>(Globals::SCREEN_HEIGHT)});
+        {tag.viewport.x * m_fixedScreenWitdh, tag.viewport.y * m_canvasHeight});
 }
 
 void GUIInGameMultiplayer::NameIndicatorDisconnected(const NetworkPlayerInfo& record) {

@@ -108,8 +108,10 @@ public:
     float distanceInitToShowTarget() const { return m_distanceInitToShowTarget; }
     int numberCharacters() const { return m_numberCharacters; }
     float fixedScreenWitdh() const { return m_fixedScreenWitdh; }
+    float canvasHeight() const { return m_canvasHeight; }
 
 private:
+    void MeasureCanvas();
     void PrepareNameIndicators();
     void PreparePickupIcons();
     void SendFirstSessionAnalytic() const;
@@ -128,6 +130,7 @@ private:
 
     engine::Ref<engine::Camera> m_camera;
     float m_fixedScreenWitdh = 0.0f;
+    float m_canvasHeight = 0.0f;
     int m_numberCharacters = 0;
     engine::Ref<ZorvikCharacter> m_characterLocal;
     engine::Ref<MultiplayerGameRules> m_multiplayerGameRules;
