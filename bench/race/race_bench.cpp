@@ -22,6 +22,10 @@
 #include "race/register_types.h"
 #include "race/session/inventory_local_player_data.h"
 #include "race/rules/multiplayer_game_rules.h"
+#include "race/screens/gui_in_game_multiplayer.h"
+#include "engine/input/input.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
 #include "race/sync/multiplayer_zorvik_character_synchronizer.h"
@@ -214,5 +218,32 @@ void BM_RunnerStateReceiveWithProjection(benchmark::State& state) {
     if (sync->timeStamp() + 1 != number) state.SkipWithError("messages were not applied");
 }
 BENCHMARK(BM_RunnerStateReceiveWithProjection);
+
+// One frame of the race HUD's name tags for three runners: two rivals ahead of the local runner,
+// one near and one far, with the real HUD template over the race.
+void BM_RaceHudNameTagsThreeRunners(benchmark::State& state) {
+    RaceWorld race;
+    race.world.input().SetScreenSize(1280, 720);
+    engine::GameObject* const eye = race.world.CreateGameObject("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({0.0f, 3.0f, -6.0f});
+    const engine::GameObject* const source = race.world.resources().LoadTemplate("Prefabs/GUI/GUI_IngameMultiplayer");
+    if (!source) return state.SkipWithError("no HUD template");
+    auto* const hud = race.world.Instantiate(*source)->GetComponent<GUIInGameMultiplayer>();
+    race.world.Step(0.02);
+    const std::array<glm::vec3, 3> places = {glm::vec3(0.0f, 0.0f, 10.0f), glm::vec3(1.5f, 0.0f, 14.0f),
+                                            glm::vec3(-1.5f, 0.0f, 40.0f)};
+    for (std::size_t i = 0; i < places.size(); ++i) race.rules->runners()[i].runner->transform().SetPosition(places[i]);
+    const std::size_t before = bench::Allocations();
+    for (auto _ : state) hud->UpdateNameIndicators();
+    ReportAllocationsPerIteration(state, before);
+    const auto& tags = hud->serializeNameIndicators();
+    if (tags.size() != 3 || !tags[1].rectIndicatorPosition->gameObject().activeSelf() ||
+        !tags[2].rectShotIndicatorPosition->gameObject().activeSelf()) {
+        state.SkipWithError("the tags were not placed");
+    }
+}
+BENCHMARK(BM_RaceHudNameTagsThreeRunners);
 
 }  // namespace

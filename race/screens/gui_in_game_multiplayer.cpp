@@ -51,6 +51,13 @@ std::string LocalClientId() {
 
 // ---- Name tag record ------------------------------------------------------------------------
 
+void GUIInGameMultiplayer::SerializeNameIndicator::DescribeRecord(
+    engine::RecordBuilder<SerializeNameIndicator>& record) {
+    record.Field("nameText", &SerializeNameIndicator::nameText)
+        .Field("rectIndicatorPosition", &SerializeNameIndicator::rectIndicatorPosition)
+        .Field("rectShotIndicatorPosition", &SerializeNameIndicator::rectShotIndicatorPosition);
+}
+
 void GUIInGameMultiplayer::SerializeNameIndicator::SetActiveIndicator(const bool active) const {
     SetShown(rectIndicatorPosition, active);
 }

@@ -56,11 +56,7 @@ public:
         // The flag, and both tags when `applyObject`.
         void SetActive(bool isActive, bool applyObject);
 
-        static void DescribeRecord(engine::RecordBuilder<SerializeNameIndicator>& record) {
-            record.Field("nameText", &SerializeNameIndicator::nameText)
-                .Field("rectIndicatorPosition", &SerializeNameIndicator::rectIndicatorPosition)
-                .Field("rectShotIndicatorPosition", &SerializeNameIndicator::rectShotIndicatorPosition);
-        }
+        static void DescribeRecord(engine::RecordBuilder<SerializeNameIndicator>& record);
     };
 
     struct PickupIcon {
