@@ -133,7 +133,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"ItemListContainer", kScreenWidget},
     {"LanguageGetter", kScreenWidget},
     {"PanelCurrencyAnimated", kScreenWidget},
-    {"RandomPickupsGameOver", kScreenWidget},
     {"RectTransformLanguageSettings", kScreenWidget},
     {"TextLanguageSettings", kScreenWidget},
     {"GUIBalanceIndicator", kScreenWidget},
