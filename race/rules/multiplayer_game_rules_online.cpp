@@ -150,7 +150,7 @@ engine::Routine MultiplayerGameRulesOnline::GameServerInitializationRoutine() {
 }
 
 void MultiplayerGameRulesOnline::StartWatchdog(const double seconds, const std::string_view line) {
-    StartCoroutineSafe(*this, finalizeServerRoutine, WatchdogRoutine(seconds, std::string(line)));
+    ExtensionMethods::StartCoroutineSafe(*this, finalizeServerRoutine, WatchdogRoutine(seconds, std::string(line)));
 }
 
 engine::Routine MultiplayerGameRulesOnline::WatchdogRoutine(const double seconds, const std::string line) {
@@ -169,7 +169,7 @@ void MultiplayerGameRulesOnline::OnPlayerConnectedEvent(const PlayerInfo& /*reco
     if (!dedicatedServer() || GameLiftServerConfig::secondsToAddBot() < 0) return;
     ++_numberConnections;
     if (_numberConnections > 2) return;
-    StopCoroutineSafe(*this, m_createCharacteIACoroutine);
+    ExtensionMethods::StopCoroutineSafe(*this, m_createCharacteIACoroutine);
     if (!m_iaCreated) m_createCharacteIACoroutine = StartCoroutine(WaitCreateCharacterIA());
 }
 
@@ -235,7 +235,7 @@ void MultiplayerGameRulesOnline::OnFinishForce() {
 
 void MultiplayerGameRulesOnline::ScheduleShutdownAfterMatch() {
     if (m_shutdownRoutine) return;
-    m_shutdownRoutine = WaitAndCall(*this, Callback<>::Bind<&MultiplayerGameRulesOnline::ShutDownServer>(this),
+    m_shutdownRoutine = ExtensionMethods::WaitAndCall(*this, Callback<>::Bind<&MultiplayerGameRulesOnline::ShutDownServer>(this),
                                     static_cast<float>(kShutdownAfterMatchSeconds), false);
 }
 

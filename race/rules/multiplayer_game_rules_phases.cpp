@@ -90,7 +90,7 @@ void MultiplayerGameRules::ShowResultsAfterGameOver() {
         }
     };
     if (m_runners.size() != 1) {
-        SetGameOverRoutine(WaitAndCall(*this, Callback<>::Bind(this, showResults), kResultsDelay, false));
+        SetGameOverRoutine(ExtensionMethods::WaitAndCall(*this, Callback<>::Bind(this, showResults), kResultsDelay, false));
         return;
     }
     if (UI::GUIManager* const manager = UI::GUIManager::instance()) {

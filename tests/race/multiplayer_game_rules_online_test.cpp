@@ -33,10 +33,10 @@ protected:
         RegisterRaceTypes();
         test::RaceTrack(world, 1000.0f);
         host = MakeLoopbackPeer(world, test::Role::Host, medium);
-        GameLiftServerConfig::SetConfigFilePath(folder.File("server.cfg"));
+        GameLiftServerConfig::SetConfigFilePath(folder.File("server.cfg").string());
         auto* const glue = world.CreateGameObject("Server")->AddComponent<GameLiftServerInit>();
-        glue->SetDebugFilePath(folder.File("log-"));
-        glue->SetPortsFilePath(folder.File("ports.txt"));
+        glue->SetDebugFilePath(folder.File("log-").string());
+        glue->SetPortsFilePath(folder.File("ports.txt").string());
         auto service = std::make_unique<platform::FakeHostingService>();
         fake = service.get();
         glue->SetHostingService(std::move(service));
@@ -221,7 +221,9 @@ TEST_P(OnlineWatchdog, TheLatestWatchdogShutsTheServerDownAfterItsLimit) {
     EXPECT_TRUE(Logged(c.line));
     EXPECT_TRUE(Logged("ShutDownServer Finished OK"));
     EXPECT_TRUE(world.quitting());
-    if (c.replaced[0] != '\0') EXPECT_FALSE(Logged(c.replaced));
+    if (c.replaced[0] != '\0') {
+        EXPECT_FALSE(Logged(c.replaced));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,7 +261,9 @@ TEST_F(OnlineServerTest, TheRaceStartsWithTheCountdownAndTheBotsPlaying) {
     EXPECT_EQ(session->networkGameInfo().state(), NetworkGameState::InGame);
     EXPECT_TRUE(rules->gameGoing());
     for (const auto& record : session->playerList()) {
-        if (record->isBot()) EXPECT_EQ(record->status(), NetworkPlayerStatus::Playing);
+        if (record->isBot()) {
+            EXPECT_EQ(record->status(), NetworkPlayerStatus::Playing);
+        }
     }
     EXPECT_GT(session->networkGameInfo().serverGameStartTimestamp(), 0.0f);
 }

@@ -119,6 +119,8 @@ TEST_F(GameLiftServerInitTest, AHostSocketOnAnotherPortIsAnnouncedAgainAndWritte
     ASSERT_EQ(fake.readyPort, 7777);
     fake.StartGameSession({"gsess-1", "fleet-9", 3});
     world.Step();
+    // The newest world is the holder's: look at the server's.
+    const engine::World::Scope scope(world);
     ASSERT_NE(MultiplayerSessionManager::currentSession(), nullptr);
     EXPECT_EQ(peer->network->port(), 7778);
     EXPECT_EQ(fake.readyPort, 7778);
