@@ -81,6 +81,17 @@ engine::Routine MultiplayerGameRulesOnline::GameServerInitializationRoutine() {
     SubscribeSessionPlayers(*m_session);
     engine::Log::Info(std::string(RaceTexts::kWaitingForConnections));
 
+    if (!server) {
+        // Nothing else reports a phone's record as connected: once the server has accepted it,
+        // the phone does, so that the server's wait for every player to be connected can pass.
+        while (session() == m_session && !m_session->localPlayerInfo()) co_await engine::WaitForNextFrame();
+        if (session() != m_session) co_return;
+        const PlayerInfo own = m_session->localPlayerInfo();
+        if (own->status() < NetworkPlayerStatus::Connected) {
+            own->SetStatus(NetworkPlayerStatus::Connected);
+            m_session->SendPlayerInfo(*own, true, NetworkPlayerDataFlags::Status, KxMultiplayer::NetIds::kBroadcast);
+        }
+    }
     if (server) {
         while (session() == m_session && m_session->playerCount() < 1) co_await engine::WaitForNextFrame();
         if (session() != m_session) co_return;

@@ -103,6 +103,14 @@ std::optional<int> WaitFor(const pid_t pid, const std::chrono::seconds limit) {
     return std::nullopt;
 }
 
+// Ends the matchmaker (and with it its race servers) however the test leaves.
+struct StopOnExit {
+    pid_t pid;
+    ~StopOnExit() {
+        if (pid > 0 && kill(pid, SIGTERM) == 0 && !WaitFor(pid, std::chrono::seconds(10))) kill(pid, SIGKILL);
+    }
+};
+
 // "MM/dd/yyyy HH:mm:ss: message" lines: the seconds of the day and the message.
 struct LogLine {
     int seconds;
@@ -152,6 +160,7 @@ TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuits
                               "--work-dir", fleet.string(), "--first-server-port", "47700"},
                              true);
     ASSERT_GT(matchmaker.pid, 0);
+    StopOnExit stop{matchmaker.pid};
     int port = 0;
     int hostingPort = 0;
     ASSERT_EQ(std::fscanf(matchmaker.output, "matchmaker port %d hosting port %d", &port, &hostingPort), 2);
@@ -178,6 +187,9 @@ TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuits
     EXPECT_EQ(Count(lines, "Game Finished with 3 Players!"), 1);
     EXPECT_EQ(Count(lines, "ShutDownServer Finished OK"), 1);
     EXPECT_EQ(Count(lines, "Player Refused: "), 0);
+    if (HasFailure()) {
+        for (const LogLine& line : lines) std::printf("server log: %s\n", line.message.c_str());
+    }
     const std::optional<int> finished = FirstTime(lines, "Game Finished with 3 Players!");
     const std::optional<int> quit = FirstTime(lines, "OnApplicationQuit()");
     ASSERT_TRUE(finished && quit);
@@ -186,6 +198,7 @@ TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuits
 
     kill(matchmaker.pid, SIGTERM);
     EXPECT_EQ(WaitFor(matchmaker.pid, 10s), 0);
+    stop.pid = -1;
     if (matchmaker.output) std::fclose(matchmaker.output);
 }
 
