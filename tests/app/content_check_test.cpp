@@ -94,7 +94,6 @@ constexpr std::string_view kMiniGameContent = "a minigame effect the minigame's 
 constexpr std::string_view kServicesOpen = "a service piece no scene places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"GameStateSynchronizer", kRaceContent},
-    {"MultiplayerGameRules", kRaceContent},
     {"MultiplayerSpeedMultiplier", kRaceContent},
     {"RubberbandingSpeedMultiplier", kRaceContent},
     {"MultiplayerCharacterCollisionHandler", kRaceContent},
