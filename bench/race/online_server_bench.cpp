@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,12 +51,14 @@ struct DedicatedRace {
         RegisterGameTypes();
         net::RegisterTypes();
         RegisterRaceTypes();
+        const engine::World::Scope hostScope(host);
         PathController* const path = host.CreateGameObject("Path")->AddComponent<PathController>();
         engine::GameObject* const streetObject = host.CreateGameObject("street");
         auto* const curve = streetObject->AddComponent<engine::BezierSplineComponent>();
         curve->SetSpline(*engine::BezierSpline::Create({{0, 0, 0}, {0, 0, 7000}, {0, 0, 14000}, {0, 0, 21000}}));
         auto* const street = streetObject->AddComponent<StreetController>();
         street->SetPathCurve(curve);
+        engine::TypeRegistry::Instance().Get<StreetController>()->FindField("m_streetLength")->set(*street, std::any(21000.0f));
         path->AddToPath(street);
         auto* const registry = host.CreateGameObject("Registry")->AddComponent<PrefabManager>();
         engine::TypeRegistry::Instance()
@@ -84,10 +87,7 @@ struct DedicatedRace {
         rules->SpawnCharacters();
         for (const auto& record : session->playerList()) record->SetStatus(NetworkPlayerStatus::Playing);
         session->networkGameInfo().SetState(NetworkGameState::InGame);
-        {
-            const engine::World::Scope scope(host);
-            Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
-        }
+        Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
         for (const auto& entry : rules->runners()) entry.runner->StartMovement();
         for (int i = 0; i < 60; ++i) Frame();
     }
