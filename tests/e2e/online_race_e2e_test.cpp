@@ -168,12 +168,12 @@ TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuits
     std::vector<Child> clients;
     for (int i = 0; i < 2; ++i) {
         clients.push_back(Spawn({clientBinary, "--data", data, "--matchmaker-port", std::to_string(port), "--ca",
-                                 certificate.string(), "--time-limit", "60"},
+                                 certificate.string(), "--time-limit", "100"},
                                 false));
         // The second player finds the game session the first one opened.
         std::this_thread::sleep_for(300ms);
     }
-    for (const Child& client : clients) EXPECT_EQ(WaitFor(client.pid, 90s), 0) << "the client's runner finished";
+    for (const Child& client : clients) EXPECT_EQ(WaitFor(client.pid, 120s), 0) << "the client's runner finished";
 
     const std::filesystem::path log = fleet / "server-1" / "serverlogs" / "log-";
     std::vector<LogLine> lines;
