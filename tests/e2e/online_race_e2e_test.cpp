@@ -32,6 +32,13 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
+// A program built next to this test.
+std::string Sibling(const char* name) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : (self.parent_path() / name).string();
+}
+
 // A self-signed certificate for 127.0.0.1 and its key, as PEM files.
 bool WriteTestCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
     EVP_PKEY* const pkey = EVP_EC_gen("P-256");
@@ -143,9 +150,9 @@ std::optional<int> FirstTime(const std::vector<LogLine>& lines, const std::strin
 
 TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuitsAfterIt) {
     const std::string data = Env("GAME_DATA_DIR");
-    const std::string matchmakerBinary = Env("MATCHMAKER_BINARY");
-    const std::string serverBinary = Env("RACE_SERVER_BINARY");
-    const std::string clientBinary = Env("RACE_CLIENT_BINARY");
+    const std::string matchmakerBinary = Sibling("matchmaker");
+    const std::string serverBinary = Sibling("race_server");
+    const std::string clientBinary = Sibling("e2e_race_client");
     ASSERT_FALSE(data.empty() || matchmakerBinary.empty() || serverBinary.empty() || clientBinary.empty());
     const test::TempFolder folder;
     const std::filesystem::path certificate = folder.path() / "cert.pem";
