@@ -22,6 +22,18 @@ inline constexpr std::string_view kReachedTheLine = "Player {0} Reached the line
 inline constexpr std::string_view kGameFinished = "Game Finished with {0} Players!";
 inline constexpr std::string_view kFinishForced = "Finishgame Forced";
 inline constexpr std::string_view kPlayerDisconnected = "Player Disconnected during game. PlayerStatus: {0}";
+inline constexpr std::string_view kRunState = "Corre";
+inline constexpr std::string_view kFirstIngameEntryKey = "MultiplayerFirstIngameEntry";
+inline constexpr std::string_view kInitializedWithBotEvent = "multiplayer_initialized_with_IA";
+// The start routine's log lines.
+inline constexpr std::string_view kWaitingForSession = "// Espero por sesion activa";
+inline constexpr std::string_view kWaitingForConnections = "// Cuando arranca esto, ya estamos esperando conexiones.";
+inline constexpr std::string_view kWaitingForConnected =
+    "// Esperamos a que los players esten Connected para estar seguros de que su PlayerInfo esta completa.";
+inline constexpr std::string_view kWaitingForReady =
+    "// Esperamos a que los players esten Ready para estar seguros de que estan listos para iniciar el game.";
+inline constexpr std::string_view kInitializationEnd = "Initialization End";
+inline constexpr std::string_view kShouldStartMovement = "Should Start Movement Now... ";
 inline constexpr std::string_view kSpeedMultiplierArmed = "SpeedMultiplier {3}{4} should go from {0} to {1} in {2} seconds";
 
 }  // namespace RaceTexts

@@ -7,6 +7,7 @@
 #include "race/rules/environment_spawner.h"
 #include "track/street/street_controller.h"
 #include "race/rules/multiplayer_game_rules.h"
+#include "race/rules/multiplayer_game_rules_online.h"
 #include "race/rules/multiplayer_goal.h"
 #include "race/runner/invincibility_handler.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
@@ -27,6 +28,7 @@
 
 void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGameRules>();
+    engine::RegisterComponent<MultiplayerGameRulesOnline>();
     engine::RegisterComponent<MultiplayerSpeedMultiplier>();
     engine::RegisterComponent<RubberbandingSpeedMultiplier>();
     engine::RegisterComponent<MultiplayerCharacterCollisionHandler>();

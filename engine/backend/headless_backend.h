@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/backend/backend.h"
+#include "engine/backend/frame_clock.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ public:
 
     // Steps `frames` frames (none when not positive); always 0.
     int Run(int frames) override;
+
+    // Steps frames paced on `clock` at the world's target frame rate (60 while none is set),
+    // each as long as the real time it took, until the world quits; returns the world's exit
+    // code.
+    int RunUntilQuit(FrameClock& clock);
 };
 
 }  // namespace engine

@@ -150,6 +150,9 @@ public:
     // OnApplicationQuit to every live component, then every object is destroyed.
     void Quit();
     bool quitting() const { return m_quitting; }
+    // The process exit code a backend returns once the world has quit (0 unless set).
+    int exitCode() const { return m_exitCode; }
+    void SetExitCode(int code) { m_exitCode = code; }
 
 private:
     friend class GameObject;
@@ -241,6 +244,7 @@ private:
     TimeState m_time;
     double m_frameDelta = 1.0 / 60.0;
     bool m_quitting = false;
+    int m_exitCode = 0;
 
     // The intrusive list of live worlds, oldest first.
     struct Detached {};

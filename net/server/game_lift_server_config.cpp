@@ -49,7 +49,8 @@ GameLiftServerConfig::Values GameLiftServerConfig::Parse(const std::string_view 
                 LogProblem(key, "is not true or false; the default is kept");
             }
         } else if (key == "secondsToAddBot") {
-            ReadInt(value, key, true, values.secondsToAddBot);
+            // A negative value is a setting of its own: the server adds no bot.
+            ReadInt(value, key, false, values.secondsToAddBot);
         } else if (key == "secondsToStartLoading") {
             ReadInt(value, key, true, values.secondsToStartLoading);
         } else if (key == "overrideVersion") {

@@ -10,8 +10,9 @@ class GameLiftServerConfig {
 public:
     // What one file gives. A missing or unreadable file, or text that is not a JSON object,
     // gives every failure value; a key that is missing gives its own. A value of another type,
-    // outside 32 bits or a negative number of seconds keeps its key's failure value, and an
-    // unknown key is ignored: each such problem is logged with its key.
+    // outside 32 bits or a negative "secondsToStartLoading" keeps its key's failure value, and
+    // an unknown key is ignored: each such problem is logged with its key. A negative
+    // "secondsToAddBot" is kept: that server adds no bot.
     struct Values {
         bool playerCollisionEnabled = false;
         std::int32_t secondsToAddBot = 17;

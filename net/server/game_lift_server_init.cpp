@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/io/file_system.h"
 #include "engine/time/clock.h"
 #include "net/server/game_lift_server_config.h"
 #include "net/server/server_log.h"
@@ -46,11 +47,7 @@ void GameLiftServerInit::Init(const std::function<void(bool)>& callback) {
 bool GameLiftServerInit::ConnectToService() {
     platform::HostingOutcome outcome = m_service->InitSdk();
     if (outcome.success) {
-        platform::HostingCallbacks callbacks{
-            .onStartGameSession = [this](const platform::GameSession& session) { OnStartGameSession(session); },
-            .onHealthCheck = [this] { return OnHealthCheck(); },
-            .onProcessTerminate = [this] { OnProcessTerminate(); }};
-        outcome = m_service->ProcessReady(m_listeningPort, std::move(callbacks));
+        outcome = m_service->ProcessReady(m_listeningPort, Callbacks());
     }
     if (!outcome.success) engine::Log::Error("The hosting service did not take the process: " + outcome.error);
     return outcome.success;
@@ -64,6 +61,7 @@ void GameLiftServerInit::OnStartGameSession(const platform::GameSession& session
     }
     MultiplayerSession* const created = MultiplayerSessionManager::CreateHostSession(m_listeningPort, {});
     if (created == nullptr) return WriteLog("CreateHostSession failed on port " + std::to_string(m_listeningPort));
+    ReportOpenedPort();
     created->networkGameInfo().SetFleetId(session.fleetId);
     created->networkGameInfo().SetPlayerCollisionEnabled(GameLiftServerConfig::playerCollisionEnabled());
     const platform::HostingOutcome activated = m_service->ActivateGameSession();
@@ -114,6 +112,30 @@ void GameLiftServerInit::ShutDownServer() {
     // Quitting destroys every object, this one included: it waits for the start of the next frame.
     engine::World& world = gameObject().world();
     world.mainThreadQueue().Post([&world] { world.Quit(); });
+}
+
+void GameLiftServerInit::ReportOpenedPort() {
+    const UNetwork* const network = MultiplayerSessionManager::currentNetwork();
+    const int opened = network ? network->port() : -1;
+    if (opened <= 0) return;
+    // Another process may have taken the announced port in the meantime: the players must be
+    // sent to the one that is open.
+    if (opened != m_listeningPort) {
+        WriteLog("Listening on port " + std::to_string(opened) + " instead of " + std::to_string(m_listeningPort));
+        m_listeningPort = opened;
+        const platform::HostingOutcome outcome = m_service->ProcessReady(m_listeningPort, Callbacks());
+        if (!outcome.success) WriteLog("ProcessReady failed: " + outcome.error);
+    }
+    if (!m_portsFilePath.empty() &&
+        !engine::FileSystem::WriteAllTextAtomic(m_portsFilePath, std::to_string(m_listeningPort) + "\n")) {
+        engine::Log::Warning("Could not write the ports file " + m_portsFilePath);
+    }
+}
+
+platform::HostingCallbacks GameLiftServerInit::Callbacks() {
+    return {.onStartGameSession = [this](const platform::GameSession& session) { OnStartGameSession(session); },
+            .onHealthCheck = [this] { return OnHealthCheck(); },
+            .onProcessTerminate = [this] { OnProcessTerminate(); }};
 }
 
 void GameLiftServerInit::AssignPort() { m_listeningPort = GetFirstUnusedPort(m_listeningPort); }

@@ -53,6 +53,8 @@ public:
     int listeningPort() const { return m_listeningPort; }
     void SetListeningPort(int port) { m_listeningPort = port; }
     const std::string& debugFilePath() const { return m_debugFilePath; }
+    const std::string& portsFilePath() const { return m_portsFilePath; }
+    void SetPortsFilePath(std::string_view path) { m_portsFilePath = path; }
     void SetDebugFilePath(std::string_view path) { m_debugFilePath = path; }
     // Local date and time at which the server process started, as ticks.
     std::int64_t creationTime() const { return m_creationTime; }
@@ -64,6 +66,10 @@ public:
 private:
     bool ConnectToService();
     void OnStartGameSession(const platform::GameSession& session);
+    // Writes the host socket's port to the ports file, announcing it again when it is not the
+    // one announced.
+    void ReportOpenedPort();
+    platform::HostingCallbacks Callbacks();
 
     int m_listeningPort = 7777;
     std::string m_portsFilePath;

@@ -136,6 +136,21 @@ protected:
     // Stops the pending results-screen routine.
     void StopGameOverRoutine();
     void SetGameOverRoutine(engine::Coroutine routine) { m_gameoverCoroutine = std::move(routine); }
+    // The routine handlers of both rule sets, shared by the local party and the online race.
+    // Subscribes the session's player events to the virtual handlers.
+    void SubscribeSessionPlayers(MultiplayerSession& match);
+    // The countdown between GameStart and InGame: m_startGameTimer seconds of game time.
+    engine::Routine GameStartCountdownRoutine();
+    // A phone's GameStart: the first-entry preference, the race HUD and, with a bot among the
+    // runners, the analytics event.
+    void ShowRaceHud();
+    // The record's start on this peer's clock and status Playing, sent reliably to all.
+    void SendPlaying(NetworkPlayerInfo& record);
+    // Every runner plays the run state and starts moving.
+    void StartRunnersMoving();
+    // A phone's GameOver: the in-run music back and the results screen, at once with one runner
+    // left (every runner stopped), else after 4 s unless a player leaves first.
+    void ShowResultsAfterGameOver();
 
 private:
     void Subscribe(bool add);

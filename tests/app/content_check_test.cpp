@@ -93,15 +93,11 @@ constexpr std::string_view kSound = "a run sound component no template places ye
 constexpr std::string_view kMiniGameContent = "a minigame effect the minigame's item templates do not place yet";
 constexpr std::string_view kServicesOpen = "a service piece no scene places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
-    {"GameLiftServerInit", kRaceContent},
     {"GameStateSynchronizer", kRaceContent},
-    {"UNetwork", kRaceContent},
-    {"MultiplayerGameRules", kRaceContent},
     {"MultiplayerSpeedMultiplier", kRaceContent},
     {"RubberbandingSpeedMultiplier", kRaceContent},
     {"MultiplayerCharacterCollisionHandler", kRaceContent},
     {"InvincibilityHandler", kRaceContent},
-    {"MultiplayerGoal", kRaceContent},
     {"EnvironmentSpawner", kRaceContent},
     {"MultiplayerZorvikCharacterSynchronizer", kRaceContent},
     {"ArmatureNetworkSynchronizer", kRaceContent},

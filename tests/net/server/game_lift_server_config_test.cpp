@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "overrideVersion": true})",
                   kFailure},
         ParseCase{R"({"secondsToAddBot": 2147483648, "secondsToStartLoading": -2147483648})", kFailure},
-        ParseCase{R"({"secondsToAddBot": -5, "secondsToStartLoading": -1, "overrideVersion": -7})", {false, 17, 1, -7}},
+        ParseCase{R"({"secondsToAddBot": -5, "secondsToStartLoading": -1, "overrideVersion": -7})", {false, -5, 1, -7}},
+        ParseCase{R"({"secondsToAddBot": -1})", {false, -1, 1, -1}},
         ParseCase{R"({"secondsToAddBot": 1.5, "secondsToStartLoading": 2147483647, "extra": 1})", {false, 17, 2147483647, -1}},
         ParseCase{R"({"overrideVersion": null, "playerCollisionEnabled": false})", kFailure},
         ParseCase{"{}", kFailure},
@@ -58,7 +59,7 @@ TEST(ServerConfigProblems, EachProblemIsLoggedWithItsKey) {
         {R"({"secondsToAddBot": "30"})", "\"secondsToAddBot\" is not an integer"},
         {R"({"secondsToStartLoading": 2.5})", "\"secondsToStartLoading\" is not an integer"},
         {R"({"overrideVersion": 4294967296})", "\"overrideVersion\" is outside the 32-bit range"},
-        {R"({"secondsToAddBot": -1})", "\"secondsToAddBot\" is a negative number of seconds"},
+        {R"({"secondsToStartLoading": -1})", "\"secondsToStartLoading\" is a negative number of seconds"},
         {R"({"secondsToStartLoading": -2147483648})", "\"secondsToStartLoading\" is a negative number of seconds"},
         {R"({"secondToAddBot": 3})", "\"secondToAddBot\" is not a setting"},
     };
@@ -69,7 +70,7 @@ TEST(ServerConfigProblems, EachProblemIsLoggedWithItsKey) {
         EXPECT_TRUE(log.Contains(c.logged)) << c.text;
     }
     const test::LogCapture log;
-    (void)GameLiftServerConfig::Parse(R"({"playerCollisionEnabled": true, "secondsToAddBot": 0, "overrideVersion": -1})");
+    (void)GameLiftServerConfig::Parse(R"({"playerCollisionEnabled": true, "secondsToAddBot": -1, "overrideVersion": -1})");
     EXPECT_TRUE(log.lines().empty());
 }
 

@@ -38,6 +38,7 @@ protected:
     GameLiftServerInitTest() {
         server = world.CreateGameObject("Server")->AddComponent<GameLiftServerInit>();
         server->SetDebugFilePath((folder.path() / "serverlogs" / "log-").string());
+        server->SetPortsFilePath((folder.path() / "ports.txt").string());
         peer = test::MakeLoopbackPeer(world, test::Role::Client, medium);
     }
     ~GameLiftServerInitTest() override {
@@ -101,6 +102,42 @@ TEST_F(GameLiftServerInitTest, GameSessionBecomesTheHostSessionOnTheListeningPor
     session->SetRefuseIncomingConnections(true);
     EXPECT_EQ(fake.policies, std::vector<Policy>{Policy::DENY_ALL});
     EXPECT_EQ(Log(), std::vector<std::string>{"UpdatePlayerSessionCreationPolicy DENY_ALL"});
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(GameLiftServerInitTest, AHostSocketOnAnotherPortIsAnnouncedAgainAndWrittenToThePortsFile) {
+    // Another server, in a world of its own, holds the announced port.
+    engine::World other;
+    const std::unique_ptr<test::Peer> holder = test::MakeLoopbackPeer(other, test::Role::Host, medium);
+    ASSERT_GE(holder->network->OpenSocket(7777), 0);
+    platform::FakeHostingService& fake = UseFake();
+    server->Init();
+    ASSERT_EQ(fake.readyPort, 7777);
+    fake.StartGameSession({"gsess-1", "fleet-9", 3});
+    world.Step();
+    // The newest world is the holder's: look at the server's.
+    const engine::World::Scope scope(world);
+    ASSERT_NE(MultiplayerSessionManager::currentSession(), nullptr);
+    EXPECT_EQ(peer->network->port(), 7778);
+    EXPECT_EQ(fake.readyPort, 7778);
+    EXPECT_EQ(server->listeningPort(), 7778);
+    EXPECT_EQ(ReadText(server->portsFilePath()), "7778\n");
+    EXPECT_EQ(fake.activations, 1);
+}
+
+TEST_F(GameLiftServerInitTest, TheOpenedPortIsWrittenToThePortsFile) {
+    platform::FakeHostingService& fake = UseFake();
+    server->SetListeningPort(9100);
+    server->Init();
+    EXPECT_FALSE(std::filesystem::exists(server->portsFilePath())) << "nothing is open before the game session";
+    fake.StartGameSession({"gsess-1", "fleet-9", 3});
+    world.Step();
+    EXPECT_EQ(fake.readyPort, 9100);
+    EXPECT_EQ(ReadText(server->portsFilePath()), "9100\n");
 }
 
 struct HealthCase {
