@@ -26,6 +26,9 @@
 namespace ZK::UI::Multiplayer {
 
 
+GUIPlayerInfoPanel::GUIPlayerInfoPanel() = default;
+GUIPlayerInfoPanel::~GUIPlayerInfoPanel() = default;
+
 void GUIPlayerInfoPanel::Describe(engine::TypeBuilder<GUIPlayerInfoPanel>& type) {
     type.Field("m_pickupsIconsUI", &GUIPlayerInfoPanel::m_pickupsIconsUI)
         .Field("m_FlagList", &GUIPlayerInfoPanel::m_FlagList)

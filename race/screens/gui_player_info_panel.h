@@ -35,6 +35,10 @@ class GUIPlayerInfoPanel : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<GUIPlayerInfoPanel>& type);
 
+    GUIPlayerInfoPanel();
+    // Out of line: the render texture is an incomplete type here.
+    ~GUIPlayerInfoPanel() override;
+
     void OnEnable() override;
     void OnDestroy() override;
 
