@@ -1,6 +1,7 @@
 #include "race/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "race/achievements/register_race_achievements_types.h"
 #include "race/bots/register_bots_types.h"
 #include "race/pickups/bubble.h"
 #include "race/pickups/register_pickups_types.h"
@@ -15,6 +16,7 @@
 #include "race/runner/rubberbanding_speed_multiplier.h"
 #include "race/screens/register_screens_types.h"
 #include "race/support/register_connection_types.h"
+#include "race/support/register_support_types.h"
 #include "race/sync/armature_network_synchronizer.h"
 #include "race/sync/camera_follow_local_player.h"
 #include "race/sync/character_multiplayer_input.h"
@@ -50,4 +52,6 @@ void RegisterRaceTypes() {
     RegisterRaceBotsTypes();
     RegisterRaceConnectionTypes();
     RegisterRacePickupsTypes();
+    RegisterRaceSupportTypes();
+    RegisterRaceAchievementsTypes();
 }

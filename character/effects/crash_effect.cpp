@@ -1,5 +1,9 @@
 #include "character/effects/crash_effect.h"
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/game_object.h"
 #include "engine/core/scene_service.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/bounds.h"
@@ -16,6 +20,20 @@ void CrashEffect::Play(const engine::Collider& collider) { Play(collider.bounds(
 
 void CrashEffect::Play(const engine::Collision& collision) {
     if (const engine::Collider* const collider = collision.collider.Get()) Play(*collider);
+}
+
+void CrashEffect::PlayOverColliders(const engine::GameObject& object) {
+    std::vector<engine::Collider*> colliders;
+    object.GetComponentsInChildren(colliders);
+    std::optional<engine::Bounds> bounds;
+    for (const engine::Collider* const collider : colliders) {
+        if (bounds) {
+            bounds->Encapsulate(collider->bounds());
+        } else {
+            bounds = collider->bounds();
+        }
+    }
+    if (bounds) Play(*bounds);
 }
 
 void CrashEffect::Play(const engine::Bounds& bounds) {

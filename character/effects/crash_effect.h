@@ -10,6 +10,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 struct Bounds;
 struct Collision;
 }
@@ -31,6 +32,9 @@ public:
     void Play(const engine::Bounds& bounds);
     // A burst over the world bounds of the collision's collider; nothing without one.
     void Play(const engine::Collision& collision);
+    // A burst over the union of the world bounds of every collider in the object's hierarchy;
+    // nothing when it has none.
+    void PlayOverColliders(const engine::GameObject& object);
 
 private:
     std::vector<engine::Ref<engine::ParticleSystem>> particlesList;

@@ -49,21 +49,6 @@ void SendFullState(const ZorvikCharacter& runner) {
     }
 }
 
-// The combined bounds of the obstacle's colliders; none when it has none.
-std::optional<engine::Bounds> ObstacleBounds(const engine::GameObject& obstacle) {
-    std::vector<engine::Collider*> colliders;
-    obstacle.GetComponentsInChildren(colliders);
-    std::optional<engine::Bounds> bounds;
-    for (const engine::Collider* const collider : colliders) {
-        if (bounds) {
-            bounds->Encapsulate(collider->bounds());
-        } else {
-            bounds = collider->bounds();
-        }
-    }
-    return bounds;
-}
-
 }  // namespace
 
 void MultiplayerGameRules::LateUpdate() { Rank(); }
@@ -221,9 +206,7 @@ void MultiplayerGameRules::OnCharacterFrontCollision(const engine::Collision& co
     }
     Bubble* const bubble = WornBubble(*runner);
     if (m_isPartyOffline || controlled) {
-        if (CrashEffect* const effect = CrashEffect::instance()) {
-            if (const std::optional<engine::Bounds> bounds = ObstacleBounds(obstacle->gameObject())) effect->Play(*bounds);
-        }
+        if (CrashEffect* const effect = CrashEffect::instance()) effect->PlayOverColliders(obstacle->gameObject());
         gameObject().world().Destroy(&obstacle->gameObject());
     }
     if (bubble) {

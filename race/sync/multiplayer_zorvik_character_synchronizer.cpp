@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "engine/debug_gui/debug_gui.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -20,6 +22,7 @@
 #include "net/transport/net_ids.h"
 #include "net/transport/unetwork.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
+#include "race/support/network_obstacle_synchronizer.h"
 #include "race/sync/sync_texts.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
@@ -76,6 +79,25 @@ void MultiplayerZorvikCharacterSynchronizer::Start() {
     RegisterToNetwork();
     Subscribe(true);
     AddListenerJump();
+    const UNetwork* const transport = uNetwork();
+    const std::shared_ptr<NetworkPlayerInfo> record = thisPlayerInfo();
+    if (transport && transport->isHost() && !transport->isHostLocal() && record && !record->isBot()) {
+        DisableCollisionWithObstacles();
+    }
+}
+
+void MultiplayerZorvikCharacterSynchronizer::DisableCollisionWithObstacles() {
+    const ZorvikCharacter* const runner = m_character.Get();
+    const engine::Collider* const own = runner && runner->motor() ? runner->motor()->collider() : nullptr;
+    if (!own) return;
+    std::vector<NetworkObstacleSynchronizer*> obstacles;
+    gameObject().world().FindObjectsOfType(obstacles);
+    std::vector<engine::Collider*> colliders;
+    for (const NetworkObstacleSynchronizer* const obstacle : obstacles) {
+        colliders.clear();
+        obstacle->gameObject().GetComponentsInChildren(colliders, true);
+        for (const engine::Collider* const collider : colliders) gameObject().world().physics().IgnoreCollision(*own, *collider);
+    }
 }
 
 void MultiplayerZorvikCharacterSynchronizer::OnDestroy() {

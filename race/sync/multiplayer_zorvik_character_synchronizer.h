@@ -48,6 +48,9 @@ public:
     void OnCharacterJump();
     void AddListenerJump();
     void RemoveListenerJump();
+    // The physics ignores contacts between the runner's motor collider and every collider of
+    // every network-synchronised obstacle in the scene.
+    void DisableCollisionWithObstacles();
 
     void Start() override;
     void Update() override;

@@ -98,6 +98,21 @@ TEST_F(CrashEffectTest, ColliderAndCollisionFormsBurstOverTheColliderBounds) {
     EXPECT_EQ(first->emittedCount(), 10);
 }
 
+TEST_F(CrashEffectTest, AnObjectsBurstSpansEveryColliderOfItsHierarchy) {
+    engine::GameObject* const truck = world.CreateGameObject("Truck");
+    truck->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    engine::GameObject* const trailer = world.CreateGameObject("Trailer");
+    trailer->transform().SetParent(&truck->transform(), false);
+    trailer->transform().SetLocalPosition({0.0f, 0.0f, 4.0f});
+    trailer->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    world.Step();
+    crash->PlayOverColliders(*truck);
+    EXPECT_EQ(first->emittedCount(), 7) << "bounds of 1 x 1 x 5";
+    EXPECT_NEAR(engine::Distance(crash->transform().position(), {0.0f, 0.0f, 2.0f}), 0.0f, 1e-5f);
+    crash->PlayOverColliders(*world.CreateGameObject("Bare"));
+    EXPECT_EQ(first->emittedCount(), 7) << "no collider: nothing";
+}
+
 TEST(CrashEffectInstance, IsTheScenesEffectOrNone) {
     RegisterCharacterTypes();
     engine::World world;
