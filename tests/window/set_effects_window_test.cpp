@@ -71,7 +71,7 @@ TEST_F(SetEffectsWindow, TheJumpClipEventPuffsTheSetsSmokeAtTheHips) {
     Frames(8);
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("set_effect_jump_smoke")));
     EXPECT_GT(GreyNear(backend->Capture(), at), before + 150) << "the smoke puff";
-    EXPECT_EQ(runner->armature()->GetComponent<ZK::AnimatorEvents>()->effects().size(), 1u) << "the set's list, taken";
+    EXPECT_EQ(runner->armature()->GetComponent<ZK::AnimatorEvents>()->effects().size(), 2u) << "the set's list (jump, slide), taken";
 }
 
 }  // namespace

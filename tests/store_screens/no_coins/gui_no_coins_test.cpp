@@ -1,9 +1,12 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../store_pages_fixture.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
@@ -52,6 +55,26 @@ TEST_F(NoCoinsPage, TheVideoButtonNeedsAReadyVideoTheRemoteSwitchAndNoForcedOff)
         EXPECT_EQ(BigStoreShown(), !c.video) << c.name;
         CloseTop();
     }
+}
+
+TEST_F(NoCoinsPage, TheVideoButtonShowsTheCoinsAVideoGives) {
+    SetRemote({{"rewarded_ad_no_coins_available", "1"}, {"rewarded_ad_coins", "175"}});
+    Configuration::LoadValues();
+    // The configuration outlives the test: the fixture's remote values come back after it.
+    struct OnExit {
+        std::function<void()> run;
+        ~OnExit() { run(); }
+    } const restore{[this] {
+        SetRemote({{"product_price_multiplier", "1"}, {"iaps_products_multiplier", "1"}});
+        Configuration::LoadValues();
+    }};
+    Step(2);
+    OpenPage(kNoCoins, 0);
+    ASSERT_TRUE(VideoShown());
+    const engine::GameObject* const quantity = Under("NoAvailableCoins/Panel/FreeCoinsButton/Quantity");
+    const auto* const text = quantity ? quantity->GetComponent<engine::ui::Text>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "175") << "the remote reward, not the authored placeholder";
 }
 
 TEST_F(NoCoinsPage, ThePageClosesOnFocusOnceTheStockCoversThePrice) {
