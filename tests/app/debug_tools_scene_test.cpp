@@ -27,6 +27,7 @@
 #include "engine/core/transform.h"
 #include "engine/rendering/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/rendering/text_mesh.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/mesh_text.h"
 #include "gui/language/components/test_change_language.h"
@@ -192,6 +193,28 @@ TEST_F(DebugToolsScene, TheAutoPlayHelperWaitsForAScreenAndDrivesARunnerFromItsT
     ASSERT_NE(driver, nullptr) << "the placed template reference resolves to the bot driver";
     EXPECT_TRUE(driver->isActive());
     EXPECT_EQ(driver->transform().parent(), &runner->transform());
+}
+
+TEST_F(DebugToolsScene, TheSceneUtilitiesCountFollowHoldAndDecorate) {
+    Open();
+    Steps(90);  // 1.5 s: the counter has shown its first second
+
+    EXPECT_EQ(On<engine::TextMesh>("FrameRate")->text, "60.00") << "frames over the game time they took";
+    EXPECT_EQ(TransformOf("Follower").position(), TransformOf("Target").position());
+    TransformOf("Target").SetPosition({5.0f, 1.0f, 2.0f});
+    Steps(3);  // a physics step at least
+    EXPECT_EQ(TransformOf("Follower").position(), engine::Vector3(5.0f, 1.0f, 2.0f)) << "it follows the target";
+    const glm::quat upright = glm::quat(glm::radians(engine::Vector3(0.0f, 45.0f, 0.0f)));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_LT(glm::degrees(glm::angle(glm::inverse(upright) * TransformOf("Rotate/Upright").rotation())), 0.01f)
+            << "held while its parent turns";
+        Steps(1);
+    }
+
+    const engine::Transform& markers = TransformOf("Markers");
+    ASSERT_EQ(markers.childCount(), 2) << "two passes of the one item";
+    EXPECT_LT(glm::distance(markers.GetChild(0)->position(), engine::Vector3(3.0f, 0.0f, 0.0f)), 1e-4f);
+    EXPECT_LT(glm::distance(markers.GetChild(1)->position(), engine::Vector3(3.0f, 0.0f, 6.0f)), 1e-4f) << "the spline's end";
 }
 
 }  // namespace

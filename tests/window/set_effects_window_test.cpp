@@ -14,6 +14,8 @@
 
 namespace {
 
+using windowtest::kHeight;
+using windowtest::kWidth;
 using windowtest::WindowTest;
 
 // The runner template seen from the side against a dark blue sky, wearing the Ninja set's
@@ -72,6 +74,42 @@ TEST_F(SetEffectsWindow, TheJumpClipEventPuffsTheSetsSmokeAtTheHips) {
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("set_effect_jump_smoke")));
     EXPECT_GT(GreyNear(backend->Capture(), at), before + 150) << "the smoke puff";
     EXPECT_EQ(runner->armature()->GetComponent<ZK::AnimatorEvents>()->effects().size(), 2u) << "the set's list (jump, slide), taken";
+}
+
+TEST_F(SetEffectsWindow, TheSlideClipEventVanishesTheRunnerInASmokeBombBeforeTheCamera) {
+    ASSERT_NE(set, nullptr);
+    engine::Animator* animator = runner->armature()->animator();
+    ASSERT_NE(animator, nullptr);
+    Frames(3);
+    runner->setCustomization()->SetCurrentSetObj(set);
+    const glm::ivec3 sky = glm::ivec3(kSky.r * 255.0f + 0.5f, kSky.g * 255.0f + 0.5f, kSky.b * 255.0f + 0.5f);
+    // The runner's column, the middle third of the picture.
+    const glm::ivec2 from{kWidth / 3, 0};
+    const glm::ivec2 to{2 * kWidth / 3, kHeight};
+    // Pixels of the runner: neither sky nor smoke.
+    const auto runnerPixels = [&](const engine::RgbaImage& image) {
+        return Count(image, from, to, [&](const glm::ivec3 p) {
+            const glm::ivec3 d = p - sky;
+            const bool grey = std::abs(p.r - p.g) < 14 && std::abs(p.b - p.g) < 24 && p.g > 70 && p.g < 200;
+            return std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 12 && !grey;
+        });
+    };
+    const int body = runnerPixels(backend->Capture());
+    ASSERT_GT(body, 2000) << "the runner stands there";
+
+    animator->Play("Slide");
+    Frames(2);
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("set_effect_slide_smoke_bomb")));
+    const engine::RgbaImage vanished = backend->Capture();
+    const int grey = Count(vanished, {0, 0}, {kWidth, kHeight}, [](const glm::ivec3 p) {
+        return std::abs(p.r - p.g) < 14 && std::abs(p.b - p.g) < 24 && p.g > 70 && p.g < 200;
+    });
+    EXPECT_GT(grey, 2000) << "the smoke in front of the camera";
+    EXPECT_LT(runnerPixels(vanished), body / 4) << "the runner is gone";
+
+    Frames(30);  // past the 0.3 s
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("set_effect_slide_back")));
+    EXPECT_GT(runnerPixels(backend->Capture()), body / 2) << "the runner is back";
 }
 
 }  // namespace

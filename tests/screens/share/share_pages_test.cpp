@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/mesh_text.h"
 #include "engine/ui/raw_image.h"
 #include "gui/screens/const_gui.h"
 #include "run/rules/endless_game_rules.h"
@@ -46,6 +47,20 @@ TEST_F(SharePagesTest, TheEndlessPageRendersItsRigIntoThePageWithTheRunner) {
     EXPECT_EQ(page->character()->characterType(), inventory->selectedCharacter());
     EXPECT_EQ(page->character()->transform().parent()->gameObject().name(), "Pivot");
     EXPECT_EQ(page->character()->gameObject().layer(), 12) << "UI3D";
+}
+
+TEST_F(SharePagesTest, TheRenderedSceneShowsTheRunsDistanceAndNoStars) {
+    rules->SetDistanceValue(1234.7f);
+    GUIShareEndless* const page = OpenEndless();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->renderObj(), nullptr);
+    Steps(2);
+    const engine::Transform& rig = page->renderObj()->transform();
+    const engine::Transform* const value = rig.Find("Result/Distance/Value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->gameObject().GetComponent<engine::ui::MeshText>()->text, "1234") << "the distance, truncated";
+    EXPECT_TRUE(rig.Find("Result/Distance")->gameObject().activeSelf());
+    EXPECT_FALSE(rig.Find("Result/Stars")->gameObject().activeSelf()) << "stars only after a mission";
 }
 
 TEST_F(SharePagesTest, TogglingTheBoardTwiceLeavesTheRunnerWithoutABoard) {
