@@ -36,6 +36,7 @@
 #include "gui/widgets/panels/move_area.h"
 #include "race/bots/tovo_character_ia.h"
 #include "race/support/tovo_ui_helper.h"
+#include "foundation/util/serialized_method_invoker.h"
 #include "register_all_types.h"
 #include "screens/support/game_start_world.h"
 #include "start_up.h"
@@ -215,6 +216,24 @@ TEST_F(DebugToolsScene, TheSceneUtilitiesCountFollowHoldAndDecorate) {
     ASSERT_EQ(markers.childCount(), 2) << "two passes of the one item";
     EXPECT_LT(glm::distance(markers.GetChild(0)->position(), engine::Vector3(3.0f, 0.0f, 0.0f)), 1e-4f);
     EXPECT_LT(glm::distance(markers.GetChild(1)->position(), engine::Vector3(3.0f, 0.0f, 6.0f)), 1e-4f) << "the spline's end";
+}
+
+TEST_F(DebugToolsScene, TheSwitchEventsAndTheMethodInvokerCallTheirTargets) {
+    Open();
+    Steps(2);
+    using Language::SystemLanguage;
+    ASSERT_EQ(Language::LanguageSettings::currentLanguage(), SystemLanguage::English) << "the first switch-on is ignored";
+    engine::GameObject* const toggle = Find("LanguageToggle");
+    ASSERT_NE(toggle, nullptr);
+    toggle->SetActive(false);
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), SystemLanguage::Spanish) << "the switch-off callback";
+    toggle->SetActive(true);
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), SystemLanguage::English) << "the switch-on callback";
+
+    auto* const invoker = On<SerializedMethodInvoker>("LanguageInvoker");
+    ASSERT_NE(invoker, nullptr);
+    ASSERT_TRUE(engine::CallByName(*invoker, "InvokeMethod", {}, engine::MethodSearch::OwnType).has_value());
+    EXPECT_EQ(Language::LanguageSettings::currentLanguage(), SystemLanguage::Spanish) << "the chosen method ran";
 }
 
 }  // namespace
