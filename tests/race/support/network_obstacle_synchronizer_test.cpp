@@ -16,6 +16,7 @@
 #include "race/register_types.h"
 #include "race/support/network_obstacle_synchronizer.h"
 #include "screens/register_types.h"
+#include "track/obstacles/obstacle_controller.h"
 
 namespace {
 
@@ -141,16 +142,17 @@ TEST_F(ObstacleSync, AnEmptyIdDefaultsToTheNameAndInstanceIdAndAnAuthoredOneStay
     EXPECT_EQ(obstacles[0]->sharedMessageId(), kObstacleId);
 }
 
-TEST(ObstacleSyncAlone, WithoutATransportTheTemplatesObstacleIsDestroyedQuietly) {
+TEST(ObstacleSyncAlone, TheRacesObstacleTemplateIsTheTracksObstacleAndQuietWithoutATransport) {
     engine::RegisterPhysicsTypes();
     RegisterGameTypes();
     RegisterRaceTypes();
     engine::World world;
     const engine::World::Scope scope(world);
-    engine::GameObject* const cone = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Track/Obstacles/Cone"));
+    engine::GameObject* const cone = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Race/Obstacles/Cone"));
     ASSERT_NE(cone, nullptr);
     engine::Ref<NetworkObstacleSynchronizer> sync = cone->GetComponent<NetworkObstacleSynchronizer>();
-    ASSERT_TRUE(sync) << "the obstacle templates carry it";
+    ASSERT_TRUE(sync) << "the race's obstacle templates carry it";
+    EXPECT_NE(cone->GetComponent<ObstacleController>(), nullptr) << "on the track's obstacle";
     world.Step();
     EXPECT_EQ(sync->network(), nullptr);
     world.Destroy(cone);
