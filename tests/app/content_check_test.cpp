@@ -125,8 +125,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"InfoPanelController", kScreenWidget},
     {"ItemListContainer", kScreenWidget},
     {"PanelCurrencyAnimated", kScreenWidget},
-    {"RectTransformLanguageSettings", kScreenWidget},
-    {"TextLanguageSettings", kScreenWidget},
     {"GUIBalanceIndicator", kScreenWidget},
     {"GUIIntroIngame", kScreenWidget},
     {"GUITutorialBalance", kScreenWidget},

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "../store_pages_fixture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gui/language/language_settings.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/callback.h"
@@ -75,6 +77,22 @@ TEST_F(NoCoinsPage, TheVideoButtonShowsTheCoinsAVideoGives) {
     const auto* const text = quantity ? quantity->GetComponent<engine::ui::Text>() : nullptr;
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "175") << "the remote reward, not the authored placeholder";
+}
+
+TEST_F(NoCoinsPage, TheVideoLabelTakesItsGermanLayoutAndGivesItBack) {
+    SetRemote({{"rewarded_ad_no_coins_available", "1"}});
+    Step(2);
+    Language::LanguageSettings::SetLanguage(Language::SystemLanguage::German);
+    OpenPage(kNoCoins, 0);
+    ASSERT_TRUE(VideoShown());
+    const engine::GameObject* const label = Under("NoAvailableCoins/Panel/FreeCoinsButton/Label");
+    ASSERT_NE(label, nullptr);
+    const auto* const rect = label->GetComponent<engine::ui::RectTransform>();
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(300.0f, 70.0f)) << "wider for the German text";
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(0.0f, 6.0f));
+    Language::LanguageSettings::SetLanguage(Language::SystemLanguage::English);
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(260.0f, 70.0f)) << "the authored layout for every other language";
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(0.0f, 0.0f));
 }
 
 TEST_F(NoCoinsPage, ThePageClosesOnFocusOnceTheStockCoversThePrice) {
