@@ -8,6 +8,8 @@
 #include "track/street/street_controller.h"
 #include "race/rules/multiplayer_game_rules.h"
 #include "race/rules/multiplayer_game_rules_online.h"
+#include "race/rules/multiplayer_game_rules_offline.h"
+#include "race/finish/register_finish_types.h"
 #include "race/rules/multiplayer_goal.h"
 #include "race/runner/invincibility_handler.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
@@ -29,6 +31,7 @@
 void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGameRules>();
     engine::RegisterComponent<MultiplayerGameRulesOnline>();
+    engine::RegisterComponent<MultiplayerGameRulesOffline>();
     engine::RegisterComponent<MultiplayerSpeedMultiplier>();
     engine::RegisterComponent<RubberbandingSpeedMultiplier>();
     engine::RegisterComponent<MultiplayerCharacterCollisionHandler>();
@@ -50,4 +53,5 @@ void RegisterRaceTypes() {
     RegisterRaceBotsTypes();
     RegisterRaceConnectionTypes();
     RegisterRacePickupsTypes();
+    RegisterRaceFinishTypes();
 }

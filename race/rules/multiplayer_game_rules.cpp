@@ -31,6 +31,9 @@
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
+#include "race/sync/armature_network_synchronizer.h"
+#include "race/sync/character_multiplayer_input.h"
+#include "race/sync/character_path_progress_synchronizer.h"
 #include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 #include "run/runner/distance_speed_multiplier.h"
 #include "run/runner/input_listener.h"
@@ -43,6 +46,16 @@ namespace {
 using Flags = NetworkPlayerDataFlags;
 constexpr std::size_t kCommandBodyBytes = 2;
 constexpr std::size_t kGameStateBodyBytes = 6;
+
+// The runner template's replication channel of type T, when it has one, is owned by the
+// record's player under its own message id.
+template <class T>
+void BindChannel(engine::GameObject& runner, const std::string_view prefix, const std::string& id) {
+    if (T* const channel = runner.GetComponent<T>()) {
+        channel->SetClientId(id);
+        channel->SetSharedMessageId(std::string(prefix) + id);
+    }
+}
 
 }  // namespace
 
@@ -320,7 +333,12 @@ void MultiplayerGameRules::SpawnCharacter(const PlayerInfo& record) {
         }
         Messenger::Broadcast<ZorvikCharacter*>(TovoEvent::GameStateEvents::CharacterInstanceChanged, runner);
     }
-    if (transport && transport->isHost() && record->isBot()) runner->SetInput(object.AddComponent<InputListener>());
+    if (transport && transport->isHost() && record->isBot()) SteerBot(*runner);
+}
+
+void MultiplayerGameRules::SteerBot(ZorvikCharacter& bot) {
+    // The bot driver feeds this input component; without one the bot runs straight.
+    bot.SetInput(bot.gameObject().AddComponent<InputListener>());
 }
 
 void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record) {
@@ -330,6 +348,9 @@ void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const Ne
     if (!sync) sync = object.AddComponent<MultiplayerZorvikCharacterSynchronizer>();
     sync->SetClientId(id);
     sync->SetSharedMessageId(std::string(RaceTexts::kPositionSyncPrefix) + id);
+    BindChannel<CharacterMultiplayerInput>(object, RaceTexts::kInputChannelPrefix, id);
+    BindChannel<ArmatureNetworkSynchronizer>(object, RaceTexts::kArmatureChannelPrefix, id);
+    BindChannel<CharacterPathProgressSynchronizer>(object, RaceTexts::kPathProgressChannelPrefix, id);
     auto* const crash = object.AddComponent<MultiplayerSpeedMultiplier>();
     crash->SetClientId(id);
     crash->SetSharedMessageId(std::string(RaceTexts::kCollisionMultiplierPrefix) + id);

@@ -162,6 +162,8 @@ private:
     void HandleApplySpeedMultiplier(std::span<const std::uint8_t> body);
     void WriteServerLog(std::string_view line) const;
     void AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record);
+    // The host's input for a bot runner, and the bot's driver.
+    void SteerBot(ZorvikCharacter& bot);
 
     engine::Ref<UNetwork> m_network;
     bool m_isPartyOffline = false;
