@@ -143,6 +143,11 @@ ZorvikCharacter* MultiplayerGameRules::character() const {
     return m_character.Get();
 }
 
+void MultiplayerGameRules::Awake() {
+    GameRules::Awake();
+    m_analyticsQueryScope.emplace(gameObject().world().services().Install<IRaceQuery>(m_analyticsQuery));
+}
+
 void MultiplayerGameRules::Start() {
     Initialize();
     Configuration::SetMultiplayerStartedCount(Configuration::multiplayerStartedCount() + 1);
@@ -169,6 +174,7 @@ void MultiplayerGameRules::Stop() {
 void MultiplayerGameRules::OnDestroy() {
     GameRules::OnDestroy();
     Stop();
+    m_analyticsQueryScope.reset();
 }
 
 void MultiplayerGameRules::Subscribe(const bool add) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,11 +11,13 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/service_registry.h"
 #include "engine/math/animation_curve.h"
 #include "engine/physics/collision.h"
 #include "net/entity/i_network_entity.h"
 #include "net/records/network_player_info.h"
 #include "race/pickups/pickup_chance_config.h"
+#include "race/rules/race_analytics_query.h"
 #include "run/rules/game_rules.h"
 
 class MultiplayerCharacterCollisionHandler;
@@ -87,6 +90,8 @@ public:
     ZorvikCharacter* character() const override;
 
     // The start hook: Initialize, and one more race start counted.
+    // The race's answers to the run reports, in the world's services while the rules live.
+    void Awake() override;
     void Start() override;
     void Initialize() override;
     void Stop() override;
@@ -165,6 +170,8 @@ private:
     // The host's input for a bot runner, and the bot's driver.
     void SteerBot(ZorvikCharacter& bot);
 
+    RaceAnalyticsQuery m_analyticsQuery;
+    std::optional<engine::ServiceRegistry::Scope<IRaceQuery>> m_analyticsQueryScope;
     engine::Ref<UNetwork> m_network;
     bool m_isPartyOffline = false;
     std::string m_ServerCountry;

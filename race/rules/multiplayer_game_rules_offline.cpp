@@ -47,8 +47,7 @@ constexpr float kMusicTransition = 0.5f;
 // the race goes on without it.
 void OpenScreen(const int id, const float delay) {
     UI::GUIManager* const manager = UI::GUIManager::instance();
-    if (!manager) return;
-    if (!manager->HasTemplate(id)) {
+    if (!manager || !manager->HasTemplate(id)) {
         engine::Log::Error(engine::FormatText(RaceTexts::kNoScreen, {std::to_string(id)}));
         return;
     }
