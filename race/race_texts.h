@@ -39,21 +39,9 @@ inline constexpr std::string_view kInitializationEnd = "Initialization End";
 inline constexpr std::string_view kShouldStartMovement = "Should Start Movement Now... ";
 inline constexpr std::string_view kSpeedMultiplierArmed = "SpeedMultiplier {3}{4} should go from {0} to {1} in {2} seconds";
 
-inline constexpr std::string_view kWaitForSession = "// Espero por sesion activa";
-inline constexpr std::string_view kWaitingForConnections = "// Cuando arranca esto, ya estamos esperando conexiones.";
-inline constexpr std::string_view kWaitForConnected =
-    "// Esperamos a que los players esten Connected para estar seguros de que su PlayerInfo esta completa.";
-inline constexpr std::string_view kWaitForReady =
-    "// Esperamos a que los players esten Ready para estar seguros de que estan listos para iniciar el game.";
-inline constexpr std::string_view kInitializationEnd = "Initialization End";
-inline constexpr std::string_view kShouldStartMovement = "Should Start Movement Now... ";
 inline constexpr std::string_view kBotMinMillisKey = "multiplayer_offline_create_bot_min_millis";
 inline constexpr std::string_view kBotMaxMillisKey = "multiplayer_offline_create_bot_max_millis";
-inline constexpr std::string_view kFirstIngameEntryKey = "MultiplayerFirstIngameEntry";
-inline constexpr std::string_view kInitializedWithBotsEvent = "multiplayer_initialized_with_IA";
-inline constexpr std::string_view kRunAnimatorState = "Corre";
 inline constexpr std::string_view kNoScreen = "The race cannot open screen {0}: it has no template";
 inline constexpr std::string_view kPlayerTag = "Player";
-inline constexpr std::string_view kPodiumLayer = "UI3D";
 
 }  // namespace RaceTexts

@@ -27,6 +27,7 @@
 #include "net/transport/net_ids.h"
 #include "net/transport/unetwork.h"
 #include "race/pickups/pickup_handler.h"
+#include "race/bots/tovo_character_ia.h"
 #include "race/race_texts.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
@@ -72,7 +73,8 @@ void MultiplayerGameRules::Describe(engine::TypeBuilder<MultiplayerGameRules>& t
         .Field("m_crashPenaltyDuration", &MultiplayerGameRules::m_crashPenaltyDuration)
         .Field("m_crashPenaltyDurationMultiplier", &MultiplayerGameRules::m_crashPenaltyDurationMultiplier)
         .Field("m_characterRubberbanding", &MultiplayerGameRules::m_characterRubberbanding)
-        .Field("m_characterCollisionHandler", &MultiplayerGameRules::m_characterCollisionHandler);
+        .Field("m_characterCollisionHandler", &MultiplayerGameRules::m_characterCollisionHandler)
+        .Field("m_tovoCharacterIA", &MultiplayerGameRules::m_tovoCharacterIA);
 }
 
 MultiplayerGameRules* MultiplayerGameRules::current() { return dynamic_cast<MultiplayerGameRules*>(GameRules::current()); }
@@ -343,8 +345,9 @@ void MultiplayerGameRules::SpawnCharacter(const PlayerInfo& record) {
 }
 
 void MultiplayerGameRules::SteerBot(ZorvikCharacter& bot) {
-    // The bot driver feeds this input component; without one the bot runs straight.
+    // The bot driver feeds this input component; without a driver template the bot runs straight.
     bot.SetInput(bot.gameObject().AddComponent<InputListener>());
+    if (const TovoCharacterIA* const driver = m_tovoCharacterIA.Get()) TovoCharacterIA::InstantiateOn(driver->gameObject(), bot);
 }
 
 void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record) {

@@ -23,6 +23,7 @@
 class MultiplayerCharacterCollisionHandler;
 class MultiplayerSession;
 class RubberbandingSpeedMultiplier;
+class TovoCharacterIA;
 class UNetwork;
 
 // The shared core of the three-runner race, on every peer: the rules messages, map loading, the
@@ -201,6 +202,7 @@ private:
     std::vector<float> m_crashPenaltyDurationMultiplier;
     engine::Ref<RubberbandingSpeedMultiplier> m_characterRubberbanding;
     engine::Ref<MultiplayerCharacterCollisionHandler> m_characterCollisionHandler;
+    engine::Ref<TovoCharacterIA> m_tovoCharacterIA;
     bool m_pickupsConsumed = false;
     engine::Coroutine m_gameoverCoroutine;
     int m_finishedCharactersCount = 0;

@@ -88,7 +88,7 @@ void MultiplayerGameRulesOffline::SubscribeSession(MultiplayerSession& match) {
 }
 
 engine::Routine MultiplayerGameRulesOffline::GameServerInitializationRoutine() {
-    engine::Log::Info(RaceTexts::kWaitForSession);
+    engine::Log::Info(RaceTexts::kWaitingForSession);
     co_await engine::WaitUntil([] { return session() != nullptr; });
     MultiplayerSession* match = session();
     match->networkGameInfo().SetPlayerCollisionEnabled(false);
@@ -104,7 +104,7 @@ engine::Routine MultiplayerGameRulesOffline::GameServerInitializationRoutine() {
         match->networkGameInfo().SetState(NetworkGameState::StartingGame);
         match->SetRefuseIncomingConnections(true);
     }
-    engine::Log::Info(RaceTexts::kWaitForConnected);
+    engine::Log::Info(RaceTexts::kWaitingForConnected);
     co_await match->WaitForAllPlayerStatus(Status::Connected, kStatusTimeOut, false, kStatusPolling);
     if (!(match = session())) co_return;
     if (!isHost()) {
@@ -112,7 +112,7 @@ engine::Routine MultiplayerGameRulesOffline::GameServerInitializationRoutine() {
             local->SetStatus(Status::ReadyToPlay);
             match->SendPlayerInfo(*local, true, Flags::Status, KxMultiplayer::NetIds::kBroadcast);
         }
-        engine::Log::Info(RaceTexts::kWaitForReady);
+        engine::Log::Info(RaceTexts::kWaitingForReady);
         co_await match->WaitForAllPlayerStatus(Status::ReadyToPlay, kStatusTimeOut, false, kStatusPolling);
         engine::Log::Info(RaceTexts::kInitializationEnd);
         co_return;
@@ -192,7 +192,7 @@ void MultiplayerGameRulesOffline::OnGameStart() {
     const bool withBots = std::any_of(runners().begin(), runners().end(),
                                       [](const RaceRunner& entry) { return entry.record->isBot(); });
     AnalyticsEventSender* const sender = AnalyticsEventSender::Instance();
-    if (withBots && sender) sender->LogEvent(RaceTexts::kInitializedWithBotsEvent);
+    if (withBots && sender) sender->LogEvent(RaceTexts::kInitializedWithBotEvent);
 }
 
 void MultiplayerGameRulesOffline::StampPlaying(NetworkPlayerInfo& record) const {
@@ -222,7 +222,7 @@ void MultiplayerGameRulesOffline::OnIngame() {
             ZorvikCharacter* const runner = entry.runner.Get();
             if (!runner) continue;
             if (ZK::CharacterArmature* const rig = runner->armature()) {
-                if (engine::Animator* const animator = rig->animator()) animator->Play(RaceTexts::kRunAnimatorState);
+                if (engine::Animator* const animator = rig->animator()) animator->Play(RaceTexts::kRunState);
             }
             runner->StartMovement();
         }

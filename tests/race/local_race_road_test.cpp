@@ -1,13 +1,12 @@
 // The local race on the headless runner's road from launch: the main menu's RACE button, the race
 // home's quick match, the race scene with its two bots, every runner over the finish line and
-// the results asked for 4 s after the local runner's finish.
+// the results 4 s after the local runner's finish.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
-#include "../support/log_capture.h"
 #include "app/runner/game_mode.h"
 #include "app/runner/mode_road.h"
 #include "app/runner/race_summary.h"
@@ -61,11 +60,10 @@ protected:
     engine::World m_world;
     InventoryLocalPlayerData m_local;
     engine::ServiceRegistry::Scope<ILocalPlayerData> m_served = m_world.services().Install<ILocalPlayerData>(m_local);
-    test::LogCapture m_log;
     RaceSummary m_summary;
 };
 
-TEST_F(LocalRaceRoad, QuickMatchFromTheMenuRacesTwoBotsToTheFinishAndAsksForTheResults) {
+TEST_F(LocalRaceRoad, QuickMatchFromTheMenuRacesTwoBotsToTheFinishAndOpensTheResults) {
     ASSERT_TRUE(StepsUntil([] { return MultiplayerGameRulesOffline::current() != nullptr; }, 30.0))
         << "the menu's RACE button and the home's quick match lead to the race scene";
     ASSERT_TRUE(StepsUntil([] { return RaceIs(NetworkGameState::InGame); }, 15.0));
@@ -85,8 +83,10 @@ TEST_F(LocalRaceRoad, QuickMatchFromTheMenuRacesTwoBotsToTheFinishAndAsksForTheR
     const std::string line = m_summary.Line();
     EXPECT_NE(line.find("race=GameOver"), std::string::npos) << line;
     EXPECT_EQ(line.find(":-"), std::string::npos) << "three finish times: " << line;
-    EXPECT_TRUE(StepsUntil([this] { return m_log.Contains("cannot open screen 18"); }, 5.0))
-        << "the results, whose screen is not in this build";
+    EXPECT_TRUE(StepsUntil([] {
+        const UI::GUIManager* const manager = UI::GUIManager::instance();
+        return manager && manager->currentGUIId() == UI::ConstGUI::gameoverMultiplayer;
+    }, 6.0)) << "the results";
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(PodiumTest, FinishedPlayersStandAtOnceAndARunnerStillRacingJoinsTheFrameA
     EXPECT_EQ(names[0]->text, Record(2)->playerName());
     EXPECT_TRUE(names[1]->gameObject().activeSelf());
     EXPECT_EQ(icons[1]->sprite, "UI/Race/Flags/es");
-    EXPECT_EQ(icons[0]->sprite, "UI/Race/Flags/default") << "a code without a flag shows the default";
+    EXPECT_EQ(icons[0]->sprite, "UI/Race/Flags/Default") << "a code without a flag shows the default";
     EXPECT_TRUE(icons[0]->transform().parent()->gameObject().activeSelf());
     const ZorvikCharacter* const first = StandingOn(0);
     EXPECT_EQ(first->gameObject().layer(), engine::Layers::NameToLayer("UI3D"));
@@ -200,13 +200,14 @@ TEST(RaceFlags, ACountryWithoutAFlagAndAnEmptyCodeFallBackToTheDefaultFlag) {
     const struct {
         const char* country;
         const char* sprite;
-    } cases[] = {{"es", "UI/Race/Flags/es"}, {"IN", "UI/Race/Flags/in"}, {"default", "UI/Race/Flags/default"},
-                 {"xx", "UI/Race/Flags/default"}, {"", "UI/Race/Flags/default"}};
+    } cases[] = {{"es", "UI/Race/Flags/es"}, {"IN", "UI/Race/Flags/in"}, {"default", "UI/Race/Flags/Default"},
+                 {"xx", "UI/Race/Flags/Default"}, {"", "UI/Race/Flags/Default"}};
     for (const auto& c : cases) EXPECT_EQ(RaceFlags::FlagSprite(flags, c.country), c.sprite) << c.country;
     EXPECT_EQ(RaceFlags::FlagSprite(nullptr, "es"), "");
     // The sixteen bot countries and the default, each with a sprite of its own.
     for (const std::string_view code : BotProfile::kCountries) {
-        EXPECT_EQ(RaceFlags::FlagSprite(flags, code), "UI/Race/Flags/" + std::string(code));
+        const std::string own = code == "default" ? "UI/Race/Flags/Default" : "UI/Race/Flags/" + std::string(code);
+        EXPECT_EQ(RaceFlags::FlagSprite(flags, code), own);
     }
 }
 

@@ -1,6 +1,6 @@
 // The local race in the window from the launch, by SDL mouse clicks: the main menu's RACE button,
 // the race home's quick match, the race scene with the player and two bots running, and the
-// podium of the finished race.
+// results with the podium of the finished race.
 #include <SDL.h>
 
 #include "economy/inventory/tovo_inventory.h"
@@ -50,7 +50,7 @@ TEST_F(LocalRaceWindow, QuickMatchRacesTwoBotsToTheFinishAndThePodiumShowsAllThr
         return live && live->gameGoing();
     }, 20.0));
     const MultiplayerGameRulesOffline* const rules = MultiplayerGameRulesOffline::current();
-    EXPECT_EQ(TopScreen(), -1) << "the home has closed; the race HUD is not in this build";
+    EXPECT_EQ(TopScreen(), ConstGUI::ingameMultiplayer) << "the race HUD replaced the lobby";
     ASSERT_EQ(rules->runners().size(), 3u);
     Frames(90);
     const engine::RgbaImage running = backend->Capture();
@@ -60,18 +60,18 @@ TEST_F(LocalRaceWindow, QuickMatchRacesTwoBotsToTheFinishAndThePodiumShowsAllThr
     EXPECT_GT(Differing(running, {300, 250}, {980, 700}, sky), 50000) << "the street and the runners";
 
     ASSERT_TRUE(StepsUntil([] { return RaceIs(NetworkGameState::GameOver); }, 90.0)) << "every runner finishes";
-    // The results screen puts the podium at (0, 1000, 0); its screen is not in this build.
-    engine::GameObject* const podium =
-        world->Instantiate(*world->resources().LoadTemplate("Prefabs/Race/Podium"), glm::vec3(0.0f, 1000.0f, 0.0f),
-                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // The results screen comes 4 s after the local runner's finish with the podium model, on
+    // which the podium puts the three finished runners.
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::gameoverMultiplayer; }, 8.0)) << TopScreen();
+    Frames(120);
+    const PodiumController* const podium = world->FindObjectOfType<PodiumController>();
     ASSERT_NE(podium, nullptr);
-    Frames(90);
     std::vector<ZorvikCharacter*> standing;
-    podium->GetComponentsInChildren(standing);
+    podium->gameObject().GetComponentsInChildren(standing);
     EXPECT_EQ(standing.size(), 3u) << "the three finished runners on their pivots";
     const engine::RgbaImage shot = backend->Capture();
     Shot("local_race_podium");
-    EXPECT_GT(Differing(shot, {400, 250}, {880, 650}, Pixel(shot, {20, 20})), 20000) << "the podium and its runners";
+    EXPECT_GT(Differing(shot, {200, 150}, {1080, 650}, Pixel(shot, {20, 20})), 20000) << "the podium and its runners";
 }
 
 }  // namespace
