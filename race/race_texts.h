@@ -10,6 +10,9 @@ inline constexpr std::string_view kPositionSyncPrefix = "positionSync";
 inline constexpr std::string_view kCollisionMultiplierPrefix = "collisionSpeedMultiplier";
 inline constexpr std::string_view kPickupHandlerPrefix = "pickupHandler";
 inline constexpr std::string_view kCollisionHandlerPrefix = "mpCollider";
+inline constexpr std::string_view kInputChannelPrefix = "multiplayerInput";
+inline constexpr std::string_view kArmatureChannelPrefix = "armatureSync";
+inline constexpr std::string_view kPathProgressChannelPrefix = "pathProgress";
 inline constexpr std::string_view kStopFinishPrefix = "stopFinish";
 inline constexpr std::string_view kBoostPrefix = "smBoost";
 inline constexpr std::string_view kStunSuffix = "stun";
@@ -35,5 +38,10 @@ inline constexpr std::string_view kWaitingForReady =
 inline constexpr std::string_view kInitializationEnd = "Initialization End";
 inline constexpr std::string_view kShouldStartMovement = "Should Start Movement Now... ";
 inline constexpr std::string_view kSpeedMultiplierArmed = "SpeedMultiplier {3}{4} should go from {0} to {1} in {2} seconds";
+
+inline constexpr std::string_view kBotMinMillisKey = "multiplayer_offline_create_bot_min_millis";
+inline constexpr std::string_view kBotMaxMillisKey = "multiplayer_offline_create_bot_max_millis";
+inline constexpr std::string_view kNoScreen = "The race cannot open screen {0}: it has no template";
+inline constexpr std::string_view kPlayerTag = "Player";
 
 }  // namespace RaceTexts

@@ -3,11 +3,12 @@
 #include "engine/core/type_registry.h"
 #include "race/achievements/register_race_achievements_types.h"
 #include "race/bots/register_bots_types.h"
+#include "race/finish/register_finish_types.h"
 #include "race/pickups/bubble.h"
 #include "race/pickups/register_pickups_types.h"
 #include "race/rules/environment_spawner.h"
-#include "track/street/street_controller.h"
 #include "race/rules/multiplayer_game_rules.h"
+#include "race/rules/multiplayer_game_rules_offline.h"
 #include "race/rules/multiplayer_game_rules_online.h"
 #include "race/rules/multiplayer_goal.h"
 #include "race/runner/invincibility_handler.h"
@@ -27,10 +28,12 @@
 #include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 #include "race/sync/network_player_spawner.h"
 #include "race/sync/network_transform_synchronizer.h"
+#include "track/street/street_controller.h"
 
 void RegisterRaceTypes() {
     engine::RegisterComponent<MultiplayerGameRules>();
     engine::RegisterComponent<MultiplayerGameRulesOnline>();
+    engine::RegisterComponent<MultiplayerGameRulesOffline>();
     engine::RegisterComponent<MultiplayerSpeedMultiplier>();
     engine::RegisterComponent<RubberbandingSpeedMultiplier>();
     engine::RegisterComponent<MultiplayerCharacterCollisionHandler>();
@@ -54,4 +57,5 @@ void RegisterRaceTypes() {
     RegisterRacePickupsTypes();
     RegisterRaceSupportTypes();
     RegisterRaceAchievementsTypes();
+    RegisterRaceFinishTypes();
 }

@@ -12,4 +12,8 @@ std::optional<std::string> GameSceneOf(std::string_view mode);
 
 // Readies the saved state a mode's scene needs before it loads: a mission run without a chosen
 // level plays the first level. A new save plays the basic tutorial first, as a player's does.
+// The race also needs a player who may race: the basic tutorial done and the race button open.
 void PrepareMode(std::string_view mode);
+
+// Race pickups in stock and the three race slots filled, once the inventory has loaded the save.
+void GiveRacePickups();

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
             engine::GameObject* const road = world.CreateGameObject("ModeRoad");
             world.DontDestroyOnLoad(*road);
             road->AddComponent<ModeRoad>()->SetMode(mode);
-            if (!standInPlayer) return;
+            if (!standInPlayer || !ModeRoad::NeedsTutorialPlayer(mode)) return;
             engine::GameObject* const player = world.CreateGameObject("TutorialPlayer");
             world.DontDestroyOnLoad(*player);
             player->AddComponent<demo::TutorialPlayer>();

@@ -62,5 +62,6 @@ std::string ModeRunRecorder::Summary(engine::World& world, const std::string_vie
         const engine::World::Scope scope(world);
         summary += " minigame=" + std::string(Zorvik::MiniGame::GameStateName(Zorvik::MiniGame::GameStateManager::state()));
     }
+    if (mode == "multiplayer") summary += m_race.Line();
     return summary;
 }

@@ -9,11 +9,13 @@
 #include "engine/physics/collision.h"
 #include "foundation/events/callback.h"
 #include "foundation/events/tovo_event.h"
+#include "race_summary.h"
 #include "run/rules/revive_type.h"
 
 // Follows a game mode's run through its events, for the one-line summary a headless run of the
 // mode prints at exit: distance, coins, score, side crashes, revives, the last game state, a
-// position checksum and, in the minigame, the top of its state stack.
+// position checksum and, in the minigame, the top of its state stack; in the race, its state,
+// map, and each runner's place and finish time.
 class ModeRunRecorder {
 public:
     ModeRunRecorder();
@@ -41,6 +43,7 @@ private:
     void OnRevive(ReviveType) { m_lastState = "Revive"; }
     Callback<> StateHandler(const State& state);
 
+    RaceSummary m_race;
     int m_sideCrashes = 0;
     std::string_view m_lastState = "None";
 };

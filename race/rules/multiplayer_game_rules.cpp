@@ -27,10 +27,14 @@
 #include "net/transport/net_ids.h"
 #include "net/transport/unetwork.h"
 #include "race/pickups/pickup_handler.h"
+#include "race/bots/tovo_character_ia.h"
 #include "race/race_texts.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
 #include "race/runner/rubberbanding_speed_multiplier.h"
+#include "race/sync/armature_network_synchronizer.h"
+#include "race/sync/character_multiplayer_input.h"
+#include "race/sync/character_path_progress_synchronizer.h"
 #include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 #include "run/runner/distance_speed_multiplier.h"
 #include "run/runner/input_listener.h"
@@ -43,6 +47,16 @@ namespace {
 using Flags = NetworkPlayerDataFlags;
 constexpr std::size_t kCommandBodyBytes = 2;
 constexpr std::size_t kGameStateBodyBytes = 6;
+
+// The runner template's replication channel of type T, when it has one, is owned by the
+// record's player under its own message id.
+template <class T>
+void BindChannel(engine::GameObject& runner, const std::string_view prefix, const std::string& id) {
+    if (T* const channel = runner.GetComponent<T>()) {
+        channel->SetClientId(id);
+        channel->SetSharedMessageId(std::string(prefix) + id);
+    }
+}
 
 }  // namespace
 
@@ -59,7 +73,8 @@ void MultiplayerGameRules::Describe(engine::TypeBuilder<MultiplayerGameRules>& t
         .Field("m_crashPenaltyDuration", &MultiplayerGameRules::m_crashPenaltyDuration)
         .Field("m_crashPenaltyDurationMultiplier", &MultiplayerGameRules::m_crashPenaltyDurationMultiplier)
         .Field("m_characterRubberbanding", &MultiplayerGameRules::m_characterRubberbanding)
-        .Field("m_characterCollisionHandler", &MultiplayerGameRules::m_characterCollisionHandler);
+        .Field("m_characterCollisionHandler", &MultiplayerGameRules::m_characterCollisionHandler)
+        .Field("m_tovoCharacterIA", &MultiplayerGameRules::m_tovoCharacterIA);
 }
 
 MultiplayerGameRules* MultiplayerGameRules::current() { return dynamic_cast<MultiplayerGameRules*>(GameRules::current()); }
@@ -130,6 +145,11 @@ ZorvikCharacter* MultiplayerGameRules::character() const {
     return m_character.Get();
 }
 
+void MultiplayerGameRules::Awake() {
+    GameRules::Awake();
+    m_analyticsQueryScope.emplace(gameObject().world().services().Install<IRaceQuery>(m_analyticsQuery));
+}
+
 void MultiplayerGameRules::Start() {
     Initialize();
     Configuration::SetMultiplayerStartedCount(Configuration::multiplayerStartedCount() + 1);
@@ -156,6 +176,7 @@ void MultiplayerGameRules::Stop() {
 void MultiplayerGameRules::OnDestroy() {
     GameRules::OnDestroy();
     Stop();
+    m_analyticsQueryScope.reset();
 }
 
 void MultiplayerGameRules::Subscribe(const bool add) {
@@ -320,7 +341,13 @@ void MultiplayerGameRules::SpawnCharacter(const PlayerInfo& record) {
         }
         Messenger::Broadcast<ZorvikCharacter*>(TovoEvent::GameStateEvents::CharacterInstanceChanged, runner);
     }
-    if (transport && transport->isHost() && record->isBot()) runner->SetInput(object.AddComponent<InputListener>());
+    if (transport && transport->isHost() && record->isBot()) SteerBot(*runner);
+}
+
+void MultiplayerGameRules::SteerBot(ZorvikCharacter& bot) {
+    // The bot driver feeds this input component; without a driver template the bot runs straight.
+    bot.SetInput(bot.gameObject().AddComponent<InputListener>());
+    if (const TovoCharacterIA* const driver = m_tovoCharacterIA.Get()) TovoCharacterIA::InstantiateOn(driver->gameObject(), bot);
 }
 
 void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record) {
@@ -330,6 +357,9 @@ void MultiplayerGameRules::AddRunnerComponents(ZorvikCharacter& runner, const Ne
     if (!sync) sync = object.AddComponent<MultiplayerZorvikCharacterSynchronizer>();
     sync->SetClientId(id);
     sync->SetSharedMessageId(std::string(RaceTexts::kPositionSyncPrefix) + id);
+    BindChannel<CharacterMultiplayerInput>(object, RaceTexts::kInputChannelPrefix, id);
+    BindChannel<ArmatureNetworkSynchronizer>(object, RaceTexts::kArmatureChannelPrefix, id);
+    BindChannel<CharacterPathProgressSynchronizer>(object, RaceTexts::kPathProgressChannelPrefix, id);
     auto* const crash = object.AddComponent<MultiplayerSpeedMultiplier>();
     crash->SetClientId(id);
     crash->SetSharedMessageId(std::string(RaceTexts::kCollisionMultiplierPrefix) + id);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,16 +11,19 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/service_registry.h"
 #include "engine/math/animation_curve.h"
 #include "engine/physics/collision.h"
 #include "net/entity/i_network_entity.h"
 #include "net/records/network_player_info.h"
 #include "race/pickups/pickup_chance_config.h"
+#include "race/rules/race_analytics_query.h"
 #include "run/rules/game_rules.h"
 
 class MultiplayerCharacterCollisionHandler;
 class MultiplayerSession;
 class RubberbandingSpeedMultiplier;
+class TovoCharacterIA;
 class UNetwork;
 
 // The shared core of the three-runner race, on every peer: the rules messages, map loading, the
@@ -87,6 +91,8 @@ public:
     ZorvikCharacter* character() const override;
 
     // The start hook: Initialize, and one more race start counted.
+    // The race's answers to the run reports, in the world's services while the rules live.
+    void Awake() override;
     void Start() override;
     void Initialize() override;
     void Stop() override;
@@ -162,7 +168,11 @@ private:
     void HandleApplySpeedMultiplier(std::span<const std::uint8_t> body);
     void WriteServerLog(std::string_view line) const;
     void AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record);
+    // The host's input for a bot runner, and the bot's driver.
+    void SteerBot(ZorvikCharacter& bot);
 
+    RaceAnalyticsQuery m_analyticsQuery;
+    std::optional<engine::ServiceRegistry::Scope<IRaceQuery>> m_analyticsQueryScope;
     engine::Ref<UNetwork> m_network;
     bool m_isPartyOffline = false;
     std::string m_ServerCountry;
@@ -192,6 +202,7 @@ private:
     std::vector<float> m_crashPenaltyDurationMultiplier;
     engine::Ref<RubberbandingSpeedMultiplier> m_characterRubberbanding;
     engine::Ref<MultiplayerCharacterCollisionHandler> m_characterCollisionHandler;
+    engine::Ref<TovoCharacterIA> m_tovoCharacterIA;
     bool m_pickupsConsumed = false;
     engine::Coroutine m_gameoverCoroutine;
     int m_finishedCharactersCount = 0;

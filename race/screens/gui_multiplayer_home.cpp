@@ -451,11 +451,6 @@ void GUIMultiplayerHome::QuickMatch() {
 void GUIMultiplayerHome::StartRace() {
     engine::World& world = gameObject().world();
     const std::string scene(Texts::kRaceScene);
-    // Until the race scene ships, the load is refused here (logged) and the player stays home.
-    if (!world.resources().ResolveFile("Scenes/" + scene)) {
-        engine::Log::Error(std::string(Texts::kNoRaceScene) + scene);
-        return;
-    }
     if (m_sceneLoadedHandler == -1) {
         m_sceneLoadedHandler = world.AddSceneLoadedHandler([this](engine::Scene&, engine::LoadSceneMode) { SceneLoaded(); });
     }

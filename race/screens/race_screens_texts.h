@@ -38,7 +38,6 @@ inline constexpr std::string_view kHideItems = "HideItemAvailable";
 inline constexpr std::string_view kItemPrefix = "Item-";
 inline constexpr std::string_view kPivot = "Pivot";
 inline constexpr std::string_view kPreviewLayer = "UI3D";
-inline constexpr std::string_view kNoRaceScene = "The race scene is not in the game yet: ";
 inline constexpr float kHomeRigHeight = 1100.0f;
 inline constexpr int kNicknameNumberEnd = 99999;
 inline constexpr int kMinPickups = 3;

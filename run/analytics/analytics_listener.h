@@ -56,6 +56,9 @@ private:
     void OnRevive(const ReviveType& reviveType);
     void OnMissionCompleted(Level* const& level);
     void OnMissionUnlocked(Level* const& level);
+    // The local race's start and end rows; false when the current rules are no local race.
+    bool ReportLocalRaceStart();
+    bool ReportLocalRaceEnd();
     engine::Routine WaitEndOfTutorial();
     // Sends `name` with the parameters and the rules' play time appended, 0.1 s later (game or
     // real time).
@@ -76,5 +79,6 @@ private:
 
     engine::Ref<AnalyticsEventSender> m_sender;
     std::string LastNotificationID;
+    bool m_multiplayerInCourse = false;
     engine::Coroutine m_waitSendEndlessRoutine;
 };

@@ -9,14 +9,19 @@
 #include "engine/core/world.h"
 #include "foundation/config/configuration.h"
 #include "foundation/config/game_mode.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "foundation/util/extension_methods.h"
 #include "run/analytics/analytics_listener.h"
 #include "run/analytics/analytics_listener_texts.h"
+#include "run/analytics/i_race_query.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/mission_game_rules.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
+#include "economy/inventory/tovo_inventory.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "services/ads/kx_ads.h"
 #include "services/analytics/analytics_event_sender.h"
 
 namespace {
@@ -57,6 +62,32 @@ void SendEndlessInitialized() {
     const AnalyticsParameter initialized = Text(Texts::kAction, std::string(Texts::kInitialized));
     Send(Texts::kEndless, {&initialized, 1});
     Send(Texts::kEndlessInitialized, {});
+}
+
+// The kind's enumeration name; "None" for an empty slot.
+std::string_view PickupName(const MultiplayerConsumableType kind) {
+    switch (kind) {
+        case MultiplayerConsumableType::Mine: return "Mine";
+        case MultiplayerConsumableType::Bubble: return "Bubble";
+        case MultiplayerConsumableType::Bazooka: return "Bazooka";
+        case MultiplayerConsumableType::SpeedBoost: return "SpeedBoost";
+        case MultiplayerConsumableType::UltimateOrb: return "UltimateOrb";
+        case MultiplayerConsumableType::None:
+        case MultiplayerConsumableType::Max: break;
+    }
+    return "None";
+}
+
+// A ping bucket as "[bucket-bucket+50]", each bound with at least three digits.
+std::string PingText(const int bucket) {
+    char text[32];
+    std::snprintf(text, sizeof text, "[%03d-%03d]", bucket, bucket + Texts::kPingBucketWidth);
+    return text;
+}
+
+bool LocalRaceIsCurrent() {
+    const IRaceQuery* const race = engine::Services().Find<IRaceQuery>();
+    return race && race->currentRulesKind() == IRaceQuery::RulesKind::Local;
 }
 
 int LevelNumberOf(const ZK::MissionGameRules& rules) {
@@ -102,7 +133,45 @@ void AnalyticsListener::SendWithTimePlayed(const std::string_view name, Paramete
     ExtensionMethods::WaitAndCall(*this, Callback<>::Bind(this, std::move(send)), kResultDelay, realTime);
 }
 
+bool AnalyticsListener::ReportLocalRaceStart() {
+    if (!LocalRaceIsCurrent()) return false;
+    KxLib::KxAds* const ads = KxLib::KxAds::instance();
+    const std::string country = ads ? ads->GetCountry(Texts::kDefaultCountry) : std::string(Texts::kDefaultCountry);
+    const AnalyticsParameter initialized[] = {Text(Texts::kCountry, country),
+                                              Text(Texts::kServerConnected, std::string(Texts::kOfflineServer))};
+    Send(Texts::kMultiplayerInitialized, initialized);
+    m_multiplayerInCourse = true;
+    using Names = platform::RecordingAnalyticsService;
+    ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
+    if (!inventory) return true;
+    for (const MultiplayerConsumableType kind : inventory->equippedMultiplayerConsumables()) {
+        const AnalyticsParameter content[] = {Text(Names::kParameterContentType, std::string(Texts::kPickupsContent)),
+                                              Text(Names::kParameterItemId, std::string(PickupName(kind)))};
+        Send(Names::kEventSelectContent, content);
+    }
+    return true;
+}
+
+bool AnalyticsListener::ReportLocalRaceEnd() {
+    if (!LocalRaceIsCurrent()) return false;
+    FilePlayerPrefs::SetInt(Texts::kMatchesCompletedKey, FilePlayerPrefs::GetInt(Texts::kMatchesCompletedKey, 0) + 1);
+    GameRules* const rules = GameRules::current();
+    if (!rules) return true;
+    const engine::Ref<GameRules> source(rules);
+    auto send = [this, source, ping = PingText(Texts::kLocalPingBucket)] {
+        if (!m_multiplayerInCourse) return;
+        const GameRules* const read = source.Get();
+        const AnalyticsParameter completed[] = {
+            Text(Texts::kPing, ping), {std::string(Texts::kTimePlayed), read ? Truncated64(read->gameTimeFinal()) : 0}};
+        Send(Texts::kMultiplayerCompleted, completed);
+        m_multiplayerInCourse = false;
+    };
+    ExtensionMethods::WaitAndCall(*this, Callback<>::Bind(this, std::move(send)), kResultDelay, false);
+    return true;
+}
+
 void AnalyticsListener::OnGameStart() {
+    if (ReportLocalRaceStart()) return;
     if (ZK::EndlessGameRules::current()) {
         if (Configuration::lastCompletedBasicTutorialPhase() > static_cast<int>(TutorialPhase::MoveRight)) {
             SendEndlessInitialized();
@@ -133,6 +202,7 @@ engine::Routine AnalyticsListener::WaitEndOfTutorial() {
 }
 
 void AnalyticsListener::OnGameOver() {
+    if (ReportLocalRaceEnd()) return;
     AnalyticsEventSender* const sender = m_sender.Get();
     if (ZK::EndlessGameRules* endless = ZK::EndlessGameRules::current()) {
         if (sender) sender->LevelDie(Texts::kEndlessLevelName);

@@ -38,6 +38,19 @@ inline constexpr std::string_view kReviveCoins = "revive_virtualCurrency";
 inline constexpr std::string_view kReviveRewardedAd = "revive_rewardedAd";
 inline constexpr std::string_view kTimePlayed = "time_played";
 
+// Races.
+inline constexpr std::string_view kMultiplayerInitialized = "multiplayer_initialized";
+inline constexpr std::string_view kMultiplayerCompleted = "multiplayer_completed";
+inline constexpr std::string_view kCountry = "country";
+inline constexpr std::string_view kDefaultCountry = "default";
+inline constexpr std::string_view kServerConnected = "server_connected";
+inline constexpr std::string_view kOfflineServer = "offline";
+inline constexpr std::string_view kPickupsContent = "Pickups";
+inline constexpr std::string_view kMatchesCompletedKey = "number_match_multiplayer_completed";
+inline constexpr std::string_view kPing = "ping";
+inline constexpr int kLocalPingBucket = 0;
+inline constexpr int kPingBucketWidth = 50;
+
 // Rewarded videos, by the screen that showed them.
 inline constexpr std::string_view kRewardedView = "rewarded_view";
 inline constexpr std::string_view kReward = "reward";

@@ -20,6 +20,7 @@
 #include "gui/screens/gui_manager.h"
 #include "minigame/scene/game_manager.h"
 #include "platform/prefs/file_platform_prefs.h"
+#include "race/session/inventory_local_player_data.h"
 #include "run/rules/game_rules.h"
 #include "run/rules/tutorial_phase.h"
 #include "run/runner/zorvik_character.h"
@@ -56,6 +57,8 @@ protected:
         }
         Configuration::SaveValues();
         m_minigameScope.emplace(world->services().Install<MiniGameEntry>(m_minigame));
+        // The local player a race session sends, as the runner installs it.
+        m_localPlayerScope.emplace(world->services().Install<ILocalPlayerData>(m_localPlayer));
         StartInFirstScene(*world, std::nullopt);
     }
     void TearDown() override {
@@ -162,6 +165,8 @@ protected:
     engine::Paths::Scope m_folderScope{engine::Paths::Folder::PersistentData, m_folder.path()};
     Zorvik::MiniGame::MiniGameEntryPoint m_minigame;
     std::optional<engine::ServiceRegistry::Scope<MiniGameEntry>> m_minigameScope;
+    InventoryLocalPlayerData m_localPlayer;
+    std::optional<engine::ServiceRegistry::Scope<ILocalPlayerData>> m_localPlayerScope;
 };
 
 }  // namespace windowtest

@@ -120,7 +120,8 @@ TEST_F(GUIMultiplayerGameOverTest, NamesAndFlagsFillInByPlaceAsEachRunnerFinishe
     Frames(1);
     EXPECT_EQ(Name(2), Record(1)->playerName());
     EXPECT_TRUE(FlagShown(2));
-    EXPECT_EQ(Child("Place2/Flag")->GetComponent<engine::ui::Image>()->sprite, "UI/Race/Flags/Default");
+    // The flag list holds every bot country: the bot's own flag.
+    EXPECT_EQ(Child("Place2/Flag")->GetComponent<engine::ui::Image>()->sprite, "UI/Race/Flags/" + Record(1)->country());
     EXPECT_EQ(Name(0), "");
     EXPECT_EQ(Name(1), "");
     Record(0)->SetStatus(NetworkPlayerStatus::GameOver);

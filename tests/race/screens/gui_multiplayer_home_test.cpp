@@ -5,6 +5,9 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "net/session/multiplayer_session_manager.h"
+#include "net/transport/unetwork.h"
+#include "race/rules/multiplayer_game_rules_offline.h"
 #include "race/screens/gui_error_host_disconnected.h"
 #include "race/screens/race_screens_texts.h"
 #include "race_screens_fixture.h"
@@ -255,16 +258,22 @@ TEST_F(GUIMultiplayerHomeTest, QuickMatchWithoutConnectionStaysHomeAfterClosingT
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(GUIMultiplayerHomeTest, QuickMatchWhileTheRaceSceneIsMissingIsLoggedAndStaysHome) {
+TEST_F(GUIMultiplayerHomeTest, QuickMatchMakesThisPhoneTheLocalHostAndLoadsTheRaceScene) {
     SetPickups({0, 3, 0, 0, 0});
     FilePlayerPrefs::SetInt(ZK::UI::RaceScreensTexts::kFirstEntryKey, 1);
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(inventory->EquipMultiplayerConsumable(slot, Kind::Bubble));
+    engine::GameObject* const transport = world->CreateGameObject("Network");
+    world->DontDestroyOnLoad(*transport);
+    UNetwork* const network = transport->AddComponent<UNetwork>();
     Home* const home = OpenHome();
     ASSERT_NE(home, nullptr);
     home->QuickMatch();
-    Frames();
-    EXPECT_EQ(Top(), kHome);
-    EXPECT_TRUE(log.Contains("Multiplayer Server Offline"));
+    world->StepFrames(3);
+    EXPECT_TRUE(network->isHost());
+    EXPECT_TRUE(network->isHostLocal());
+    EXPECT_EQ(world->activeScene().name(), "Multiplayer Server Offline");
+    EXPECT_NE(MultiplayerGameRulesOffline::current(), nullptr) << "the race scene's rules are the local party's";
+    MultiplayerSessionManager::CloseCurrentSession();
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the finish line and podium components.
+void RegisterRaceFinishTypes();
