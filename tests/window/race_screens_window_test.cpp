@@ -47,7 +47,9 @@ protected:
         floor->AddComponent<engine::MeshRenderer>()->color = engine::Color(0.35f, 0.38f, 0.42f, 1.0f);
         floor->transform().SetPosition({0.0f, -0.1f, 500.0f});
         floor->transform().SetLocalScale({9.0f, 0.2f, 1000.0f});
-        auto* const network = world->CreateGameObject("Network")->AddComponent<UNetwork>();
+        // Main keeps a transport across scenes; the race speaks through it, over the loopback.
+        auto* network = world->FindObjectOfType<UNetwork>();
+        if (!network) network = world->CreateGameObject("Network")->AddComponent<UNetwork>();
         network->SetTransport(std::make_unique<platform::LoopbackTransport>(medium));
         network->SetIsHost(true);
         network->SetIsHostLocal(true);
