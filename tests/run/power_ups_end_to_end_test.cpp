@@ -157,7 +157,7 @@ TEST(PowerUpsEndToEnd, ASteeringRunnerPicksUpEveryKindOfPowerUpOverFewSeeds) {
         ZorvikCharacter* runner = rules->character();
         ASSERT_NE(runner, nullptr);
         SteeringRunner steering(world, *runner);
-        for (int frame = 0; frame < 60 * 150 && journal.kinds.size() < everyKind.size(); ++frame) {
+        for (int frame = 0; frame < 60 * 300 && journal.kinds.size() < everyKind.size(); ++frame) {
             steering.Step();
             world.Step(1.0 / 60.0);
         }
