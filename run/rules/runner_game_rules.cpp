@@ -5,6 +5,7 @@
 
 #include "character/armature/character_armature.h"
 #include "economy/inventory/tovo_inventory.h"
+#include "economy/products/tovo_consumable_product.h"
 #include "economy/products/tovo_upgrade_product.h"
 #include "engine/core/animation_curve_codec.h"
 #include "engine/core/game_object.h"
@@ -188,6 +189,18 @@ void RunnerGameRules::OnTutorialPhaseStart(const TutorialPhase phase) {
     ZorvikCharacter* runner = m_character.Get();
     if (phase != TutorialPhase::Board || !runner) return;
     if (!runner->GetComponent<CommonBoardHandler>()) AddCommonBoard(*runner, m_boardTime);
+    GiveLessonBoard();
+}
+
+// The board lesson's wall lets only a worn board through: a player without a board gets one.
+void RunnerGameRules::GiveLessonBoard() {
+    ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
+    KxLib::Store::Product* const boards = inventory ? inventory->GetConsumableProduct(ConsumableType::Board) : nullptr;
+    if (!boards) {
+        engine::Log::Warning(std::string(TypeName()) + ": no board consumable to give for the board lesson");
+        return;
+    }
+    if (boards->stock() < 1.0f) inventory->GiveProduct(boards, 1.0f, false, nullptr);
 }
 
 void RunnerGameRules::OnCharacterChanged(const CharacterType selectedCharType) {

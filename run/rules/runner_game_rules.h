@@ -123,6 +123,7 @@ protected:
                                                  Callback<TutorialPhase>::Bind<&RunnerGameRules::OnTutorialPhaseEnd>(this)};
 
 private:
+    void GiveLessonBoard();
     engine::Routine SwapRunner(engine::Ref<ZorvikCharacter> oldRunner, engine::Ref<ZorvikCharacter> newRunner);
 
     float m_jetpackUpSpeed = 10.0f;

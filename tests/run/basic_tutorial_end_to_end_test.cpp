@@ -4,10 +4,14 @@
 // over the run counts distance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "economy/inventory/tovo_inventory.h"
+#include "economy/products/tovo_consumable_product.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "foundation/config/configuration.h"
@@ -18,6 +22,7 @@
 #include "run/register_types.h"
 #include "run/rules/endless_game_rules.h"
 #include "run/rules/tutorial_phase.h"
+#include "run/runner/input_listener.h"
 #include "run/runner/zorvik_character.h"
 #include "run/support/run_services.h"
 #include "testing/demo/tutorial_player.h"
@@ -169,6 +174,47 @@ TEST_P(BasicTutorialRun, AFrontHitOnAProtectedBlockBouncesTheRunnerBackUntilItPa
     EXPECT_FALSE(bounced()) << "leaving the protection takes the reversal out";
     ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
     EXPECT_EQ(journal.heard, kWholeTutorial);
+    ExpectCountingAfterTheTutorial(*runner);
+}
+
+// The board lesson of a new save, which holds no board: the lesson gives one, and its wall holds
+// the runner until the player puts the board on; the board breaks the wall and is spent.
+TEST_P(BasicTutorialRun, TheBoardLessonGivesABoardAndItsWallHoldsTheRunnerUntilItIsWorn) {
+    const ZK::Store::TovoConsumableProduct* boards = nullptr;
+    engine::GameObject* const player = world.CreateGameObject("TutorialPlayer");
+    world.DontDestroyOnLoad(*player);
+    player->AddComponent<demo::TutorialPlayer>();
+    const engine::Ref<engine::GameObject> playing(player);
+    float stockAtStart = -1.0f;
+    journal.onStarted = [&](TutorialPhase phase) {
+        if (phase != TutorialPhase::Board) return;
+        // From here the player forgets the board.
+        if (playing) world.DestroyImmediate(playing.Get());
+        boards = ZK::Store::TovoInventory::Instance()->GetConsumableProduct(ConsumableType::Board);
+    };
+    ZorvikCharacter* runner = Play();
+    ASSERT_NE(runner, nullptr);
+    stockAtStart = ZK::Store::TovoInventory::Instance()->GetConsumableProduct(ConsumableType::Board)->stock();
+    EXPECT_EQ(stockAtStart, 0.0f) << "a new save has no board";
+    ASSERT_TRUE(StepUntil([&] { return boards != nullptr; }, 60 * 90)) << testing::PrintToString(journal.heard);
+    EXPECT_EQ(boards->stock(), 1.0f) << "the lesson's board";
+    // The wall's protection bounces the runner back at every hit; it never gets past.
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        Steps(1);
+        farthest = std::max(farthest, runner->transform().position().z);
+    }
+    EXPECT_EQ(journal.heard.back(), "S4") << "held at the wall";
+    EXPECT_FALSE(runner->isDead());
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        Steps(1);
+        EXPECT_LT(runner->transform().position().z, farthest + 0.01f) << "through the wall";
+    }
+
+    runner->input()->UseBoard();
+    ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 20)) << testing::PrintToString(journal.heard);
+    EXPECT_EQ(journal.heard, kWholeTutorial);
+    EXPECT_EQ(boards->stock(), 0.0f) << "the board broke the wall";
     ExpectCountingAfterTheTutorial(*runner);
 }
 

@@ -389,11 +389,11 @@ INSTANTIATE_TEST_SUITE_P(City1, MissionContent,
                                            MissionCase{"City1/Level2", MissionCase::Seek::Coins, 6},
                                            MissionCase{"City1/Level3", MissionCase::Seek::LowObstacles, 15},
                                            MissionCase{"City1/Level4", MissionCase::Seek::Vehicles, 15},
-                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 6},
+                                           MissionCase{"City1/Level5", MissionCase::Seek::Nothing, 15},
                                            MissionCase{"City1/Level6", MissionCase::Seek::Springs, 15},
                                            MissionCase{"City1/Level7", MissionCase::Seek::Nothing, 15},
-                                           MissionCase{"City1/Level8", MissionCase::Seek::Nothing, 6},
-                                           MissionCase{"City1/Level9", MissionCase::Seek::Nothing, 6}),
+                                           MissionCase{"City1/Level8", MissionCase::Seek::Nothing, 20},
+                                           MissionCase{"City1/Level9", MissionCase::Seek::Nothing, 15}),
                          [](const auto& info) { return std::string(info.param.level).substr(6); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "character/effects/crash_effect.h"
@@ -18,6 +19,8 @@
 #include "support/temp_folder.h"
 #include "engine/physics/collider.h"
 #include "track/obstacles/obstacle_controller.h"
+#include "track/obstacles/obstacle_module.h"
+#include "track/path/path_controller.h"
 #include "track/spawners/spawner.h"
 #include "track/street/street_controller.h"
 #include "returning_player.h"
@@ -73,24 +76,45 @@ bool Burst(glm::ivec3 p) { return p.r > 200 && p.b < 130 && p.r > p.b + 90; }
 // The pale dust, against the grey road and the runner's blue and dark clothes.
 bool Dust(glm::ivec3 p) { return p.r > 150 && p.g > 140 && p.r > p.b + 12 && p.r < p.b + 70; }
 
-// Switched off: it fails since the street, power-up and effect content of the runs were merged
-// together; it comes back with the content's mends.
-TEST_F(RunEffectsWindow, DISABLED_TheCrashBurstSpreadsDebrisOverAnObstacleAhead) {
+// A power punch picked up in the runner's lane throws its fist down the lane; the fist smashes the
+// barrier of an ordinary street module and the crash burst spreads its debris there.
+TEST_F(RunEffectsWindow, TheCrashBurstSpreadsDebrisOverAnObstacleAhead) {
     ASSERT_NE(runner, nullptr);
-    CrashEffect* crash = CrashEffect::instance();
+    const CrashEffect* const crash = CrashEffect::instance();
     ASSERT_NE(crash, nullptr);
+    // The barriers module on the street 10 units ahead, every other module gone.
+    StreetController* const street = PathController::Instance()->GetStreetAt(runner->currentDistance() + 10.0f);
+    ASSERT_NE(street, nullptr);
+    std::vector<ObstacleModule*> modules;
+    world->FindObjectsOfType(modules);
+    for (ObstacleModule* const placed : modules) world->DestroyImmediate(&placed->gameObject());
+    const engine::GameObject* const barriers = world->resources().LoadTemplate("Prefabs/Track/Modules/ModuleCityBarriers");
+    ASSERT_NE(barriers, nullptr);
+    street->SpawnObstacles(barriers->GetComponent<ObstacleModule>());
+    Frames(1);
     std::vector<ObstacleController*> obstacles;
     world->FindObjectsOfType(obstacles);
-    const engine::Collider* target = nullptr;
-    const float from = runner->transform().position().z + 8.0f;
-    for (const ObstacleController* obstacle : obstacles) {
-        const engine::Collider* collider = obstacle->gameObject().GetComponentInChildren<engine::Collider>();
-        if (!collider || !obstacle->gameObject().activeInHierarchy() || collider->transform().position().z < from) continue;
-        if (!target || collider->transform().position().z < target->transform().position().z) target = collider;
-    }
-    ASSERT_NE(target, nullptr);
-    crash->Play(*target);
+    const auto inLane = [&] {
+        int count = 0;
+        for (const ObstacleController* obstacle : obstacles) {
+            const glm::vec3 at = obstacle->transform().position();
+            count += std::abs(at.x - runner->transform().position().x) < 1.0f && at.z > runner->transform().position().z ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_GT(inLane(), 0) << "a barrier in the runner's lane";
+    const engine::GameObject* const punch = world->resources().LoadTemplate("Prefabs/Pickups/PowerPunchPickup");
+    ASSERT_NE(punch, nullptr);
+    world->Instantiate(*punch, runner->transform().position() + glm::vec3(0.0f, 0.0f, 6.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::vec3 before = crash->transform().position();
+    ASSERT_TRUE(FramesUntil([&] { return crash->transform().position() != before; }, 240, false)) << "the fist smashes";
+    ASSERT_FALSE(runner->isDead());
     Frames(4);
+    std::vector<engine::ParticleSystem*> systems;
+    crash->gameObject().GetComponentsInChildren(systems, true);
+    int flying = 0;
+    for (const engine::ParticleSystem* system : systems) flying += system->particleCount();
+    EXPECT_GT(flying, 0) << "the burst's debris in the air";
     const engine::RgbaImage frame = backend->Capture();
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("crash_burst")));
     const engine::Camera* camera = engine::Camera::main();

@@ -78,13 +78,9 @@ TEST_F(StreetModulesWindow, TheBonusSpringThrowsTheRunnerIntoTheSkatePark) {
     PlaceAhead("Prefabs/Track/Modules/ModuleCityBonusSpring", 60.0f);
     for (int frame = 0; frame < 900 && !rules->bonusRules(); ++frame) Frames(1);
     ASSERT_NE(dynamic_cast<SkateParkBonusRules*>(rules->bonusRules()), nullptr) << "the spring started the park";
-    // Nobody swipes here: the park's obstacles go so that the runner rides on.
-    for (int frame = 0; frame < 600 && ReadControls::InputCheck() != ReadControls::kAllGestures; ++frame) {
-        rules->spawnerInstance()->DeleteObstacles(60.0f);
-        Frames(1);
-    }
+    // Nobody swipes here: the park's intro hands the controls back on a clear stretch.
+    for (int frame = 0; frame < 600 && ReadControls::InputCheck() != ReadControls::kAllGestures; ++frame) Frames(1);
     ASSERT_EQ(ReadControls::InputCheck(), ReadControls::kAllGestures);
-    rules->spawnerInstance()->DeleteObstacles(60.0f);
     Frames(2);
     ASSERT_FALSE(runner->isDead());
     const engine::RgbaImage frame = backend->Capture();

@@ -119,7 +119,8 @@ void CoinSpawnerJetpack::SpawnCoins() {
 }
 
 engine::Routine CoinSpawnerJetpack::Lay() {
-    const PathController* const path = PathController::Instance();
+    // Kept by reference: the line may wait across frames for the path.
+    const engine::Ref<PathController> path(PathController::Instance());
     if (m_pathPositions.empty() || m_coinDistance <= 0.0f || !path) co_return;
     if (!m_spawnerManager) m_spawnerManager = CoinLine::Manager(*this);
     if (!m_spawnerManager) co_return;
@@ -127,12 +128,15 @@ engine::Routine CoinSpawnerJetpack::Lay() {
     const float origin = path->GetDistance(transform().position()) + m_distanceOffset;
     const std::span<const CoinPathNode> nodes = m_pathPositions;
     CoinLine::NodeWalk walk(nodes);
-    const ZorvikCharacter* const runner = CoinLine::CurrentRunner();
+    const engine::Ref<ZorvikCharacter> runner(CoinLine::CurrentRunner());
     m_velocity.x = runner ? runner->laneSwitchVelocity() : 0.0f;
     for (;;) {
         m_velocity.z = runner ? runner->velocity().z : 0.0f;
         if (m_velocity.z == 0.0f) co_return;
         walk.Drift(nodes, m_velocity, m_coinDistance);
+        // The flight outruns the generated streets: a coin past the path's end waits for them.
+        while (path && path->maxLength() < origin + walk.D) co_await engine::WaitForNextFrame();
+        if (!path) co_return;
         engine::Vector3 point = path->GetPosition(origin + walk.D, walk.x, false, true);
         point.y = walk.node(nodes).HeightAt(walk.n);
         walk.Step(m_coinDistance * CoinLine::Unit(m_velocity).z, m_coinDistance);

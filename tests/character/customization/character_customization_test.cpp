@@ -56,6 +56,23 @@ TEST_F(CharacterCustomizationTest, TokensInAnotherOrderAreWornHeadFirstAndKeepTh
     EXPECT_EQ(Saved(), "H000C000L000B000") << "wearing saves nothing";
 }
 
+// The outfits the store sells and the local race's bots wear under the codes 005 and 011: each
+// part has its template and goes on its bone.
+TEST_F(CharacterCustomizationTest, TheOutfitsOfCodes005And011AreWornPartByPart) {
+    for (const std::string code : {"005", "011"}) {
+        SCOPED_TRACE(code);
+        ZorvikCharacter* runner = MakeRunner();
+        const std::string outfit = "H" + code + "C" + code + "L" + code + "B" + code;
+        Look(*runner).ChangeByCustomizationString(outfit);
+        EXPECT_EQ(Look(*runner).currentPlayerCustomizationSettings(), outfit);
+        world.Step();
+        EXPECT_EQ(WornUnder(*runner, engine::HumanBodyBones::Head), std::vector<std::string>{"H" + code + "(Clone)"});
+        EXPECT_EQ(WornUnder(*runner, engine::HumanBodyBones::Chest), std::vector<std::string>{"C" + code + "(Clone)"});
+        EXPECT_EQ(WornUnder(*runner, engine::HumanBodyBones::Hips),
+                  (std::vector<std::string>{"L" + code + "(Clone)", "B" + code + "(Clone)"}));
+    }
+}
+
 TEST_F(CharacterCustomizationTest, ARunnerDressedBeforeItStartsKeepsThatLook) {
     auto* runner = world.Instantiate(*world.resources().LoadTemplate("Prefabs/Runner/Runner"))->GetComponent<ZorvikCharacter>();
     const test::CustomizationJournal journal;

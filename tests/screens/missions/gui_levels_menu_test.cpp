@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gui/widgets/progress/stars_controller.h"
@@ -158,16 +159,52 @@ TEST_F(LevelsMenuTest, AnAppStopDuringTheSequenceReopensAtTheNextLevel) {
 
 TEST_F(LevelsMenuTest, TheLastLevelBeforeTheClosingStationEndsTheMapAndOpensTheStation) {
     EnterFirstTime();
-    for (int number = 1; number <= 5; ++number) LevelOf(number)->Unlock(), Finish(number, 1.0f);
-    LevelOf(6)->Unlock();
+    for (int number = 1; number <= 8; ++number) LevelOf(number)->Unlock(), Finish(number, 1.0f);
+    LevelOf(9)->Unlock();
     TovoStation::Load("T001")->Unlock();
-    LevelsCursor::Set("A006");
-    FinishAndReturn(6, 3.0f);
-    EXPECT_EQ(Cursor(), "levelsCompletes;7");
+    TovoStation::Load("T002")->Unlock();
+    LevelsCursor::Set("A009");
+    FinishAndReturn(9, 3.0f);
+    EXPECT_EQ(Cursor(), "levelsCompletes;" + std::to_string(Station("T003")->GetSiblingIndex()));
     ASSERT_TRUE(RunUntilTop(ConstGUI::tovoStation));
-    EXPECT_EQ(Selected(), "T002");
-    EXPECT_TRUE(TovoStation::Load("T002")->unlocked());
+    EXPECT_EQ(Selected(), "T003");
+    EXPECT_TRUE(TovoStation::Load("T003")->unlocked());
     EXPECT_EQ(Map()->GetCurrentLevelUnlock(), nullptr);
+}
+
+// Every level of the first city and every station has its button, in the order of play: three
+// levels, then a station.
+TEST_F(LevelsMenuTest, TheMapHasAButtonForEveryLevelAndStationInTheOrderOfPlay) {
+    OpenMap();
+    const std::size_t levels = world.resources().ListFolder("Levels/City1").size();
+    ASSERT_EQ(levels, 9u);
+    int previous = -1;
+    for (int number = 1; number <= static_cast<int>(levels); ++number) {
+        SCOPED_TRACE(number);
+        const ButtonLevelSL* const button = Button(number);
+        ASSERT_NE(button, nullptr);
+        EXPECT_GT(button->GetSiblingIndex(), previous);
+        previous = button->GetSiblingIndex();
+        if (number % 3 != 0) continue;
+        const std::string station = "T00" + std::to_string(number / 3);
+        ASSERT_NE(Station(station), nullptr) << station;
+        EXPECT_EQ(Station(station)->GetSiblingIndex(), previous + 1) << station;
+        EXPECT_NE(TovoStation::Load(station), nullptr) << station;
+        previous = Station(station)->GetSiblingIndex();
+    }
+}
+
+// A map completed before levels 7 to 9 existed opens at level 7.
+TEST_F(LevelsMenuTest, LevelsAddedAfterTheOldLastStationStartAtTheFirstNewLevel) {
+    EnterFirstTime();
+    for (int number = 1; number <= 6; ++number) LevelOf(number)->Unlock(), Finish(number, 1.0f);
+    TovoStation::Load("T001")->Unlock();
+    TovoStation::Load("T002")->Unlock();
+    LevelsCursor::Set("levelsCompletes;7");
+    OpenMap();
+    EXPECT_EQ(Cursor(), "A007");
+    EXPECT_TRUE(LevelOf(7)->unlocked());
+    EXPECT_EQ(Map()->GetCurrentLevelUnlock(), Button(7));
 }
 
 TEST_F(LevelsMenuTest, ALevelAddedAfterTheMapWasCompletedBecomesCurrent) {
@@ -182,11 +219,11 @@ TEST_F(LevelsMenuTest, ALevelAddedAfterTheMapWasCompletedBecomesCurrent) {
 
 TEST_F(LevelsMenuTest, TheLastButtonFinishedGivesTheInputBackAtTheEndOfTheSequence) {
     EnterFirstTime();
-    for (int number = 1; number <= 6; ++number) LevelOf(number)->Unlock(), Finish(number, 1.0f);
-    LevelsCursor::Set("A006");
+    for (int number = 1; number <= 9; ++number) LevelOf(number)->Unlock(), Finish(number, 1.0f);
+    LevelsCursor::Set("A009");
     // A map whose last button is a level: the closing station taken out of the list.
-    Station("T002")->transform().SetParent(nullptr);
-    ButtonLevelSL* const last = Button(6);
+    Station("T003")->transform().SetParent(nullptr);
+    ButtonLevelSL* const last = Button(9);
     Map()->SetButtonLevelFinished(*last);
     EXPECT_EQ(Cursor(), "levelsCompletes;" + std::to_string(last->GetSiblingIndex()));
     Steps(240);

@@ -87,12 +87,12 @@ TEST(LevelIndicatorFB, SetPictureEnablesTheImageExactlyWithAPicture) {
 
 TEST_F(MapButtonsTest, ThePositionOfAButtonIsItsHeightLessHalfTheScreen) {
     ZK::UI::ScrollMoveToItem* const scroll = Map()->scrollMoveToItem();
-    for (const int index : {0, 3, 7}) {
+    for (const int index : {0, 3, 7, 11}) {
         const float y = Map()->contentButtons()->transform().GetChild(index)->localPosition().y;
         EXPECT_FLOAT_EQ(scroll->GetPositionYContent(index), std::trunc(y - 640.0f)) << index;
     }
     EXPECT_EQ(scroll->indexMinItem(), 0);
-    EXPECT_EQ(scroll->indexMaxItem(), 7);
+    EXPECT_EQ(scroll->indexMaxItem(), 11);
 }
 
 TEST_F(MapButtonsTest, TheListScrollsUpToAFarButtonInOneSecondAndNotToANearOne) {

@@ -1,6 +1,7 @@
 // Every authored street carries floor under the whole width of every lane it offers, from its
 // start to its end: the runner's ground ray is cast straight down from its body's centre, and a
-// runner swaying or sliding a little off its lane's line must still find the street below it.
+// runner swaying or sliding a little off its lane's line must still find the street below it,
+// and the floor is deep enough that a fast drop onto it does not pass through.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
+#include "engine/math/bounds.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
@@ -41,6 +44,9 @@ std::vector<std::string> StreetTemplatesUnder(engine::World& world, const std::s
 // the lane distance to either side, where the neighbouring lane's half begins.
 constexpr float kOffsets[] = {-0.49f, -0.25f, 0.0f, 0.25f, 0.49f};
 constexpr int kSamplesPerUnit = 2;
+// A runner dropping fast onto the street (a crouch in the air after a spring) moves more than a
+// unit in one physics step: a thinner floor lets it through.
+constexpr float kFloorDepth = 1.5f;
 
 TEST(StreetFloors, EveryLaneHasFloorUnderItsWholeWidthAlongTheStreet) {
     RegisterGameplayTypes();
@@ -56,6 +62,7 @@ TEST(StreetFloors, EveryLaneHasFloorUnderItsWholeWidthAlongTheStreet) {
         ASSERT_NE(street.pathCurve(), nullptr) << path;
         const int samples = static_cast<int>(street.streetLength()) * kSamplesPerUnit;
         int gaps = 0;
+        int thin = 0;
         std::string first;
         for (int sample = 0; sample <= samples; ++sample) {
             const float t = static_cast<float>(sample) / static_cast<float>(samples);
@@ -70,7 +77,10 @@ TEST(StreetFloors, EveryLaneHasFloorUnderItsWholeWidthAlongTheStreet) {
                     const bool found = engine::Physics::Current().Raycast(at + Vector3(0.0f, 1.0f, 0.0f),
                                                                           Vector3(0.0f, -1.0f, 0.0f), hit, 1.5f,
                                                                           floorMask);
-                    if (found) continue;
+                    if (found) {
+                        thin += hit.collider && hit.collider->bounds().size().y < kFloorDepth ? 1 : 0;
+                        continue;
+                    }
                     if (gaps++ == 0) {
                         first = "lane " + std::to_string(lane) + " offset " + std::to_string(offset) + " at t " +
                                 std::to_string(t);
@@ -79,6 +89,7 @@ TEST(StreetFloors, EveryLaneHasFloorUnderItsWholeWidthAlongTheStreet) {
             }
         }
         EXPECT_EQ(gaps, 0) << path << ": " << gaps << " points without floor, the first on " << first;
+        EXPECT_EQ(thin, 0) << path << ": " << thin << " points over a floor thinner than " << kFloorDepth;
         world.DestroyImmediate(placed);
     }
 }
