@@ -1,58 +1,34 @@
 #include "race/rules/multiplayer_game_rules_offline.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
-#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "character/armature/character_armature.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
-#include "foundation/prefs/file_player_prefs.h"
-#include "foundation/sound/sound_manager.h"
-#include "gui/screens/const_gui.h"
-#include "gui/screens/gui_manager.h"
 #include "net/session/multiplayer_session.h"
 #include "net/transport/net_ids.h"
 #include "net/transport/unetwork.h"
 #include "platform/remote_config/remote_config_reads.h"
 #include "race/race_texts.h"
-#include "race/runner/multiplayer_speed_multiplier.h"
-#include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
-#include "services/analytics/analytics_event_sender.h"
 
 namespace {
 
 using Flags = NetworkPlayerDataFlags;
 using Status = NetworkPlayerStatus;
 using GameState = TovoEvent::GameStateEvents;
-constexpr Flags kStartFlags = Flags::GameStartTimeStamp | Flags::Status;
 constexpr double kStatusTimeOut = 30.0;
 constexpr double kStatusPolling = 0.5;
 constexpr int kHostFrameRate = 60;
 constexpr int kBots = 2;
 constexpr int kBotTriggerConnections = 2;
 constexpr int kRacePlayers = 3;
-constexpr float kMusicTransition = 0.5f;
-
-// Replaces the screens with `id`, shown after `delay`; a screen without a template is logged and
-// the race goes on without it.
-void OpenScreen(const int id, const float delay) {
-    UI::GUIManager* const manager = UI::GUIManager::instance();
-    if (!manager || !manager->HasTemplate(id)) {
-        engine::Log::Error(engine::FormatText(RaceTexts::kNoScreen, {std::to_string(id)}));
-        return;
-    }
-    manager->ReplaceUI(id, delay);
-}
 
 }  // namespace
 
@@ -76,23 +52,12 @@ void MultiplayerGameRulesOffline::Initialize() {
     }
 }
 
-void MultiplayerGameRulesOffline::SubscribeSession(MultiplayerSession& match) {
-    // The session outlives no rules it calls: a destroyed rules object reads as null here.
-    const engine::Ref<MultiplayerGameRulesOffline> self(this);
-    match.OnPlayerDisconnectedEvent().Add([self](const PlayerInfo& record) {
-        if (MultiplayerGameRulesOffline* const rules = self.Get()) rules->OnPlayerDisconnectedEvent(record);
-    });
-    match.OnPlayerConnectedEvent().Add([self](const PlayerInfo& record) {
-        if (MultiplayerGameRulesOffline* const rules = self.Get()) rules->OnPlayerConnectedEvent(record);
-    });
-}
-
 engine::Routine MultiplayerGameRulesOffline::GameServerInitializationRoutine() {
     engine::Log::Info(RaceTexts::kWaitingForSession);
     co_await engine::WaitUntil([] { return session() != nullptr; });
     MultiplayerSession* match = session();
     match->networkGameInfo().SetPlayerCollisionEnabled(false);
-    SubscribeSession(*match);
+    SubscribeSessionPlayers(*match);
     // A player who joined before the rules listened counts as a connection too, so the local
     // player starts the bots whichever of the two came first.
     for (const PlayerInfo& record : match->playerList()) OnPlayerConnectedEvent(record);
@@ -153,14 +118,6 @@ engine::Routine MultiplayerGameRulesOffline::HostStartSteps() {
     engine::Log::Info(RaceTexts::kInitializationEnd);
 }
 
-engine::Routine MultiplayerGameRulesOffline::GameStartCountdownRoutine() {
-    float elapsed = 0.0f;
-    while (elapsed < startGameTimer()) {
-        co_await engine::WaitForNextFrame();
-        elapsed += engine::Time::deltaTime();
-    }
-}
-
 void MultiplayerGameRulesOffline::OnPlayerConnectedEvent(const PlayerInfo& /*record*/) {
     if (!isHost()) return;
     ++m_numberConnections;
@@ -186,21 +143,7 @@ engine::Routine MultiplayerGameRulesOffline::WaitCreateCharacterIA() {
 void MultiplayerGameRulesOffline::OnGameStart() {
     MultiplayerGameRules::OnGameStart();
     Configuration::SetPlayMultiplayerCount(Configuration::playMultiplayerCount() + 1);
-    FilePlayerPrefs::SetInt(RaceTexts::kFirstIngameEntryKey, 1);
-    OpenScreen(UI::ConstGUI::ingameMultiplayer, 0.0f);
-    // Once per race start, however many bots race.
-    const bool withBots = std::any_of(runners().begin(), runners().end(),
-                                      [](const RaceRunner& entry) { return entry.record->isBot(); });
-    AnalyticsEventSender* const sender = AnalyticsEventSender::Instance();
-    if (withBots && sender) sender->LogEvent(RaceTexts::kInitializedWithBotEvent);
-}
-
-void MultiplayerGameRulesOffline::StampPlaying(NetworkPlayerInfo& record) const {
-    record.SetGameStartTimestamp(engine::Time::unscaledTime());
-    record.SetStatus(Status::Playing);
-    if (MultiplayerSession* const match = session()) {
-        match->SendPlayerInfo(record, true, kStartFlags, KxMultiplayer::NetIds::kBroadcast);
-    }
+    ShowRaceHud();
 }
 
 void MultiplayerGameRulesOffline::OnIngame() {
@@ -213,52 +156,16 @@ void MultiplayerGameRulesOffline::OnIngame() {
     }
     for (const PlayerInfo& record : match->playerList()) {
         if (record->isBot()) {
-            StampPlaying(*record);
+            SendPlaying(*record);
             continue;
         }
         if (!pickupsConsumed()) ConsumePickups();
-        StampPlaying(*record);
-        for (const RaceRunner& entry : runners()) {
-            ZorvikCharacter* const runner = entry.runner.Get();
-            if (!runner) continue;
-            if (ZK::CharacterArmature* const rig = runner->armature()) {
-                if (engine::Animator* const animator = rig->animator()) animator->Play(RaceTexts::kRunState);
-            }
-            runner->StartMovement();
-        }
+        SendPlaying(*record);
+        StartRunnersMoving();
     }
 }
 
 void MultiplayerGameRulesOffline::OnGameOver() {
     MultiplayerGameRules::OnGameOver();
-    if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) {
-        sound->ReplaceDefaultMusicDataBase(nullptr);
-        sound->PlayInGame(kMusicTransition);
-    }
-    if (runners().size() == 1) {
-        OpenScreen(UI::ConstGUI::gameoverMultiplayer, kAloneResultsDelay);
-        StopEveryRunner();
-        return;
-    }
-    StopGameOverRoutine();
-    SetGameOverRoutine(StartCoroutine(ShowResultsAfter(kResultsDelay)));
-}
-
-void MultiplayerGameRulesOffline::StopEveryRunner() {
-    for (const RaceRunner& entry : runners()) {
-        ZorvikCharacter* const runner = entry.runner.Get();
-        if (!runner) continue;
-        if (KinematicRigidbodyCharacterMotor* const motor = runner->motor()) motor->SetCollisionsEnabled(false);
-        std::vector<MultiplayerSpeedMultiplier*> links;
-        runner->gameObject().GetComponentsInChildren(links, true);
-        for (MultiplayerSpeedMultiplier* const link : links) link->Disable();
-        const std::string& id = entry.record->id();
-        ApplySpeedMultiplier(id, std::string(RaceTexts::kStopFinishPrefix) + id, 1.0f, 0.0f, 1.0f, false,
-                             KxMultiplayer::NetIds::kHost, -1.0f);
-    }
-}
-
-engine::Routine MultiplayerGameRulesOffline::ShowResultsAfter(const float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    OpenScreen(UI::ConstGUI::gameoverMultiplayer, 0.0f);
+    ShowResultsAfterGameOver();
 }

@@ -10,10 +10,6 @@
 class MultiplayerGameRulesOffline : public MultiplayerGameRules {
     ENGINE_COMPONENT(MultiplayerGameRulesOffline)
 public:
-    // Seconds of game time from GameOver to the results, with runners racing and alone.
-    static constexpr float kResultsDelay = 4.0f;
-    static constexpr float kAloneResultsDelay = 1.0f;
-
     static void Describe(engine::TypeBuilder<MultiplayerGameRulesOffline>& type);
 
     // The current rules when they are local-party rules, else null.
@@ -32,18 +28,11 @@ public:
     void OnPlayerConnectedEvent(const PlayerInfo& record) override;
 
     engine::Routine GameServerInitializationRoutine();
-    engine::Routine GameStartCountdownRoutine();
     engine::Routine WaitCreateCharacterIA();
 
 private:
-    void SubscribeSession(MultiplayerSession& match);
     // The host's steps once every player is connected: map, spawn, countdown, movement.
     engine::Routine HostStartSteps();
-    // Stamps the record's start, sets it Playing and sends both to every peer.
-    void StampPlaying(NetworkPlayerInfo& record) const;
-    // The last runner standing: the race ends for everyone and the results follow at once.
-    void StopEveryRunner();
-    engine::Routine ShowResultsAfter(float seconds);
 
     engine::Coroutine m_gameServerInitializationCoroutine;
     engine::Coroutine m_createCharacteIACoroutine;

@@ -1,9 +1,12 @@
 // The start, countdown, in-game and game-over steps that the local party and the online race
 // share.
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "foundation/events/messenger.h"
@@ -28,6 +31,17 @@ constexpr float kResultsDelay = 4.0f;
 constexpr float kGameOverMusicTransition = 0.5f;
 constexpr auto kPlayingFlags = NetworkPlayerDataFlags::GameStartTimeStamp | NetworkPlayerDataFlags::Status;
 
+// Replaces the screens with `id`, shown after `delay`; a screen without a template is logged and
+// the race goes on without it.
+void OpenRaceScreen(const int id, const float delay) {
+    UI::GUIManager* const manager = UI::GUIManager::instance();
+    if (!manager || !manager->HasTemplate(id)) {
+        engine::Log::Error(engine::FormatText(RaceTexts::kNoScreen, {std::to_string(id)}));
+        return;
+    }
+    manager->ReplaceUI(id, delay);
+}
+
 }  // namespace
 
 void MultiplayerGameRules::SubscribeSessionPlayers(MultiplayerSession& match) {
@@ -50,7 +64,7 @@ engine::Routine MultiplayerGameRules::GameStartCountdownRoutine() {
 
 void MultiplayerGameRules::ShowRaceHud() {
     FilePlayerPrefs::SetInt(RaceTexts::kFirstIngameEntryKey, 1);
-    if (UI::GUIManager* const manager = UI::GUIManager::instance()) manager->ReplaceUI(UI::ConstGUI::ingameMultiplayer);
+    OpenRaceScreen(UI::ConstGUI::ingameMultiplayer, 0.0f);
     for (const RaceRunner& entry : m_runners) {
         if (!entry.record->isBot()) continue;
         if (AnalyticsEventSender* const analytics = AnalyticsEventSender::Instance()) {
@@ -80,22 +94,17 @@ void MultiplayerGameRules::StartRunnersMoving() {
 }
 
 void MultiplayerGameRules::ShowResultsAfterGameOver() {
+    StopGameOverRoutine();
     if (ZK::SoundManager* const sound = ZK::SoundManager::Instance()) {
         sound->ReplaceDefaultMusicDataBase(nullptr);
         sound->PlayInGame(kGameOverMusicTransition);
     }
-    const auto showResults = [] {
-        if (UI::GUIManager* const manager = UI::GUIManager::instance()) {
-            manager->ReplaceUI(UI::ConstGUI::gameoverMultiplayer);
-        }
-    };
+    const auto showResults = [] { OpenRaceScreen(UI::ConstGUI::gameoverMultiplayer, 0.0f); };
     if (m_runners.size() != 1) {
         SetGameOverRoutine(ExtensionMethods::WaitAndCall(*this, Callback<>::Bind(this, showResults), kResultsDelay, false));
         return;
     }
-    if (UI::GUIManager* const manager = UI::GUIManager::instance()) {
-        manager->ReplaceUI(UI::ConstGUI::gameoverMultiplayer, kResultsDelayOneRunner);
-    }
+    OpenRaceScreen(UI::ConstGUI::gameoverMultiplayer, kResultsDelayOneRunner);
     for (const RaceRunner& entry : m_runners) {
         ZorvikCharacter* const runner = entry.runner.Get();
         if (!runner) continue;
