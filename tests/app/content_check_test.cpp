@@ -37,6 +37,7 @@ namespace {
 const std::map<std::string_view, std::string_view> kCreatedInCode = {
     {"AppTrackingManager", "Singleton<T>::Instance() from services/launcher/game_launcher.cpp at start-up"},
     {"BootsHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"MultiplayerSpeedMultiplier", "race/rules/multiplayer_game_rules.cpp adds one per timed speed effect on a race runner"},
     {"BoomerangHandler", "run/rules/offline_game_rules.cpp adds it to the runner"},
     {"ClickEventTrigger", "gui/widgets/scroll/scroll_view_controller.cpp adds it to each scroll item"},
     {"CoinHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
@@ -93,7 +94,6 @@ constexpr std::string_view kMiniGameContent = "a minigame effect the minigame's 
 constexpr std::string_view kServicesOpen = "a service piece no scene places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"GameStateSynchronizer", kRaceContent},
-    {"MultiplayerSpeedMultiplier", kRaceContent},
     {"MultiplayerCharacterCollisionHandler", kRaceContent},
     {"InvincibilityHandler", kRaceContent},
     {"EnvironmentSpawner", kRaceContent},
