@@ -45,13 +45,7 @@ MultiplayerPickup* Banana::ActivatePickup(PickupHandler& handler, const std::str
 
 void Banana::Start() {
     RegisterToNetwork();
-    StartCoroutine(LifeRoutine());
-}
-
-engine::Routine Banana::LifeRoutine() {
-    co_await engine::WaitForNextFrame();
-    co_await engine::WaitForSeconds(m_duration);
-    gameObject().world().Destroy(&gameObject());
+    StartCoroutine(DestroyAfter(m_duration));
 }
 
 void Banana::OnTriggerEnter(engine::Collider& other) {

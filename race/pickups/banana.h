@@ -35,7 +35,6 @@ public:
     void ActivateOnCharacter(ZorvikCharacter& victim);
 
 private:
-    engine::Routine LifeRoutine();
     // The step animation on the mine's visual, detached from the mine.
     void PlayStep();
 

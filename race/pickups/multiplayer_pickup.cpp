@@ -157,3 +157,9 @@ void MultiplayerPickup::OnNetworkMessageReceived(std::string_view /*senderClient
                                                  const std::span<const std::uint8_t> data) {
     ProcessMultiplayerPickupMessage(data);
 }
+
+engine::Routine MultiplayerPickup::DestroyAfter(const float& seconds) {
+    co_await engine::WaitForNextFrame();
+    co_await engine::WaitForSeconds(seconds);
+    gameObject().world().Destroy(&gameObject());
+}

@@ -63,6 +63,9 @@ public:
     void OnNetworkMessageReceived(std::string_view senderClientId, std::span<const std::uint8_t> data) override;
 
 protected:
+    // After one frame (a live copy's fields are set by then), waits `seconds` of game time, read
+    // at that point, and destroys this object.
+    engine::Routine DestroyAfter(const float& seconds);
     // A live copy of this template under the pickup id, owned by the handler's runner.
     template <class T>
     T* CreateLive(const PickupHandler& handler, std::string_view pickupId, const engine::Vector3& position,

@@ -53,13 +53,7 @@ MultiplayerPickup* UltimateOrb::ActivatePickup(PickupHandler& handler, const std
 
 void UltimateOrb::Start() {
     RegisterToNetwork();
-    StartCoroutine(LifeRoutine());
-}
-
-engine::Routine UltimateOrb::LifeRoutine() {
-    co_await engine::WaitForNextFrame();
-    co_await engine::WaitForSeconds(m_duration);
-    gameObject().world().Destroy(&gameObject());
+    StartCoroutine(DestroyAfter(m_duration));
 }
 
 void UltimateOrb::Update() {

@@ -29,8 +29,6 @@ public:
     void ActivateOnCharacter(ZorvikCharacter& victim);
 
 private:
-    engine::Routine LifeRoutine();
-
     float m_speed = 18.0f;
     float m_height = 2.5f;
     engine::Vector3 m_adjustSpeed{2.0f, 15.0f, 0.0f};
