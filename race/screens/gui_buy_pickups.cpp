@@ -9,8 +9,11 @@
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/render_texture.h"
 #include "engine/rendering/sprite_renderer.h"
 #include "engine/ui/mesh_text.h"
+#include "engine/ui/raw_image.h"
 #include "foundation/sound/sound_manager.h"
 #include "gui/language/components/string_tm_settings.h"
 #include "gui/screens/const_gui.h"
@@ -57,6 +60,7 @@ void GUIBuyPickups::Describe(engine::TypeBuilder<GUIBuyPickups>& type) {
         .Field("m_priceText", &GUIBuyPickups::m_priceText)
         .Field("m_uiAnimation", &GUIBuyPickups::m_uiAnimation)
         .Field("m_cameraPickupsBox", &GUIBuyPickups::m_cameraPickupsBox)
+        .Field("m_boxView", &GUIBuyPickups::m_boxView)
         .Field("m_buttonOpenFree", &GUIBuyPickups::m_buttonOpenFree)
         .Field("m_infoPanelOpenFree", &GUIBuyPickups::m_infoPanelOpenFree)
         .Field("m_buttonBuy", &GUIBuyPickups::m_buttonBuy)
@@ -81,14 +85,26 @@ void GUIBuyPickups::Start() {
         m_boxInstance = gameObject().world().Instantiate(*rig, {0.0f, Texts::kBoxRigHeight, 0.0f},
                                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         m_pickupsBoxAnimation = engine::Ref<engine::Animation>(m_boxInstance->GetComponentInChildren<engine::Animation>(true));
+        ShowBoxInView();
     }
     m_items.clear();
     for (engine::GameObject* const holder : FindItemsToShowPickups()) m_items.emplace_back(holder);
     m_OnCloseCallback = GetObjectExtra<::UI::Action>(std::string(Texts::kOnCloseCallbackKey), ::UI::Action());
 }
 
+void GUIBuyPickups::ShowBoxInView() {
+    engine::ui::RawImage* const view = m_boxView.Get();
+    engine::Camera* const camera = m_boxInstance ? m_boxInstance->GetComponentInChildren<engine::Camera>(true) : nullptr;
+    if (!view || !camera) return;
+    m_boxTexture = std::make_unique<engine::RenderTexture>(Texts::kBoxViewWidth, Texts::kBoxViewHeight,
+                                                           Texts::kBoxViewDepth, engine::RenderTextureFormat::ARGB32);
+    view->renderTexture = m_boxTexture.get();
+    camera->targetTexture = m_boxTexture.get();
+}
+
 void GUIBuyPickups::OnDestroy() {
     if (engine::GameObject* const rig = m_boxInstance.Get()) gameObject().world().Destroy(rig);
+    m_boxTexture.reset();
 }
 
 std::vector<engine::GameObject*> GUIBuyPickups::FindItemsToShowPickups() const {

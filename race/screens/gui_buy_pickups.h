@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -12,9 +13,11 @@
 
 namespace engine {
 class Animation;
+class RenderTexture;
 class SpriteRenderer;
 namespace ui {
 class MeshText;
+class RawImage;
 }
 }  // namespace engine
 
@@ -60,11 +63,16 @@ private:
     // A prize element: the table's draw, else the weighted choice alone.
     engine::GameObject* DrawPrize();
     void ShowButtons(bool buy) const;
+    // Points the rig's camera at a texture that the panel's box view shows.
+    void ShowBoxInView();
     static void Play(engine::Animation* animation, std::string_view clip);
 
     engine::Ref<engine::ui::MeshText> m_priceText;
     engine::Ref<engine::Animation> m_uiAnimation;
     engine::Ref<engine::GameObject> m_cameraPickupsBox;
+    // The panel's picture of the box: the rig's camera draws into it, so the box and its prizes
+    // show above the screens under the shop.
+    engine::Ref<engine::ui::RawImage> m_boxView;
     engine::Ref<engine::GameObject> m_buttonOpenFree;
     engine::Ref<engine::GameObject> m_infoPanelOpenFree;
     engine::Ref<engine::GameObject> m_buttonBuy;
@@ -75,6 +83,7 @@ private:
     std::vector<Item> m_items;
     engine::Ref<engine::Animation> m_pickupsBoxAnimation;
     engine::Ref<engine::GameObject> m_boxInstance;
+    std::unique_ptr<engine::RenderTexture> m_boxTexture;
     bool m_isFirstFocus = false;
 };
 

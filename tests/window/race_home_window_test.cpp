@@ -1,15 +1,24 @@
 // The race's home from the main menu in the window, as a player reaches it: the RACE button, the
-// home with its item panel and slots, the pickup box shop and the nickname screen, all by SDL
-// mouse clicks.
+// home with its item panel and slots, the pickup box shop, the nickname screen with its ban popup,
+// the connection page, the region list and the tutorial, all by SDL mouse clicks and typing.
 #include <SDL.h>
+
+#include <cstring>
 
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/products/tovo_consumable_product.h"
 #include "economy/products/tovo_multiplayer_consumable_product.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/widgets/input_field.h"
+#include "foundation/config/configuration.h"
+#include "platform/native/internet_reachability.h"
 #include "race/screens/gui_button_item_multiplayer.h"
 #include "race/screens/gui_button_pickup.h"
 #include "race/screens/gui_multiplayer_home.h"
+#include "race/screens/gui_multiplayer_tutorial.h"
+#include "race/screens/gui_select_server_region.h"
 #include "game_window.h"
 
 namespace {
@@ -29,24 +38,37 @@ protected:
         Shot(name);
         return frame;
     }
+    // Text typed on the keyboard, as SDL reports it to the focused field.
+    void Type(const char* const text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+        SDL_PushEvent(&event);
+        Frames(2);
+    }
+    // The race home reached by the main menu's RACE button, over a save where level 1 has its star
+    // (so the race is open whatever the lock says) and five pickups, three of which the first
+    // visit draws into the slots.
+    ZK::UI::Multiplayer::GUIMultiplayerHome* UntilHomeWithPickups(const float boxes = 0.0f) {
+        FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
+        if (!UntilMainMenu()) return nullptr;
+        auto* const inventory = ZK::Store::TovoInventory::Instance();
+        if (!inventory) return nullptr;
+        inventory->GetMultiplayerConsumableProduct(Kind::Mine)->SetStock(2.0f);
+        inventory->GetMultiplayerConsumableProduct(Kind::Bubble)->SetStock(1.0f);
+        inventory->GetMultiplayerConsumableProduct(Kind::SpeedBoost)->SetStock(2.0f);
+        inventory->GetConsumableProduct(ConsumableType::PickupBox)->SetStock(boxes);
+        Shot("race_main_menu");
+        if (!ClickInto("BtnModeMultiplayer", ConstGUI::multiplayerHome, 10.0)) return nullptr;
+        Frames(90);
+        return Home();
+    }
 };
 
 TEST_F(RaceHomeWindow, TheRaceButtonOpensTheHomeWhoseSlotsItemsBoxShopAndNicknameAnswerClicks) {
-    // A save where level 1 has its star, so the race is open whatever the lock says.
-    FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
-    ASSERT_TRUE(UntilMainMenu());
+    auto* const home = UntilHomeWithPickups(1.0f);
+    ASSERT_NE(home, nullptr) << TopScreen();
     auto* const inventory = ZK::Store::TovoInventory::Instance();
-    ASSERT_NE(inventory, nullptr);
-    inventory->GetMultiplayerConsumableProduct(Kind::Mine)->SetStock(2.0f);
-    inventory->GetMultiplayerConsumableProduct(Kind::Bubble)->SetStock(1.0f);
-    inventory->GetMultiplayerConsumableProduct(Kind::SpeedBoost)->SetStock(2.0f);
-    inventory->GetConsumableProduct(ConsumableType::PickupBox)->SetStock(1.0f);
-    Shot("race_main_menu");
-
-    ASSERT_TRUE(ClickInto("BtnModeMultiplayer", ConstGUI::multiplayerHome, 10.0)) << TopScreen();
-    Frames(90);
-    auto* const home = Home();
-    ASSERT_NE(home, nullptr);
     // The first visit drew three pickups into the slots.
     EXPECT_TRUE(home->IsAllPickupSelected());
     const engine::RgbaImage first = ShotFrame("race_home");
@@ -76,14 +98,17 @@ TEST_F(RaceHomeWindow, TheRaceButtonOpensTheHomeWhoseSlotsItemsBoxShopAndNicknam
     ASSERT_TRUE(ClickInto("BuyBoxButton", ConstGUI::buyPickupBox)) << TopScreen();
     Frames(60);
     const engine::RgbaImage shop = ShotFrame("race_box_shop");
-    EXPECT_GT(Differing(shop, {80, 100}, {600, 620}, background), 50000) << "the shop's panel";
+    EXPECT_GT(Differing(shop, {340, 100}, {940, 620}, background), 50000) << "the shop's panel";
     ASSERT_TRUE(Click("OpenFreeButton"));
     Frames(40);
     EXPECT_EQ(inventory->GetConsumableProduct(ConsumableType::PickupBox)->stock(), 0.0f);
     float after = 0.0f;
     for (const auto* const product : inventory->GetMultiplayerConsumableProducts()) after += product->stock();
     EXPECT_GE(after, pickups + 3.0f);
-    Shot("race_box_opened");
+    const engine::RgbaImage opened = ShotFrame("race_box_opened");
+    // The panel's picture of the box: the rig's background and the box with its three prizes.
+    const glm::ivec3 picture = Pixel(opened, {425, 145});
+    EXPECT_GT(Differing(opened, {420, 140}, {860, 320}, picture), 8000) << "the box and its prizes";
     // OK closes the box; with no box left the shop offers to buy one.
     ASSERT_TRUE(Click("OkButton"));
     Frames(30);
@@ -97,6 +122,91 @@ TEST_F(RaceHomeWindow, TheRaceButtonOpensTheHomeWhoseSlotsItemsBoxShopAndNicknam
     Frames(60);
     const engine::RgbaImage nickname = ShotFrame("race_nickname");
     EXPECT_GT(Differing(nickname, {340, 200}, {940, 520}, background), 50000) << "the nickname panel";
+}
+
+TEST_F(RaceHomeWindow, TheHomesPopupsRefuseABannedNameStopForTheConnectionListRegionsAndTeachTheRace) {
+    auto* const home = UntilHomeWithPickups();
+    ASSERT_NE(home, nullptr) << TopScreen();
+    ASSERT_TRUE(home->IsAllPickupSelected());
+    const engine::RgbaImage first = backend->Capture();
+    const glm::ivec3 background = Pixel(first, {640, 40});
+
+    // A name with a word of the ban list: the generic popup says so and the saved name stays.
+    const std::string saved = Configuration::nicknameUser();
+    ASSERT_FALSE(saved.empty());
+    ASSERT_TRUE(ClickInto("ChangeNameButton", ConstGUI::nicknameMultiplayer)) << TopScreen();
+    Frames(60);
+    std::vector<engine::ui::InputField*> fields;
+    world->FindObjectsOfType(fields);
+    ASSERT_EQ(fields.size(), 1u);
+    ClickAt(WindowPointOf(fields.front()->gameObject()));
+    Type("admin");
+    EXPECT_EQ(fields.front()->text(), saved + "admin");
+    ASSERT_TRUE(ClickInto("ContinueButton", ConstGUI::popupGeneric)) << TopScreen();
+    Frames(40);
+    const engine::RgbaImage banned = ShotFrame("race_nickname_banned");
+    EXPECT_GT(Differing(banned, {390, 260}, {890, 460}, background), 30000) << "the ban popup";
+    EXPECT_EQ(Configuration::nicknameUser(), saved);
+    ASSERT_TRUE(ClickInto("AcceptButton", ConstGUI::nicknameMultiplayer)) << TopScreen();
+    ASSERT_TRUE(Click("CloseButton", "GUI_NicknameMultiplayer(Clone)"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::multiplayerHome; }, 5.0)) << TopScreen();
+    EXPECT_EQ(Configuration::nicknameUser(), saved);
+
+    // Quick match without internet: the connection page stops the game; OK leaves the home as it was.
+    platform::InternetReachability::Current().SetReachable(false);
+    ASSERT_TRUE(ClickInto("QuickMatchButton", ConstGUI::error)) << TopScreen();
+    Frames(40);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const engine::RgbaImage connection = ShotFrame("race_error_connection");
+    EXPECT_GT(Differing(connection, {390, 240}, {890, 480}, background), 30000) << "the connection page";
+    ASSERT_TRUE(Click("OkButton", "GUI_ErrorMultiplayer(Clone)"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::multiplayerHome; }, 5.0)) << TopScreen();
+    Frames(20);
+    EXPECT_EQ(Home(), home);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    platform::InternetReachability::Current().SetReachable(true);
+
+    // The region list (no screen of the game opens it) over the home: a click saves and marks London.
+    engine::GameObject* const source = world->resources().LoadTemplate("Prefabs/GUI/GUI_SelectServerRegion");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* const regions = world->Instantiate(*source, home->transform().parent(), false);
+    Frames(30);
+    // What the screen manager does once a screen is shown: its input goes on.
+    regions->GetComponent<ZK::UI::GUISelectServerRegion>()->Focus();
+    ASSERT_TRUE(Click("ue_london"));
+    Frames(10);
+    EXPECT_EQ(FilePlayerPrefs::GetInt("id_server_region", 0), 12);
+    const engine::Transform* const london = regions->transform().Find("Panel/Regions/ue_london/BGRegionSelected");
+    ASSERT_NE(london, nullptr);
+    EXPECT_TRUE(london->gameObject().activeInHierarchy());
+    const engine::RgbaImage list = ShotFrame("race_region_list");
+    EXPECT_GT(Differing(list, {340, 120}, {940, 600}, background), 80000) << "the region list";
+    world->Destroy(regions);
+    Frames(5);
+
+    // The tutorial (opened by its id: no screen opens it) runs its first tap itself; the player's
+    // first tap plays the second part and the second tap replaces every screen with the lobby.
+    Manager()->ShowPopup(ConstGUI::multiplayerTutorial);
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::multiplayerTutorial; }, 5.0)) << TopScreen();
+    Frames(120);
+    auto* const tutorial = dynamic_cast<ZK::UI::GUIMultiplayerTutorial*>(Manager()->currentGUI());
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->numberTaps(), 1);
+    const engine::Transform* const slotHint = tutorial->transform().Find("Panel/SlotHint");
+    ASSERT_NE(slotHint, nullptr);
+    EXPECT_FALSE(slotHint->gameObject().activeSelf()) << "the first part shows the boxes only";
+    const engine::RgbaImage lesson = ShotFrame("race_tutorial_first");
+    EXPECT_GT(Differing(lesson, {340, 160}, {940, 560}, background), 50000) << "the tutorial's panel";
+    ASSERT_TRUE(Click("GUI_MultiplayerTutorial(Clone)"));
+    Frames(120);
+    EXPECT_EQ(tutorial->numberTaps(), 2);
+    EXPECT_TRUE(slotHint->gameObject().activeSelf()) << "the second part adds the slots";
+    Shot("race_tutorial_second");
+    ASSERT_TRUE(Click("GUI_MultiplayerTutorial(Clone)"));
+    ASSERT_TRUE(FramesUntil([this] { return Manager()->Contains(ConstGUI::multiplayerLobby); }, 5.0)) << TopScreen();
+    Frames(5);
+    EXPECT_FALSE(Manager()->Contains(ConstGUI::multiplayerTutorial));
+    EXPECT_FALSE(Manager()->Contains(ConstGUI::multiplayerHome));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/products/tovo_currency.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/raw_image.h"
 #include "race/screens/gui_buy_pickups.h"
 #include "race_screens_fixture.h"
 
@@ -82,6 +84,33 @@ TEST_F(GUIBuyPickupsTest, ClosingRunsTheCallbackAndGoesBack) {
     Frames();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Top(), kHome);
+}
+
+// The shop opens over the race home, whose widgets cover the screen: the box rig's camera draws
+// into the panel's own picture, and only once the box is open does OK (close the box) show.
+TEST_F(GUIBuyPickupsTest, TheBoxShowsInThePanelAndOkAppearsOnlyWithAnOpenBox) {
+    Box()->SetStock(2.0f);
+    GUIBuyPickups* const shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->boxRig(), nullptr);
+    const auto* const camera = shop->boxRig()->GetComponentInChildren<engine::Camera>(true);
+    const engine::Transform* const view = shop->transform().Find("Panel/BoxView");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(view, nullptr);
+    const auto* const picture = view->gameObject().GetComponent<engine::ui::RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(camera->targetTexture.Get(), nullptr);
+    EXPECT_EQ(picture->renderTexture.Get(), camera->targetTexture.Get());
+
+    const engine::GameObject& ok = shop->transform().Find("Panel/OkButton")->gameObject();
+    EXPECT_FALSE(ok.activeSelf());
+    shop->ButtonOpenFreeOnClick();
+    Frames();
+    EXPECT_TRUE(ok.activeSelf());
+    EXPECT_EQ(Box()->stock(), 1.0f);
+    shop->ButtonOkOnClick();
+    Frames(60);
+    EXPECT_FALSE(ok.activeSelf());
 }
 
 }  // namespace

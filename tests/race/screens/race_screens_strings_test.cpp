@@ -1,0 +1,65 @@
+// The texts of the race home and its popups: every worded label of their templates names a string
+// id, and every id the templates and the screens' code show is in every language the game offers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "engine/ui/mesh_text.h"
+#include "gui/language/components/string_tm_settings.h"
+#include "race/screens/race_screens_texts.h"
+#include "race_screens_fixture.h"
+
+namespace {
+
+using test::RaceScreensTest;
+namespace Texts = ZK::UI::RaceScreensTexts;
+
+constexpr const char* kTemplates[] = {
+    "Prefabs/GUI/GUI_MultiplayerHome",      "Prefabs/GUI/GUI_ErrorMultiplayer",
+    "Prefabs/GUI/GUI_NicknameMultiplayer",  "Prefabs/GUI/GUI_MultiplayerTutorial",
+    "Prefabs/GUI/GUI_BuyPickups",           "Prefabs/GUI/GUI_SelectServerRegion",
+};
+
+// A label a player reads as words: two letters or more. Counts, prices and the "X" of a close
+// button are not worded.
+bool Worded(const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](const unsigned char c) { return std::isalpha(c) != 0; }) >= 2;
+}
+
+TEST_F(RaceScreensTest, EveryWordedLabelOfTheRaceScreensNamesAStringIdInEveryLanguage) {
+    // The ids the screens' code puts on their labels and popups.
+    std::set<std::string> ids = {std::string(Texts::kNicknameBanned), std::string(Texts::kVersionDescription),
+                                 std::string(Texts::kConnectionDescription), std::string(Texts::kOpenButton),
+                                 std::string(Texts::kBuyButton)};
+    for (const char* const path : kTemplates) {
+        engine::GameObject* const screen = world->resources().LoadTemplate(path);
+        ASSERT_NE(screen, nullptr) << path;
+        std::vector<engine::ui::MeshText*> labels;
+        screen->GetComponentsInChildren(labels, true);
+        for (const engine::ui::MeshText* const label : labels) {
+            const auto* const localised = label->gameObject().GetComponent<StringTMSettings>();
+            if (localised && !localised->stringId().empty()) {
+                ids.insert(localised->stringId());
+            } else {
+                EXPECT_FALSE(Worded(label->text))
+                    << path << ": \"" << label->text << "\" on " << label->gameObject().name() << " has no string id";
+            }
+        }
+    }
+    const auto languages = Language::LanguageSettings::GetLanguagesSupported();
+    ASSERT_EQ(languages.size(), 7u);
+    for (const Language::SystemLanguage language : languages) {
+        for (const std::string& id : ids) {
+            EXPECT_FALSE(Language::LanguageSettings::GetString(id, language).empty())
+                << id << " in " << Language::LanguageName(language);
+        }
+    }
+    EXPECT_GE(ids.size(), 30u) << "the templates hold their ids";
+}
+
+}  // namespace
