@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/mesh_text.h"
 #include "engine/ui/widgets/input_field.h"
 #include "foundation/config/configuration.h"
 #include "platform/native/internet_reachability.h"
@@ -49,9 +50,11 @@ protected:
     // The race home reached by the main menu's RACE button, over a save where level 1 has its star
     // (so the race is open whatever the lock says) and five pickups, three of which the first
     // visit draws into the slots.
-    ZK::UI::Multiplayer::GUIMultiplayerHome* UntilHomeWithPickups(const float boxes = 0.0f) {
+    ZK::UI::Multiplayer::GUIMultiplayerHome* UntilHomeWithPickups(
+        const float boxes = 0.0f, const Language::SystemLanguage language = Language::SystemLanguage::English) {
         FilePlayerPrefs::SetFloat("LevelData_A001_Progress", 1.0f);
         if (!UntilMainMenu()) return nullptr;
+        Language::LanguageSettings::SetLanguage(language);
         auto* const inventory = ZK::Store::TovoInventory::Instance();
         if (!inventory) return nullptr;
         inventory->GetMultiplayerConsumableProduct(Kind::Mine)->SetStock(2.0f);
@@ -207,6 +210,25 @@ TEST_F(RaceHomeWindow, TheHomesPopupsRefuseABannedNameStopForTheConnectionListRe
     Frames(5);
     EXPECT_FALSE(Manager()->Contains(ConstGUI::multiplayerTutorial));
     EXPECT_FALSE(Manager()->Contains(ConstGUI::multiplayerHome));
+}
+
+// The home and its box shop in another language: every label shows that language's text.
+TEST_F(RaceHomeWindow, TheHomeAndItsBoxShopSpeakThePlayersLanguage) {
+    auto* const home = UntilHomeWithPickups(1.0f, Language::SystemLanguage::Russian);
+    ASSERT_NE(home, nullptr) << TopScreen();
+    const auto label = [this](const std::string_view button) {
+        const engine::ui::Button* const found = FindButton(button);
+        const engine::Transform* const text = found ? found->transform().Find("Label") : nullptr;
+        const auto* const mesh = text ? text->gameObject().GetComponent<engine::ui::MeshText>() : nullptr;
+        return mesh ? mesh->text : std::string("(no label)");
+    };
+    EXPECT_EQ(label("QuickMatchButton"), "БЫСТРАЯ ИГРА");
+    EXPECT_EQ(label("BackButton"), "Назад");
+    Shot("race_home_russian");
+    ASSERT_TRUE(ClickInto("BuyBoxButton", ConstGUI::buyPickupBox)) << TopScreen();
+    Frames(60);
+    EXPECT_EQ(label("OpenFreeButton"), "ОТКРЫТЬ");
+    Shot("race_box_shop_russian");
 }
 
 }  // namespace
