@@ -76,6 +76,8 @@ void GUIBuyPickups::Describe(engine::TypeBuilder<GUIBuyPickups>& type) {
         .Method("OnCancel", &GUIBuyPickups::OnCancel);
 }
 
+GUIBuyPickups::~GUIBuyPickups() = default;
+
 void GUIBuyPickups::Start() {
     GUIBase::Start();
     if (const ZK::Store::TovoConsumableProduct* const box = ShopBoxProduct(); box && m_priceText) {

@@ -38,6 +38,7 @@ public:
     };
 
     static void Describe(engine::TypeBuilder<GUIBuyPickups>& type);
+    ~GUIBuyPickups() override;
 
     void Start() override;
     void OnDestroy() override;
