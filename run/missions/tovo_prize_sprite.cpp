@@ -1,7 +1,7 @@
 #include "run/missions/tovo_prize_sprite.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/image.h"
+#include "engine/rendering/sprite_renderer.h"
 
 void TovoPrizeSprite::Describe(engine::TypeBuilder<TovoPrizeSprite>& type) {
     type.Base<TovoPrize>().Field("m_sprite", &TovoPrizeSprite::m_sprite);
@@ -10,6 +10,6 @@ void TovoPrizeSprite::Describe(engine::TypeBuilder<TovoPrizeSprite>& type) {
 engine::GameObject* TovoPrizeSprite::gObject() {
     engine::GameObject* const display = TovoPrize::gObject();
     if (!display) return nullptr;
-    if (auto* const image = display->GetComponent<engine::ui::Image>()) image->sprite = m_sprite;
+    if (auto* const renderer = display->GetComponent<engine::SpriteRenderer>()) renderer->sprite = m_sprite;
     return display;
 }

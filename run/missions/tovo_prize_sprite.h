@@ -5,7 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "run/missions/tovo_prize.h"
 
-// A prize shown as a picture: its display object's image takes the prize's sprite.
+// A prize shown as a picture: its display object's sprite renderer takes the prize's sprite.
 class TovoPrizeSprite : public TovoPrize {
     ENGINE_COMPONENT(TovoPrizeSprite)
 public:
@@ -13,7 +13,8 @@ public:
 
     // The sprite's resource path.
     const std::string& sprite() const { return m_sprite; }
-    // Sets the sprite on the display object's image (when it has one), then returns the object.
+    // Sets the sprite on the display object's sprite renderer (when it has one), then returns the
+    // object.
     engine::GameObject* gObject() override;
 
 private:

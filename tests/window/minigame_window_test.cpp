@@ -7,6 +7,7 @@
 #include "gui/register_types.h"
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/prefab_list.h"
+#include "minigame/effects/blob_shadow_controller.h"
 #include "minigame/minigame_texts.h"
 #include "minigame/register_types.h"
 #include "minigame/state/game.h"
@@ -109,6 +110,37 @@ TEST_F(MiniGameWindow, TheSnakeBoardMidGame) {
     const glm::ivec3 character = Pixel(image, Project(*camera, standing + engine::Vector3(0.0f, 0.35f, 0.0f)));
     const glm::ivec3 grass = Pixel(image, Project(*camera, {12.5f, 0.0f, 1.5f}));
     EXPECT_NE(character, grass) << "the head stands on the board";
+}
+
+// A character in the air casts its blob shadow on the board below it, and the shadow is fainter
+// the higher it is.
+TEST_F(MiniGameWindow, ACharacterInTheAirCastsABlobShadowOnTheBoard) {
+    if (!world) return;
+    Frames(150);
+    const engine::Camera* const camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Zorvik::MiniGame::PrefabList* const list = Zorvik::MiniGame::PrefabList::instance();
+    ASSERT_NE(list, nullptr);
+    const engine::Vector3 low{4.0f, 1.0f, 10.0f};
+    const engine::Vector3 high{10.0f, 3.0f, 10.0f};
+    engine::GameObject* const lowCharacter = list->GetRandomUsableCharacter("");
+    engine::GameObject* const highCharacter = list->GetRandomUsableCharacter("");
+    lowCharacter->transform().SetPosition(low);
+    highCharacter->transform().SetPosition(high);
+    Frames(3);
+    const engine::RgbaImage image = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("minigame_blob_shadows")));
+    // The shadow slides along the light's way as its character rises.
+    const auto shadowOf = [](const engine::GameObject* const character) {
+        const auto* const blob = character->GetComponent<Zorvik::MiniGame::BlobShadowController>();
+        return blob && blob->shadow() ? blob->shadow()->transform().position() : engine::Vector3(-100.0f);
+    };
+    const glm::ivec3 grass = Pixel(image, Project(*camera, {7.0f, 0.0f, 12.0f}));
+    const glm::ivec3 underLow = Pixel(image, Project(*camera, shadowOf(lowCharacter)));
+    const glm::ivec3 underHigh = Pixel(image, Project(*camera, shadowOf(highCharacter)));
+    EXPECT_LT(underLow.g, grass.g - 40) << "a dark blob on the green board";
+    EXPECT_LT(underHigh.g, grass.g - 15);
+    EXPECT_GT(underHigh.g, underLow.g) << "fainter under the higher one";
 }
 
 // The panels over the board: the HUD of each control type, the pause panel, the message window

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 
-// A passive record on some module templates: the module's and its street type's ids, and the
-// runner it was placed for. It has no per-frame work.
+class Spawnable;
+
+// A passive record on some module templates: the module's and its street type's ids, the runner
+// it was placed for and the spawnable objects under it. It has no per-frame work.
 class ObstacleModuleController : public engine::Component {
     ENGINE_COMPONENT(ObstacleModuleController)
 public:
@@ -17,8 +20,10 @@ public:
     void SetStreetTypeId(std::string id) { m_streetTypeId = std::move(id); }
     // The runner's object found when the component started; none before or without a runner.
     engine::GameObject* checkObject() const { return m_checkTransform.Get(); }
+    // Every Spawnable under the module, inactive ones included, found when it started.
+    const std::vector<engine::Ref<Spawnable>>& spawnables() const { return m_spawnables; }
 
-    // Records the first runner of the scene.
+    // Records the first runner of the scene and the module's spawnables.
     void Start() override;
     // Destroys the module's object.
     void Despawn();
@@ -29,4 +34,5 @@ private:
     std::string m_obstacleModuleId;
     std::string m_streetTypeId;
     engine::Ref<engine::GameObject> m_checkTransform;
+    std::vector<engine::Ref<Spawnable>> m_spawnables;
 };

@@ -3,6 +3,9 @@
 #include "character/effects/cloud_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/rendering/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "minigame/camera/camera_animator.h"
 #include "minigame/character/character_controller.h"
@@ -15,6 +18,7 @@
 #include "minigame/state/game.h"
 #include "minigame/state/game_state_manager.h"
 #include "screens/support/screens_world.h"
+#include "minigame/effects/blob_shadow_controller.h"
 #include "minigame/items/bomb_controller.h"
 #include "minigame/minigame_texts.h"
 
@@ -145,6 +149,62 @@ TEST_F(MiniGameScene, ARunOnTheAuthoredBoardPlacesEveryItemAndEndsAtTheEdge) {
     }
     ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == GameState::GameOver; }, 60 * 4));
     EXPECT_EQ(game->snake()->NodeCount(), 0);
+}
+
+// Every character casts a blob shadow on the board under the scene's main light: flat on the
+// floor, fainter the higher the character hops, fading out once it is beyond the shadow's reach.
+TEST_F(MiniGameScene, TheCharactersCastBlobShadowsThatFadeAsTheyRise) {
+    ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == GameState::InGame; }, 30));
+    PrefabList* const list = PrefabList::instance();
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        float height;
+        float alpha;
+    };
+    // The mesh's centre is 0.35 above the object, so 6 up is past the 5 + 1 units the ray reaches.
+    const Case cases[] = {{0.0f, 0.6f}, {2.0f, 0.36f}, {4.0f, 0.12f}};
+    for (const Case& c : cases) {
+        engine::GameObject* const character = list->GetRandomUsableCharacter("");
+        ASSERT_NE(character, nullptr);
+        character->transform().SetPosition({3.0f, c.height, 3.0f});
+        Steps(2);
+        const auto* const blob = character->GetComponent<BlobShadowController>();
+        ASSERT_NE(blob, nullptr) << character->name();
+        ASSERT_TRUE(blob->shadowEnabled()) << "the scene has its main light";
+        ASSERT_NE(blob->shadow(), nullptr);
+        ASSERT_NE(blob->spriteRenderer(), nullptr);
+        EXPECT_EQ(blob->shadow()->transform().parent(), &character->transform());
+        EXPECT_NEAR(blob->shadow()->transform().position().y, BlobShadowController::kFloorOffset, 1e-3f) << c.height;
+        EXPECT_NEAR(blob->spriteRenderer()->color.a, c.alpha, 1e-3f) << c.height;
+        EXPECT_EQ(blob->spriteRenderer()->color.r, 0.0f) << "a dark blob";
+        world.Destroy(character);
+    }
+    engine::GameObject* const high = list->GetRandomUsableCharacter("");
+    high->transform().SetPosition({3.0f, 1.0f, 3.0f});
+    Steps(2);
+    const auto* const blob = high->GetComponent<BlobShadowController>();
+    const float near = blob->spriteRenderer()->color.a;
+    const engine::Vector3 placed = blob->shadow()->transform().position();
+    high->transform().SetPosition({3.0f, 6.0f, 3.0f});
+    Steps(3);
+    EXPECT_LT(blob->spriteRenderer()->color.a, near) << "out of reach it fades";
+    EXPECT_NEAR(blob->shadow()->transform().position().y, placed.y, 1e-3f) << "and stays where it was last placed";
+}
+
+// The trail sprite template lies flat on the floor, keeping its heading, wherever it is placed.
+TEST_F(MiniGameScene, TheTrailSpriteLiesFlatOnTheFloor) {
+    ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == GameState::InGame; }, 30));
+    engine::GameObject* const source = world.resources().LoadTemplate("Prefabs/MiniGame/Guide");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* const guide =
+        world.Instantiate(*source, {4.0f, 2.5f, 6.0f}, engine::Quat::Euler(30.0f, 90.0f, 0.0f));
+    Steps(1);
+    const engine::Transform& place = guide->transform();
+    EXPECT_NEAR(place.position().y, 0.01f, 1e-4f);
+    EXPECT_NEAR(place.position().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(place.position().z, 6.0f, 1e-4f);
+    EXPECT_NEAR(place.forward().y, 1.0f, 1e-4f) << "the sprite faces up";
+    EXPECT_NEAR(place.up().x, -1.0f, 1e-3f) << "its heading (yaw 90) is kept";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/image.h"
+#include "engine/rendering/sprite_renderer.h"
 #include "run/missions/tovo_prize.h"
 #include "run/missions/tovo_prize_sprite.h"
 #include "run/missions/tovo_station.h"
@@ -13,19 +13,19 @@ namespace {
 
 class TovoPrizeTest : public test::StationsWorld {};
 
-TEST_F(TovoPrizeTest, ASpritePrizePutsItsSpriteOnTheDisplayImageBeforeHandingItOut) {
+TEST_F(TovoPrizeTest, ASpritePrizePutsItsSpriteOnTheDisplaysSpriteRendererBeforeHandingItOut) {
     engine::GameObject* const display = world->CreateGameObject("Display");
-    auto* const image = display->AddComponent<engine::ui::Image>();
-    image->sprite = "Sprites/old";
+    auto* const renderer = display->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = "Sprites/old";
     auto* const prize = world->CreateGameObject("Prize")->AddComponent<TovoPrizeSprite>();
     SetField(*prize, "m_sprite", std::string("Sprites/coins"));
     SetField(*prize, "m_gObject", engine::Ref<engine::GameObject>(display));
     TovoPrize& base = *prize;
     EXPECT_EQ(base.gObject(), display);
-    EXPECT_EQ(image->sprite, "Sprites/coins");
+    EXPECT_EQ(renderer->sprite, "Sprites/coins");
 }
 
-TEST_F(TovoPrizeTest, ASpritePrizeWithoutImageOrDisplayStillAnswers) {
+TEST_F(TovoPrizeTest, ASpritePrizeWithoutSpriteRendererOrDisplayStillAnswers) {
     engine::GameObject* const plain = world->CreateGameObject("Plain");
     auto* const prize = plain->AddComponent<TovoPrizeSprite>();
     EXPECT_EQ(prize->gObject(), nullptr);

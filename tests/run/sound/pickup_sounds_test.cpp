@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/random.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "foundation/events/callback.h"
@@ -134,6 +135,31 @@ TEST_F(PickupSoundTest, AnAttachablePickupsSoundLeavesItPlaysOnceAndDiesAfterIts
     EXPECT_EQ(alive.Get(), nullptr);
 }
 
+// The power-up pickups as authored: taking one plays its pickup sound from the carrier that leaves
+// it, while the power-up itself is still collected.
+TEST_F(PickupSoundTest, ThePowerUpTemplatesPlayTheirPickupSoundWhenTaken) {
+    for (const char* const name : {"Prefabs/Pickups/MagnetPickup", "Prefabs/Pickups/BootsPickup"}) {
+        recorder().Clear();
+        const engine::GameObject* const source = world.resources().LoadTemplate(name);
+        ASSERT_NE(source, nullptr) << name;
+        engine::GameObject* const object = world.Instantiate(*source, {0, 0, 5}, engine::Quat::identity);
+        auto* const pickup = object->GetComponent<AttachableCollectableSound>();
+        ASSERT_NE(pickup, nullptr) << name;
+        engine::GameObject* const carrier = &object->transform().Find("PickupSound")->gameObject();
+        pickup->OnTriggerEnter(PlayerCollider());
+        EXPECT_EQ(carrier->transform().parent(), nullptr) << name;
+        ASSERT_EQ(Plays("PowerUp").size(), 1U) << name;
+        EXPECT_EQ(Plays("PowerUp")[0].emitterId, carrier->GetComponent<engine::AudioSource>()->GetInstanceID());
+        EXPECT_EQ(pickup->character(), runner) << "collected as before";
+        // The clip lasts 0.5 s; its carrier 1 s more.
+        const engine::Ref<engine::GameObject> alive = carrier;
+        Steps(74);
+        EXPECT_NE(alive.Get(), nullptr) << name;
+        Steps(2);
+        EXPECT_EQ(alive.Get(), nullptr) << name;
+    }
+}
+
 class EventSoundTest : public PickupSoundTest {
 protected:
     SoundEvent& MakeEventSound(std::uint32_t eventId, const char* clip) {
@@ -225,6 +251,16 @@ TEST_F(HornTest, EveryHornClipIsDrawnAndAVehicleWithoutClipsStaysSilent) {
     TovoSound& empty = MakeHorn({});
     empty.PlayHorn();
     EXPECT_TRUE(recorder().Find(engine::AudioEventKind::Play, "Horn").empty());
+}
+
+TEST_F(HornTest, AHornDrawsItsClipWithoutShiftingTheRunsRandomStream) {
+    TovoSound& horn = MakeHorn({"Sounds/Character/Jump", "Sounds/Character/Revive"});
+    engine::RandomGenerator expected = world.random();
+    for (int i = 0; i < 5; ++i) {
+        horn.PlayHorn();
+        horn.StopHorn();
+    }
+    EXPECT_EQ(world.random().NextUInt(), expected.NextUInt()) << "the run draws what it would have drawn";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "run/runner/zorvik_character.h"
 #include "support/log_capture.h"
 #include "track/obstacles/obstacle_module_controller.h"
+#include "track/spawners/spawnable.h"
 #include "track/registry_fixture.h"
 #include "track/track_fixture.h"
 
@@ -106,9 +107,15 @@ TEST_F(Obstacles, ModuleControllerRecordsTheRunnerWhenItStartsAndDespawnsItsModu
     engine::GameObject* runner = world.CreateGameObject("runner");
     runner->AddComponent<ZorvikCharacter>();
     auto* record = world.CreateGameObject("module")->AddComponent<ObstacleModuleController>();
+    engine::GameObject* const pickup = world.CreateGameObject("pickup");
+    pickup->transform().SetParent(&record->transform(), false);
+    auto* const hidden = pickup->AddComponent<Spawnable>();
+    pickup->SetActive(false);
     EXPECT_EQ(record->checkObject(), nullptr);
     world.Step();
     EXPECT_EQ(record->checkObject(), runner);
+    ASSERT_EQ(record->spawnables().size(), 1u) << "inactive ones too";
+    EXPECT_EQ(record->spawnables().front().Get(), hidden);
 
     const engine::Ref<engine::GameObject> module = &record->gameObject();
     record->Despawn();
