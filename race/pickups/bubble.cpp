@@ -9,6 +9,7 @@
 #include "race/pickups/pickup_messages.h"
 #include "race/pickups/pickup_role.h"
 #include "race/pickups/pickup_stun.h"
+#include "race/runner/invincibility_handler.h"
 #include "run/runner/zorvik_character.h"
 
 using PickupMessages::Kind;
@@ -32,6 +33,14 @@ MultiplayerPickup* Bubble::ActivatePickup(PickupHandler& handler, const std::str
         own.SetParent(&runner->transform(), false);
         own.SetLocalPosition(engine::Vec3::zero);
         own.SetLocalRotation(engine::Quat::identity);
+        // The bubble's invincibility answers to the wearer's id, so one runner's end does not
+        // take another runner's bubble with it.
+        if (auto* const invincibility = bubble->GetComponent<InvincibilityHandler>()) {
+            invincibility->SetClientId(bubble->clientId());
+        }
+    } else if (auto* const invincibility = bubble->GetComponent<InvincibilityHandler>()) {
+        // A bubble worn again restarts its invincibility with its time.
+        invincibility->ResetDuration();
     }
     bubble->SetDuration(m_invinbilityDuration *
                         PickupStun::PlaceFactor(m_effectDurationModifiers, PickupStun::PlaceOf(*runner)));
