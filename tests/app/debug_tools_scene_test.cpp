@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,6 +26,7 @@
 #include "engine/core/call_by_name.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/debug_gui/recording_debug_gui.h"
 #include "engine/rendering/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/rendering/text_mesh.h"
@@ -35,6 +37,8 @@
 #include "gui/widgets/input/clickable_3d.h"
 #include "gui/widgets/panels/move_area.h"
 #include "race/bots/tovo_character_ia.h"
+#include "race/sync/multiplayer_debug_listener.h"
+#include "race/sync/multiplayer_session_visualizer.h"
 #include "race/support/tovo_ui_helper.h"
 #include "foundation/util/serialized_method_invoker.h"
 #include "register_all_types.h"
@@ -234,6 +238,36 @@ TEST_F(DebugToolsScene, TheSwitchEventsAndTheMethodInvokerCallTheirTargets) {
     ASSERT_NE(invoker, nullptr);
     ASSERT_TRUE(engine::CallByName(*invoker, "InvokeMethod", {}, engine::MethodSearch::OwnType).has_value());
     EXPECT_EQ(Language::LanguageSettings::currentLanguage(), SystemLanguage::Spanish) << "the chosen method ran";
+}
+
+TEST_F(DebugToolsScene, TheRaceSessionViewCoversTheScreenAndSaysWhenThereIsNoSession) {
+    Open();
+    Steps(1);
+    ASSERT_NE(On<MultiplayerDebugListener>("MultiplayerDebug"), nullptr);
+    ASSERT_NE(On<MultiplayerSessionVisualizer>("MultiplayerDebug"), nullptr);
+    // The label size is 16 per whole 1280 pixels of height: the style's own size (0) below.
+    const struct {
+        float width;
+        float height;
+        int fontSize;
+    } screens[] = {{1280.0f, 720.0f, 0}, {1080.0f, 1920.0f, 16}, {1440.0f, 2560.0f, 32}};
+    for (const auto& screen : screens) {
+        engine::RecordingDebugGui gui(screen.width, screen.height);
+        m_world.DrawDebugGui(gui);
+        const engine::RecordingDebugGui::Item* const window = gui.FindWindow("GameSession");
+        ASSERT_NE(window, nullptr) << screen.height;
+        EXPECT_EQ(window->rect, (engine::Rect{0.0f, 0.0f, screen.width, screen.height}));
+        EXPECT_EQ(gui.LabelsIn("GameSession"), std::vector<std::string>{"Session Not Initialized"});
+        for (const auto& item : gui.items()) {
+            if (item.kind == engine::RecordingDebugGui::Kind::Label && item.text == "Session Not Initialized") {
+                EXPECT_EQ(item.fontSize, screen.fontSize) << screen.height;
+            }
+        }
+        EXPECT_TRUE(gui.balanced());
+    }
+    // Without a race transport the request goes nowhere.
+    On<MultiplayerDebugListener>("MultiplayerDebug")->SendStartLogging("A");
+    Steps(1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "race/pickups/bubble.h"
 #include "race/pickups/pickup_messages.h"
 #include "race/pickups/rocket.h"
+#include "race/runner/invincibility_handler.h"
 
 namespace {
 
@@ -152,6 +153,66 @@ TEST_F(BubbleLoopbackRace, TheServerEndsTheBubbleAndTheClientsPopItWithAnExplosi
     }
     EXPECT_EQ(Effects(kHost, "BubbleExplosion"), 0u);
     EXPECT_EQ(Effects(kOwnerWorld, "BubbleExplosion") + Effects(kB, "BubbleExplosion"), 2u);
+}
+
+// Two bubbles in a runner's loadout, so that a worn bubble can be used again.
+class BubbleInvincibilityRace : public PickupLoopbackRace {
+protected:
+    BubbleInvincibilityRace() { loadout = {Kind::Bubble, Kind::Bubble, Kind::None}; }
+
+    InvincibilityHandler* InvincibilityOf(const std::size_t world, const std::size_t player) {
+        const Bubble* const bubble = Runner(world, player).gameObject().GetComponentInChildren<Bubble>();
+        return bubble ? bubble->gameObject().GetComponent<InvincibilityHandler>() : nullptr;
+    }
+    void AUses() {
+        const std::string a = peers[kOwnerWorld]->id();
+        Broadcast(kOwnerWorld, MultiplayerEvents::PickupEvents::PickupGrabbed, a);
+        Broadcast(kOwnerWorld, MultiplayerEvents::PickupEvents::PickupUsed, a);
+        for (int frame = 0; frame < 10; ++frame) StepAll();
+    }
+};
+
+TEST_F(BubbleInvincibilityRace, EachBubblesInvincibilityAnswersToItsWearerAndEndsOnlyThatBubble) {
+    const std::string a = peers[kOwnerWorld]->id();
+    const std::string b = peers[kB]->id();
+    BUses();
+    Run(3.0f);
+    AUses();
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(InvincibilityOf(i, kB), nullptr);
+        ASSERT_NE(InvincibilityOf(i, kRunner), nullptr);
+        EXPECT_EQ(InvincibilityOf(i, kB)->sharedMessageId(), "invincibility_handler" + b);
+        EXPECT_EQ(InvincibilityOf(i, kRunner)->sharedMessageId(), "invincibility_handler" + a);
+    }
+    // B's time is over: its bubble goes on every peer, A's stays on every peer.
+    Run(7.5f);
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Runner(i, kB).gameObject().GetComponentInChildren<Bubble>(), nullptr);
+        EXPECT_NE(Runner(i, kRunner).gameObject().GetComponentInChildren<Bubble>(), nullptr);
+    }
+    Run(3.5f);
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        EXPECT_EQ(Runner(i, kRunner).gameObject().GetComponentInChildren<Bubble>(), nullptr) << i;
+    }
+}
+
+TEST_F(BubbleInvincibilityRace, ABubbleWornAgainKeepsItsInvincibilityForItsNewTime) {
+    BUses();
+    Run(6.0f);
+    BUses();
+    // 11 s after the first use: the renewed bubble and its invincibility are there everywhere.
+    Run(5.0f);
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(InvincibilityOf(i, kB), nullptr);
+        EXPECT_GT(InvincibilityOf(i, kB)->timer(), 0.0f);
+    }
+    Run(5.5f);
+    for (std::size_t i = 0; i < kWorlds; ++i) {
+        EXPECT_EQ(Runner(i, kB).gameObject().GetComponentInChildren<Bubble>(), nullptr) << i;
+    }
 }
 
 }  // namespace
