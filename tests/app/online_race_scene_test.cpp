@@ -42,6 +42,7 @@
 #include "run/runner/zorvik_character.h"
 #include "support/temp_folder.h"
 #include "track/path/path_controller.h"
+#include "track/street/street_controller.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/resources/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "foundation/events/messenger.h"
@@ -324,6 +325,55 @@ TEST_F(OnlineHostRaceTest, TheServerIgnoresObstacleHitsOfHumanRunners) {
     Steps(1);
     EXPECT_FALSE(alive) << "a bot is the server's own";
     EXPECT_TRUE(CrashLink(1)->boostActive());
+}
+
+// The online rules' own contact template, as the online race scene names it, on a server with
+// runner contacts on.
+class OnlineHostContactTest : public RaceTest {
+protected:
+    void SetUp() override {
+        role = test::Role::Host;
+        engine::RegisterPhysicsTypes();
+        RegisterGameTypes();
+        net::RegisterTypes();
+        RegisterRaceTypes();
+        const engine::GameObject* const source = world.resources().LoadTemplate("Prefabs/Multiplayer/CharacterCollisionHandler");
+        ASSERT_NE(source, nullptr);
+        contactTemplate = const_cast<MultiplayerCharacterCollisionHandler*>(
+            source->GetComponent<MultiplayerCharacterCollisionHandler>());
+        ASSERT_NE(contactTemplate, nullptr);
+        RaceTest::SetUp();
+        session->networkGameInfo().SetPlayerCollisionEnabled(true);
+        for (const int index : {1, 2}) {
+            const auto record = Record(index);
+            rules->OnPlayerDisconnectedEvent(record);
+            rules->SpawnCharacter(record);
+        }
+        Steps(2);
+    }
+    const MultiplayerSpeedMultiplier* Effect(const int index, const std::string& suffix) const {
+        return MultiplayerSpeedMultiplier::FindSpeedMultiplier(Runner(index)->gameObject(),
+                                                               "mpCollider" + Record(index)->id() + suffix);
+    }
+};
+
+TEST_F(OnlineHostContactTest, TwoRunnersMeetingInOneLaneSlowTheOneBehindAndStunTheOneAhead) {
+    ZorvikCharacter* const behind = Runner(1);
+    ZorvikCharacter* const ahead = Runner(2);
+    ASSERT_NE(behind->gameObject().GetComponentInChildren<MultiplayerCharacterCollisionHandler>(), nullptr);
+    ASSERT_NE(ahead->gameObject().GetComponentInChildren<MultiplayerCharacterCollisionHandler>(), nullptr);
+    EXPECT_EQ(Effect(1, "spdc"), nullptr);
+    for (ZorvikCharacter* const runner : {behind, ahead}) runner->SetCurrentLane(0.0f);
+    behind->transform().SetPosition({0.0f, 0.0f, 20.0f});
+    ahead->transform().SetPosition({0.0f, 0.0f, 20.5f});
+    Steps(3);
+    ASSERT_NE(Effect(1, "spdc"), nullptr) << "the triggers of the two runners met";
+    EXPECT_EQ(Effect(1, "stun"), nullptr);
+    ASSERT_NE(Effect(2, "stun"), nullptr);
+    EXPECT_EQ(Effect(2, "spdc"), nullptr);
+    const auto* const contact = behind->gameObject().GetComponentInChildren<MultiplayerCharacterCollisionHandler>();
+    EXPECT_FALSE(contact->sendCollisionMessages()) << "the trigger rests for the stun's length";
+    EXPECT_FLOAT_EQ(contact->stunDuration(), 1.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // player steers with SDL keys; the host's bot changes lane and jumps, and the client's copy of
 // it follows. Last, the developer's race views draw the session over the client's race.
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "character/armature/character_armature.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/io/png_image.h"
 #include "engine/math/animation_curve.h"
 #include "engine/rendering/camera.h"
 #include "engine/resources/resources.h"
@@ -81,6 +83,8 @@ protected:
         auto* const rules = peer.CreateGameObject("Rules")->AddComponent<MultiplayerGameRules>();
         rules->SetIsPartyOffline(false);
         rules->SetPrefabList(registry);
+        // The jump power of the race scenes' rules.
+        rules->SetBaseJumpSpeed(12.0f);
         rules->SetCharacterSpeedCurve(engine::AnimationCurve::Constant(0.0f, 2000.0f, kSpeed));
         return network;
     }
@@ -135,6 +139,26 @@ protected:
         }
     }
     void Shot(const std::string& name) { EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath(name))); }
+    // The window's last frame with the debug overlay over the scene, top row first: the
+    // backend's capture reads the scene's own framebuffer, which the overlay is drawn over, so
+    // this reads the window's buffer that was just swapped (Mesa keeps its contents).
+    engine::RgbaImage Shown(const std::string& name) const {
+        const int width = windowtest::kWidth;
+        const int height = windowtest::kHeight;
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        engine::RgbaImage image{width, height, std::vector<std::uint8_t>(bottomUp.size())};
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
+                        image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
+        }
+        EXPECT_TRUE(engine::WritePng(ScreenshotPath(name), width, height, image.pixels));
+        return image;
+    }
     glm::ivec2 OnScreen(const engine::Vector3& point) const {
         const engine::Camera* const camera = engine::Camera::main();
         return camera ? Project(*camera, point) : glm::ivec2{-1, -1};
@@ -155,11 +179,10 @@ TEST_F(OnlineClientWindow, TheClientSeesTheRemoteRunnerReplicatedAndItsJumpAndSt
     UNetwork* const client = Peer(*world, false);
     {
         const engine::World::Scope scope(*world);
-        // The client's own view: the race camera that follows the local runner, the touch and
-        // key reader, the sky's light.
+        // The client's own view: the race camera that follows the local runner and the sky's
+        // light.
         engine::GameObject* const rig = world->Instantiate(*world->resources().LoadTemplate("Prefabs/Camera/RunCameraRig"));
         rig->AddComponent<CameraFollowLocalPlayer>();
-        world->CreateGameObject("Controls")->AddComponent<ReadControls>();
         world->Instantiate(*world->resources().LoadTemplate("Prefabs/Scenery/SkyLighting"));
         client->Connect("127.0.0.1", port);
     }
@@ -167,6 +190,11 @@ TEST_F(OnlineClientWindow, TheClientSeesTheRemoteRunnerReplicatedAndItsJumpAndSt
     clientId = std::string(client->localClientId());
     Spawn(host, *server);
     Spawn(*world, *client);
+    {
+        // The touch and key reader binds to the local runner when it starts.
+        const engine::World::Scope scope(*world);
+        world->CreateGameObject("Controls")->AddComponent<ReadControls>();
+    }
     Both(30);
     GoInGame(host);
     GoInGame(*world);
@@ -260,8 +288,7 @@ TEST_F(OnlineClientWindow, TheClientSeesTheRemoteRunnerReplicatedAndItsJumpAndSt
     }
     ASSERT_TRUE(BothUntil([&] { return hostPlayerSync.logging(); }, 2.0)) << "the host logs the player's messages";
     Both(10);
-    const engine::RgbaImage overlay = backend->Capture();
-    Shot("online_client_session_view");
+    const engine::RgbaImage overlay = Shown("online_client_session_view");
     // The session window covers the race with its dark backdrop and light labels.
     const int pixels = windowtest::kWidth * windowtest::kHeight;
     const int dark = Count(overlay, {0, 0}, {windowtest::kWidth, windowtest::kHeight},

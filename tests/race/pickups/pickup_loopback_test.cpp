@@ -168,7 +168,8 @@ protected:
         const std::string a = peers[kOwnerWorld]->id();
         Broadcast(kOwnerWorld, MultiplayerEvents::PickupEvents::PickupGrabbed, a);
         Broadcast(kOwnerWorld, MultiplayerEvents::PickupEvents::PickupUsed, a);
-        for (int frame = 0; frame < 10; ++frame) StepAll();
+        // Long enough for the relayed activation to reach the other client under the latency.
+        for (int frame = 0; frame < 30; ++frame) StepAll();
     }
 };
 
