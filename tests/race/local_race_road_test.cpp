@@ -23,9 +23,12 @@
 #include "net/records/network_game_info.h"
 #include "net/session/multiplayer_session.h"
 #include "net/session/multiplayer_session_manager.h"
+#include "race/rules/environment_spawner.h"
 #include "race/rules/multiplayer_game_rules_offline.h"
 #include "race/session/inventory_local_player_data.h"
 #include "run/runner/zorvik_character.h"
+#include "track/path/path_controller.h"
+#include "track/street/street_controller.h"
 
 namespace {
 
@@ -69,6 +72,9 @@ TEST_F(LocalRaceRoad, QuickMatchFromTheMenuRacesTwoBotsToTheFinishAndOpensTheRes
     ASSERT_TRUE(StepsUntil([] { return RaceIs(NetworkGameState::InGame); }, 15.0));
     const MultiplayerGameRulesOffline* const rules = MultiplayerGameRulesOffline::current();
     ASSERT_EQ(rules->runners().size(), 3u);
+    EXPECT_NE(dynamic_cast<const EnvironmentSpawner*>(rules->spawnerInstance()), nullptr) << "the race's street spawner";
+    ASSERT_NE(PathController::Instance(), nullptr);
+    EXPECT_GT(PathController::Instance()->maxLength(), 300.0f) << "the map's streets stay on the path";
     EXPECT_EQ(std::count_if(rules->runners().begin(), rules->runners().end(),
                             [](const auto& entry) { return entry.record->isBot(); }),
               2);
