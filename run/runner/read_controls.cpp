@@ -58,13 +58,19 @@ void ReadControls::OnPointerBegan(const glm::vec3 position) { Began({position.x,
 
 void ReadControls::Start() {
     engine::SceneService<ReadControls>::Register(*this);
-    const GameRules* rules = GameRules::current();
-    const ZorvikCharacter* runner = rules ? rules->character() : nullptr;
-    m_inputListener = runner ? ListenerOf(*runner) : nullptr;
+    BindCurrentRunner();
     ResetTouchState();
 }
 
+void ReadControls::BindCurrentRunner() {
+    const GameRules* rules = GameRules::current();
+    const ZorvikCharacter* runner = rules ? rules->character() : nullptr;
+    m_inputListener = runner ? ListenerOf(*runner) : nullptr;
+}
+
 void ReadControls::Update() {
+    // A race makes its runners after the scene has started: bind the local one once it exists.
+    if (!m_inputListener) BindCurrentRunner();
     if (_InputChecked == InputFlag::None) return;
     if (_doubleTapTimer > 0.0f) {
         _doubleTapTimer -= engine::Time::deltaTime();

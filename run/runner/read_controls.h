@@ -40,9 +40,11 @@ public:
 
     // Registers the reader and binds the current rules' runner's listener.
     void Start() override;
+    // Binds the runner first when it came after the start (or its listener went).
     void Update() override;
 
 private:
+    void BindCurrentRunner();
     void ResetTouchState();
     void Began(glm::vec2 position);
     void Ended(glm::vec2 position);

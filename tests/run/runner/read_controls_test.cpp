@@ -240,3 +240,31 @@ TEST_F(ReadControlsTest, TouchesAreVisitedFromTheLastToTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A race makes its runners after the scene (and its reader) started.
+class LateRunnerTest : public test::RunnerTest {};
+
+TEST_F(LateRunnerTest, AReaderStartedBeforeTheRunnerExistsSteersItOnceTheRulesHaveIt) {
+    Street(100.0f);
+    RunnerRules* rules = world.CreateGameObject("Rules")->AddComponent<RunnerRules>();
+    rules->Initialize();
+    world.CreateGameObject("Controls")->AddComponent<ReadControls>();
+    world.Step();
+
+    SpawnRunner();
+    GestureListener* listener = runner->gameObject().AddComponent<GestureListener>();
+    rules->runner = runner;
+    world.Step();
+    engine::Input& input = world.input();
+    input.BeginTouch(0, {300.0f, 600.0f});
+    world.Step();
+    input.MoveTouch(0, {200.0f, 600.0f});
+    world.Step();
+    input.EndTouch(0);
+    world.Step();
+    EXPECT_EQ(listener->gestures, Gestures{"Left"});
+}
+
+}  // namespace
