@@ -13,20 +13,33 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/config/configuration.h"
 #include "foundation/data/ui_data_base.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "foundation/keys/currency_type.h"
 #include "gui/screens/memory/gui_memory_control.h"
 #include "gui/widgets/progress/canvas_group_graphics.h"
+#include "run/missions/tovo_station.h"
+#include "run/rules/tutorial_phase.h"
 #include "run/runner/character_balance_input.h"
 #include "screens/counters/panel_currency_animated.h"
 #include "screens/menu/gui_main_menu.h"
 #include "screens/support/game_start_world.h"
+#include "store_screens/gui_iap_store.h"
 
 namespace {
 
 class ScreenWidgetsPlaced : public test::GameStartWorld {
 protected:
+    ~ScreenWidgetsPlaced() override {
+        Configuration::Reset();
+        FilePlayerPrefs::ResetFilePrefs();
+    }
+    // A returning player: the basic tutorial no longer takes every mode's button.
     void ToMenu() {
+        Configuration::Reset();
+        Configuration::SetLastCompletedBasicTutorialPhase(static_cast<int>(TutorialPhase::MovementTutorial));
+        Configuration::SaveValues();
         StartToMain();
         ASSERT_TRUE(UntilMenu(30.0).has_value());
         Steps(2);
@@ -42,9 +55,10 @@ protected:
         const Tovo::DAO::UIData* const record = Record(id);
         return record && record->uiAsset().loadedContent() != nullptr;
     }
-    // The object at `path` under the screen on top.
+    // The object at `path` under the screen on top, or under the open pack store.
     engine::GameObject* OnTop(const std::string& path) const {
-        const UI::GUIBase* const screen = Manager() ? Manager()->currentGUI() : nullptr;
+        const UI::GUIBase* store = m_world.FindObjectOfType<GUIIAPStore>();
+        const UI::GUIBase* const screen = store ? store : Manager() ? Manager()->currentGUI() : nullptr;
         engine::Transform* const found = screen ? screen->transform().Find(path) : nullptr;
         return found ? &found->gameObject() : nullptr;
     }
@@ -108,16 +122,23 @@ TEST_F(ScreenWidgetsPlaced, TheLevelsMapShowsEachStationsSetPartPrizeIconFromIts
             continue;
         }
         ASSERT_NE(icon, nullptr) << c.station;
-        const auto* const image = icon->GetComponent<engine::ui::Image>();
-        ASSERT_NE(image, nullptr);
-        EXPECT_TRUE(image->sprite.starts_with("Prefabs/GUI/Icons/Parts/")) << c.station << ": " << image->sprite;
+        TovoStation* const station = TovoStation::Insantiate(c.station);
+        ASSERT_NE(station, nullptr);
+        const auto* const product = station->setPartPrize() ? station->setPartPrize()->product() : nullptr;
+        ASSERT_NE(product, nullptr) << c.station;
+        const engine::GameObject* const source = m_world.resources().LoadTemplate("Prefabs/GUI/Icons/Parts/" + product->id());
+        ASSERT_NE(source, nullptr) << product->id();
+        const engine::Color expected = source->GetComponent<engine::ui::Image>()->color;
+        const engine::Color shown = icon->GetComponent<engine::ui::Image>()->color;
+        EXPECT_TRUE(icon->activeInHierarchy()) << c.station;
+        EXPECT_EQ(shown, expected) << c.station << " shows the icon of " << product->id();
     }
 }
 
 TEST_F(ScreenWidgetsPlaced, ThePackStoreCountsPremiumCoinsSlidesTheCoinPanelInAndShowsTheBoosterOnceBought) {
     ToMenu();
     Menu()->ButtonShopOnClick();
-    ASSERT_TRUE(StepUntil([this] { return TopScreen() == 2; }, 10.0));
+    ASSERT_TRUE(StepUntil([this] { return m_world.FindObjectOfType<GUIIAPStore>() != nullptr; }, 10.0));
     Steps(2);
     ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
     ASSERT_NE(inventory, nullptr);
