@@ -10,6 +10,7 @@
 #include "gui/screens/const_gui.h"
 #include "run/runner/character_balance_input.h"
 #include "screens/counters/panel_currency_animated.h"
+#include "store_screens/gui_iap_store.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/path/path_controller.h"
 #include "track/street/street_controller.h"
@@ -23,8 +24,10 @@ using UI::ConstGUI;
 // the mission run, in the pack store and on a balance section of an endless run.
 class ScreenWidgetsWindow : public windowtest::GameWindowTest {
 protected:
+    // Under the open pack store (a popup over the menu), else under the screen on top.
     engine::GameObject* OnTop(const std::string& path) const {
-        const UI::GUIBase* const screen = Manager() ? Manager()->currentGUI() : nullptr;
+        const UI::GUIBase* const store = world->FindObjectOfType<GUIIAPStore>();
+        const UI::GUIBase* const screen = store ? store : Manager() ? Manager()->currentGUI() : nullptr;
         engine::Transform* const found = screen ? screen->transform().Find(path) : nullptr;
         return found ? &found->gameObject() : nullptr;
     }
@@ -32,6 +35,14 @@ protected:
         const engine::GameObject* const object = OnTop(path);
         const auto* const text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
         return text ? text->text : "<none>";
+    }
+    // The number a counter shows, without its group separators.
+    int NumberOnTop(const std::string& path) const {
+        std::string digits;
+        for (const char c : TextOnTop(path)) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        return digits.empty() ? -1 : std::stoi(digits);
     }
 };
 
@@ -53,11 +64,15 @@ TEST_F(ScreenWidgetsWindow, ThePackStoreCountsDownTheSpentGemsAndSlidesInTheCoin
     ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
     ASSERT_NE(inventory, nullptr);
     inventory->GiveCurrency(CurrencyType::premiumCoin, 500.0f);  // the save's gems
-    ASSERT_TRUE(ClickInto("BtnShop", ConstGUI::inapStore)) << TopScreen();
+    ASSERT_TRUE(Click("BtnShop"));
+    ASSERT_TRUE(FramesUntil([this] { return world->FindObjectOfType<GUIIAPStore>() != nullptr; }, 5.0));
+    Frames(30);
+    // A new player's first visit shows the starter pack's page over the store.
+    ASSERT_TRUE(Click("CloseButton", "StarterPack1"));
     Frames(30);
     const int gems = static_cast<int>(inventory->GetCurrencyStock(CurrencyType::premiumCoin));
     const int coins = static_cast<int>(inventory->GetCurrencyStock(CurrencyType::virtualCoin));
-    EXPECT_EQ(TextOnTop("PremiumBar/Premium"), std::to_string(gems));
+    EXPECT_EQ(NumberOnTop("PremiumBar/Premium"), gems);
     Shot("screen_widgets_pack_store_before");
 
     // Down to the coin packs sold for gems.
@@ -73,14 +88,14 @@ TEST_F(ScreenWidgetsWindow, ThePackStoreCountsDownTheSpentGemsAndSlidesInTheCoin
     const int spentTo = static_cast<int>(inventory->GetCurrencyStock(CurrencyType::premiumCoin));
     EXPECT_LT(spentTo, gems);
     Frames(60);  // the panel is in and counting
-    const int shownGems = std::stoi(TextOnTop("PremiumBar/Premium"));
+    const int shownGems = NumberOnTop("PremiumBar/Premium");
     EXPECT_LE(shownGems, gems);
     EXPECT_GE(shownGems, spentTo);
     EXPECT_GT(OnTop("CoinsPanel")->transform().localScale().y, 0.9f);
     Shot("screen_widgets_pack_store_counting");
     ASSERT_TRUE(FramesUntil([panel] { return !panel->isShowing(); }, 6.0));
-    EXPECT_EQ(TextOnTop("PremiumBar/Premium"), std::to_string(spentTo));
-    EXPECT_EQ(TextOnTop("CoinsPanel/Coins"), std::to_string(static_cast<int>(inventory->GetCurrencyStock(CurrencyType::virtualCoin))));
+    EXPECT_EQ(NumberOnTop("PremiumBar/Premium"), spentTo);
+    EXPECT_EQ(NumberOnTop("CoinsPanel/Coins"), static_cast<int>(inventory->GetCurrencyStock(CurrencyType::virtualCoin)));
     EXPECT_GT(inventory->GetCurrencyStock(CurrencyType::virtualCoin), static_cast<float>(coins));
 }
 
