@@ -45,7 +45,8 @@ void LogRefused(const std::string& id, const ReadResult& result) {
 }  // namespace
 
 void TovoInventory::Describe(engine::TypeBuilder<TovoInventory>& type) {
-    type.Field("m_storage", &TovoInventory::m_storage)
+    type.Base<KxLib::Store::Inventory>()
+        .Field("m_storage", &TovoInventory::m_storage)
         .Field("m_currency", &TovoInventory::m_currencyDefinitions)
         .Field("m_characters", &TovoInventory::m_characterDefinitions)
         .Field("m_charactersCustomizationHead", &TovoInventory::m_headDefinitions)

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "engine/math/color.h"
 #include "engine/resources/json_text.h"
 
 namespace engine {
@@ -41,6 +42,24 @@ std::optional<ClipCurve> ParseCurve(const Json& json) {
     if (!parsed) return std::nullopt;
     return ClipCurve{path != json.end() ? path->get<std::string>() : std::string(), property->get<std::string>(),
                      std::move(*parsed)};
+}
+
+// "<ComponentType>.<colour field>" and a channel "r", "g", "b" or "a": writes `value` into
+// that channel of the registered colour field.
+void ApplyColourChannel(GameObject& target, const std::string_view owner, const std::string_view channel,
+                        const float value) {
+    static constexpr std::string_view kChannels = "rgba";
+    const std::size_t dot = owner.rfind('.');
+    const std::size_t index = channel.size() == 1 ? kChannels.find(channel.front()) : std::string_view::npos;
+    if (dot == std::string_view::npos || index == std::string_view::npos) return;
+    Component* const component = target.GetComponent(owner.substr(0, dot));
+    const TypeInfo* const type = component ? component->typeInfo() : nullptr;
+    const FieldInfo* const field = type ? type->FindField(owner.substr(dot + 1)) : nullptr;
+    if (!field || field->typeName != "color" || !field->get) return;
+    Color colour = std::any_cast<Color>(field->get(*component));
+    std::array<float*, 4> channels = {&colour.r, &colour.g, &colour.b, &colour.a};
+    *channels[index] = value;
+    field->set(*component, std::any(colour));
 }
 
 // Writes `value` into a transform property or a registered component field of `target`.
@@ -75,7 +94,10 @@ void Apply(GameObject& target, std::string_view property, const float value) {
     Component* const component = target.GetComponent(owner);
     const TypeInfo* const type = component ? component->typeInfo() : nullptr;
     const FieldInfo* const field = type ? type->FindField(member) : nullptr;
-    if (!field) return;
+    if (!field) {
+        ApplyColourChannel(target, owner, member, value);
+        return;
+    }
     if (field->typeName == "bool") {
         field->set(*component, std::any(value > 0.5f));
     } else if (field->typeName == "float") {

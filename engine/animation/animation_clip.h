@@ -16,7 +16,8 @@ class GameObject;
 // animated root ("" the root itself). Properties are "localPosition.x|y|z", "localScale.x|y|z",
 // "localEulerAngles.x|y|z", "gameObject.active" (shown above 0.5), or "<ComponentType>.<field>"
 // for a registered float or bool field (a bool reads true above 0.5), for example
-// "CanvasGroup.alpha".
+// "CanvasGroup.alpha", or "<ComponentType>.<field>.r|g|b|a" for one channel of a registered
+// colour field.
 struct ClipCurve {
     std::string path;
     std::string property;

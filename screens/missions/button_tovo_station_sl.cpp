@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
-#include "engine/resources/asset.h"
 #include "foundation/config/configuration.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
@@ -108,9 +107,13 @@ void ButtonTovoStationSL::SetUpPartPrize() {
         return;
     }
     const std::string& productId = tovoStation()->setPartPrize()->product()->id();
-    const ItemListContainer* const sprites = m_PartsList.Get();
-    const auto* const sprite = sprites ? sprites->GetObject<engine::Asset>(productId) : nullptr;
-    if (engine::ui::Image* const icon = m_PartIcon.Get(); icon && sprite) icon->sprite = sprite->resourcePath();
+    // The lists name icon templates, each read as its image.
+    const ItemListContainer* const icons = m_PartsList.Get();
+    const auto* const shown = icons ? icons->GetObject<engine::ui::Image>(productId) : nullptr;
+    if (engine::ui::Image* const icon = m_PartIcon.Get(); icon && shown) {
+        icon->sprite = shown->sprite;
+        icon->color = shown->color;
+    }
     if (IsTicketClaimed()) SetAnimatorEnabled(true);
 }
 

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/core/format_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "foundation/events/callback.h"
 #include "foundation/util/extension_methods.h"
+#include "gui/language/language_settings.h"
+#include "gui/language/language_texts.h"
 #include "run/rules/levels/level.h"
 #include "screens/missions/mission_texts.h"
 
@@ -30,8 +33,14 @@ void GUIMissions::ClearText() const {
 }
 
 std::string GUIMissions::Wording(const Level& level, const int quantity) {
-    std::string wording = level.objectiveDescription();
     const std::string number = std::to_string(quantity);
+    // The levels' descriptions are ids of the language table; its line words the objective.
+    if (Language::LanguageSettings::initialized()) {
+        const std::string& line =
+            Language::LanguageSettings::GetString(std::string(MissionTexts::kPauseMissionsIdStart) + level.objectiveDescription());
+        if (!line.empty() && line != LanguageTexts::kKeyNotFound) return engine::FormatText(line, {number});
+    }
+    std::string wording = level.objectiveDescription();
     const std::string_view placeholder = MissionTexts::kQuantityPlaceholder;
     for (std::size_t at = wording.find(placeholder); at != std::string::npos; at = wording.find(placeholder, at + number.size())) {
         wording.replace(at, placeholder.size(), number);

@@ -20,7 +20,8 @@ public:
     void OnLevelProgressUpdated(Level* level);
     void ClearText() const;
 
-    // The level's objective with every "#" replaced by `quantity`.
+    // The objective's line of the language table with `quantity` for {0}; without such a line
+    // the level's description with every "#" replaced by `quantity`.
     static std::string Wording(const Level& level, int quantity);
     // The quantity of the star a progress works toward: first below 1, second below 2, else third.
     static int NextStarQuantity(const Level& level, float progress);

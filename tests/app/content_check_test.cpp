@@ -86,23 +86,13 @@ const std::set<std::string_view> kPlacedByRunContentBeingAdded = {
 constexpr std::string_view kUnused = "nothing in the game starts or calls it";
 constexpr std::string_view kScreenWidget = "a screen widget no screen template places yet";
 constexpr std::string_view kCharacterContent = "a character attachment or effect no outfit or effect template places yet";
-constexpr std::string_view kServicesOpen = "a service piece no scene places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"KxServerStandalone", kUnused},
     {"KxAnalytics", kUnused},
     {"GuiGDPR", kUnused},
     {"TovoPrizeSprite", "no prize is shown as a sprite: every station, daily-gift and ticket prize has a 3D display"},
-    {"CanvasGroupGraphics", kScreenWidget},
     {"CanvasRenderer3d", kScreenWidget},
-    {"CurrencyBooster", kScreenWidget},
-    {"CurrencyCounterAnimated", kScreenWidget},
-    {"GUIAnimationSequence", kScreenWidget},
-    {"GUIMemoryControl", kScreenWidget},
-    {"GUIMissions", kScreenWidget},
     {"InfoPanelController", kScreenWidget},
-    {"ItemListContainer", kScreenWidget},
-    {"PanelCurrencyAnimated", kScreenWidget},
-    {"GUIBalanceIndicator", kScreenWidget},
     {"GUIIntroIngame", kScreenWidget},
     {"GUITutorialBalance", kScreenWidget},
     {"GUITutorialCompleteEndless", kScreenWidget},
@@ -138,9 +128,7 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"DisableFogCamera", "no scene switches the fog on, so it would do nothing"},
     {"LookAtCamera", "nothing in the game's content turns to face the camera"},
     {"Zorvik.MiniGame.FallToGroundLevel", "no minigame template starts above the floor but the obstacles, which fall under physics"},
-    {"SayolloConfig", kServicesOpen},
-    {"KxLib.Store.Inventory", kServicesOpen},
-    {"KxLib.Store.StorageSJSON", kServicesOpen},
+    {"KxLib.Store.StorageSJSON", kUnused},
 };
 
 std::set<const engine::TypeInfo*> Snapshot() {

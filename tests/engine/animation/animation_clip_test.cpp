@@ -5,6 +5,7 @@
 #include "engine/animation/register_animation_types.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/register_ui_types.h"
 #include "support/log_capture.h"
 
@@ -69,6 +70,27 @@ TEST(AnimationClip, SamplingWritesTransformsAndRegisteredFieldsBelowTheRoot) {
     EXPECT_FLOAT_EQ(group->alpha, 0.5f);
     EXPECT_TRUE(group->interactable);
     EXPECT_FLOAT_EQ(root->transform().localScale().x, 1.0f);
+}
+
+TEST(AnimationClip, SamplingWritesOneChannelOfARegisteredColourField) {
+    engine::World world;
+    engine::ui::RegisterUiTypes();
+    engine::GameObject* root = world.CreateGameObject("Root");
+    auto* image = root->AddComponent<engine::ui::Image>();
+    image->color = {0.1f, 0.2f, 0.3f, 0.4f};
+    const auto clip = AnimationClip::FromText("Clips/Tint", R"({"curves": [
+        {"property": "Image.color.g", "curve": {"keys": [[0, 1, 0, 0]]}},
+        {"property": "Image.color.a", "curve": {"keys": [[0, 0.9, 0, 0]]}},
+        {"property": "Image.color.x", "curve": {"keys": [[0, 5, 0, 0]]}},
+        {"property": "Image.raycastTarget.r", "curve": {"keys": [[0, 0, 0, 0]]}},
+        {"property": "Missing.color.r", "curve": {"keys": [[0, 5, 0, 0]]}}]})");
+    ASSERT_TRUE(clip);
+    clip->SampleAnimation(*root, 0.0f);
+    EXPECT_FLOAT_EQ(image->color.r, 0.1f) << "the other channels keep their values";
+    EXPECT_FLOAT_EQ(image->color.g, 1.0f);
+    EXPECT_FLOAT_EQ(image->color.b, 0.3f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.9f);
+    EXPECT_TRUE(image->raycastTarget) << "a field that is not a colour has no channels";
 }
 
 TEST(AnimationClip, SamplingShowsAndHidesObjectsBelowTheRoot) {

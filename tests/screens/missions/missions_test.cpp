@@ -7,6 +7,7 @@
 #include "engine/animation/animation.h"
 #include "engine/ui/text.h"
 #include "gui/language/components/string_language_settings.h"
+#include "gui/language/language_settings.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/objectives/objective_counter.h"
 #include "screens/missions/current_level_indicator.h"
@@ -88,6 +89,25 @@ TEST_F(MissionsTest, AProgressUpdateShowsTheNextStarsQuantity) {
     }
     missions->OnLevelProgressUpdated(nullptr);
     EXPECT_EQ(text->text, "Run 300 metres, 300 at least");
+}
+
+TEST_F(MissionsTest, ADescriptionThatIsALanguageIdIsWordedByTheLanguageTable) {
+    Language::LanguageSettings::SetLanguage(Language::SystemLanguage::English, false);
+    LiveLevel();
+    const struct {
+        const char* description;
+        const char* shown;
+    } cases[] = {{"rundistance", "Run 100 metres"},
+                 {"collectcoins", "Collect 100 coins"},
+                 {"Run # metres, # at least", "Run 100 metres, 100 at least"}};
+    for (const auto& c : cases) {
+        level->objectiveCounter()->SetDescription(c.description);
+        EXPECT_EQ(GUIMissions::Wording(*level, 100), c.shown) << c.description;
+    }
+    Language::LanguageSettings::SetLanguage(Language::SystemLanguage::Spanish, false);
+    level->objectiveCounter()->SetDescription("rundistance");
+    EXPECT_EQ(GUIMissions::Wording(*level, 100), "Corre 100 metros");
+    Language::LanguageSettings::Shutdown();
 }
 
 TEST_F(MissionsTest, EveryMessageKeepsItsOwnClearing) {
