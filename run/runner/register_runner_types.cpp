@@ -7,6 +7,7 @@
 #include "run/runner/character_keyboard_input.h"
 #include "run/runner/distance_counter.h"
 #include "run/runner/distance_speed_multiplier.h"
+#include "run/runner/gui_balance_indicator.h"
 #include "run/runner/input_listener.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/read_controls.h"
@@ -21,6 +22,7 @@ void RegisterRunRunnerTypes() {
     engine::RegisterComponent<DistanceSpeedMultiplier>();
     engine::RegisterComponent<CharacterAccelerometerInput>();
     engine::RegisterComponent<CharacterBalanceInput>();
+    engine::RegisterComponent<GUIBalanceIndicator>();
     engine::RegisterComponent<BalanceStart>();
     engine::RegisterComponent<CharacterKeyboardInput>();
 }

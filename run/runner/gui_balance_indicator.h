@@ -2,7 +2,8 @@
 
 #include "gui/screens/gui_base.h"
 
-// The screen of the balance section's indicator; it adds nothing to a screen.
+// The screen of the balance section's indicator, carried by the runner's balance input; it adds
+// nothing to a screen.
 class GUIBalanceIndicator : public UI::GUIBase {
     ENGINE_COMPONENT(GUIBalanceIndicator)
 public:
