@@ -3,7 +3,8 @@
 // CA), goes on from "Main" into the online race scene and opens the lobby there as the race
 // home opens it after its scene load. The lobby asks the matchmaker for a place and joins the
 // race server with the player session it got. The game's auto-play puts a bot driver on the
-// player's runner once the race screen shows, so the runner runs, steers and jumps. Exit codes:
+// player's runner once the race screen shows, so the runner runs and steers, and a scripted
+// jump every few seconds makes it jump. Exit codes:
 // 0 finished and then let go by the server, 3 refused, failed or disconnected before the
 // finish, 4 out of time.
 #include <CLI/CLI.hpp>
@@ -40,27 +41,47 @@
 #include "race/rules/online_race_scene.h"
 #include "race/session/inventory_local_player_data.h"
 #include "race/support/tovo_ui_helper.h"
+#include "run/runner/input_listener.h"
 #include "run/runner/zorvik_character.h"
 #include "services/remote_config/firebase_remote_config_manager.h"
 
 namespace {
 
-// The player's runner seen from outside: lanes changed and jumps taken.
-struct RunnerMoves {
+// The scripted part of the player's input: the auto-play's driver steers round what is ahead
+// but jumps only over what it must, so the runner is also asked to jump, through its input
+// component as a swipe up would, every few seconds of the race. Counts the lane changes and the
+// jumps that lifted the runner.
+struct ScriptedJumps {
+    static constexpr float kFirstJump = 2.0f;
+    static constexpr float kJumpEvery = 4.0f;
+    static constexpr float kLiftWithin = 0.5f;
+
     int laneChanges = 0;
     int jumps = 0;
     long lastLane = 0;
-    bool rising = false;
     bool seen = false;
+    float raceTime = 0.0f;
+    float nextJump = kFirstJump;
+    float askedAt = -1.0f;
 
-    void Sample(const ZorvikCharacter& runner) {
+    void Step(ZorvikCharacter& runner, const float deltaTime) {
         const long lane = std::lround(runner.currentLane());
         if (seen && lane != lastLane) ++laneChanges;
         lastLane = lane;
         seen = true;
-        const bool up = runner.velocity().y > 1.0f;
-        if (up && !rising) ++jumps;
-        rising = up;
+        raceTime += deltaTime;
+        if (askedAt >= 0.0f && runner.velocity().y > 1.0f) {
+            ++jumps;
+            askedAt = -1.0f;
+        } else if (askedAt >= 0.0f && raceTime - askedAt > kLiftWithin) {
+            askedAt = -1.0f;
+        }
+        if (raceTime < nextJump) return;
+        nextJump += kJumpEvery;
+        if (InputListener* const input = runner.input()) {
+            input->Jump();
+            askedAt = raceTime;
+        }
     }
 };
 
@@ -72,8 +93,12 @@ public:
     static void Describe(engine::TypeBuilder<RaceClientWatch>&) {}
     double timeLimit = 90.0;
 
-    void Start() override { Messenger::AddListener<std::string>(MultiplayerEvents::PickupEvents::PickupGrabbed, m_grabbed); }
-    void OnDestroy() override { Messenger::RemoveListener<std::string>(MultiplayerEvents::PickupEvents::PickupGrabbed, m_grabbed); }
+    void Start() override {
+        Messenger::AddListener<std::string>(MultiplayerEvents::PickupEvents::PickupGrabbed, m_grabbed);
+    }
+    void OnDestroy() override {
+        Messenger::RemoveListener<std::string>(MultiplayerEvents::PickupEvents::PickupGrabbed, m_grabbed);
+    }
 
     void Update() override {
         engine::World& world = gameObject().world();
@@ -83,13 +108,14 @@ public:
         const bool connected = own && network && network->isConnected();
         if (connected) m_wasConnected = true;
         const MultiplayerGameRules* const rules = MultiplayerGameRules::current();
-        if (const ZorvikCharacter* const runner = rules ? rules->character() : nullptr; runner && !m_finished) {
-            m_moves.Sample(*runner);
+        ZorvikCharacter* const runner = rules ? rules->character() : nullptr;
+        if (runner && own && own->status() == NetworkPlayerStatus::Playing) {
+            m_input.Step(*runner, static_cast<float>(world.time().deltaTime));
         }
         if (own && own->status() == NetworkPlayerStatus::GameOver && !m_finished) {
             m_finished = true;
             std::printf("race client: finished place=%d lanes=%d jumps=%d pickups=%d map=%s\n",
-                        static_cast<int>(own->playerPosition()), m_moves.laneChanges, m_moves.jumps, m_pickupsGrabbed,
+                        static_cast<int>(own->playerPosition()), m_input.laneChanges, m_input.jumps, m_pickupsGrabbed,
                         session->networkGameInfo().mapName().c_str());
             std::fflush(stdout);
         }
@@ -117,7 +143,7 @@ private:
         if (network && clientId == network->localClientId() && !m_finished) ++m_pickupsGrabbed;
     }
 
-    RunnerMoves m_moves;
+    ScriptedJumps m_input;
     int m_pickupsGrabbed = 0;
     Callback<std::string> m_grabbed = Callback<std::string>::Bind(this, [this](const std::string& id) { OnPickupGrabbed(id); });
     bool m_wasConnected = false;
