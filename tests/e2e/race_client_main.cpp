@@ -4,8 +4,8 @@
 // home opens it after its scene load. The lobby asks the matchmaker for a place and joins the
 // race server with the player session it got. The game's auto-play puts a bot driver on the
 // player's runner once the race screen shows, so the runner runs and steers, and a scripted
-// jump every few seconds makes it jump. Exit codes:
-// 0 finished and then let go by the server, 3 refused, failed or disconnected before the
+// jump every few seconds makes it jump. Exit codes: 0 finished and then let go by the server,
+// 3 the connection page shown (search failed or session refused) or disconnected before the
 // finish, 4 out of time.
 #include <CLI/CLI.hpp>
 
@@ -121,10 +121,10 @@ public:
         }
         const UI::GUIManager* const manager = UI::GUIManager::instance();
         int code = -1;
-        if (manager && manager->Contains(UI::ConstGUI::error)) {
-            code = 3;
-        } else if (m_wasConnected && !connected) {
+        if (m_wasConnected && !connected) {
             code = m_finished ? 0 : 3;
+        } else if (manager && manager->Contains(UI::ConstGUI::error)) {
+            code = 3;
         } else if (world.time().realtimeSinceStartup > timeLimit) {
             code = 4;
         }
