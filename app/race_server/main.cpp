@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/runner/register_all_types.h"
@@ -35,14 +36,15 @@ int main(int argc, char** argv) {
     int port = 7777;
     std::string hostingAddress = "127.0.0.1";
     int hostingPort = 0;
-    int seed = 0;
+    // Each server draws its own race map unless a seed is given (reproducible runs).
+    int seed = static_cast<int>(std::random_device{}() & 0x7fffffffu);
     app.add_option("--config", config, "Server settings (JSON)");
     app.add_option("--data", dataDir, "Folder of the authored content")->check(CLI::ExistingDirectory);
     app.add_option("--port", port, "First UDP port to host the race on")->check(CLI::Range(1, 65535));
     app.add_option("--hosting-address", hostingAddress, "Address of the hosting service");
     app.add_option("--hosting-port", hostingPort, "HTTP port of the hosting service (none: no service)")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--seed", seed, "Seed of the world's random stream");
+    app.add_option("--seed", seed, "Seed of the world's random stream (random by default)");
     CLI11_PARSE(app, argc, argv);
 
     // The log takes lines only once its file exists.

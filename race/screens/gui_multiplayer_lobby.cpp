@@ -168,6 +168,9 @@ void GUIMultiplayerLobby::CreateMatch() {
         return;
     }
     client->SetJoinOrCreateMatchQueueUrl(platform::RemoteConfigReads::GetValueString(LobbyTexts::kMatchmakingUrlKey));
+    if (std::string caFile = platform::RemoteConfigReads::GetValueString(LobbyTexts::kMatchmakingCaFileKey); !caFile.empty()) {
+        client->SetCaFile(std::move(caFile));
+    }
     const std::string queue = platform::RemoteConfigReads::GetValueString(LobbyTexts::kQueueNameKey);
 
     KxGamelift::QueueMatchJoinRequest join;

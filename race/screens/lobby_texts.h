@@ -10,6 +10,9 @@ inline constexpr std::string_view kForceOfflineKey = "multiplayer_force_offline"
 inline constexpr std::string_view kUseOfflineFallbackKey = "use_connection_multiplayer_offline";
 inline constexpr std::string_view kShowBackTimeKey = "multiplayer_lobby_show_back_time";
 inline constexpr std::string_view kMatchmakingUrlKey = "multiplayer_matchmaking_url";
+// A PEM file of the CA that signs the matchmaker's certificate (a matchmaker with a certificate
+// of its own); empty keeps the client's own setting.
+inline constexpr std::string_view kMatchmakingCaFileKey = "multiplayer_matchmaking_ca_file";
 inline constexpr std::string_view kQueueNameKey = "multiplayer_queue_name";
 
 // Matchmaking requests.

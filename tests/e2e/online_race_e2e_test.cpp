@@ -3,6 +3,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -78,7 +79,8 @@ struct Child {
     FILE* output = nullptr;
 };
 
-Child Spawn(std::vector<std::string> arguments, const bool captureOutput) {
+// Starts a process; its standard output goes to a pipe (`captureOutput`) or to `outputFile`.
+Child Spawn(std::vector<std::string> arguments, const bool captureOutput, const std::string& outputFile = {}) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -88,6 +90,8 @@ Child Spawn(std::vector<std::string> arguments, const bool captureOutput) {
     if (captureOutput && pipe(pipeEnds) == 0) {
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    } else if (!outputFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     Child child;
     if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) child.pid = -1;
@@ -148,7 +152,31 @@ std::optional<int> FirstTime(const std::vector<LogLine>& lines, const std::strin
     return std::nullopt;
 }
 
-TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuitsAfterIt) {
+// The client's line "race client: finished place=P lanes=L jumps=J pickups=N map=M".
+struct ClientMoves {
+    bool finished = false;
+    int laneChanges = 0;
+    int jumps = 0;
+    int pickups = 0;
+    std::string map;
+};
+
+ClientMoves ReadMoves(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    ClientMoves moves;
+    for (std::string line; std::getline(in, line);) {
+        int place = 0;
+        char map[64] = {};
+        if (std::sscanf(line.c_str(), "race client: finished place=%d lanes=%d jumps=%d pickups=%d map=%63s", &place,
+                        &moves.laneChanges, &moves.jumps, &moves.pickups, map) == 5) {
+            moves.finished = true;
+            moves.map = map;
+        }
+    }
+    return moves;
+}
+
+TEST(OnlineRaceEndToEnd, TwoPlayersThroughTheirLobbiesAndTheServersBotRaceToTheEndAndTheServerQuitsAfterIt) {
     const std::string data = Env("GAME_DATA_DIR");
     const std::string matchmakerBinary = Sibling("matchmaker");
     const std::string serverBinary = Sibling("race_server");
@@ -172,15 +200,29 @@ TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuits
     int hostingPort = 0;
     ASSERT_EQ(std::fscanf(matchmaker.output, "matchmaker port %d hosting port %d", &port, &hostingPort), 2);
 
+    // Each client reaches the matchmaker through its lobby, at the address its remote values give.
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/ZK2/gamelift/JoinOrCreateMatchOnQueue.aspx";
     std::vector<Child> clients;
+    std::vector<std::filesystem::path> outputs;
     for (int i = 0; i < 2; ++i) {
-        clients.push_back(Spawn({clientBinary, "--data", data, "--matchmaker-port", std::to_string(port), "--ca",
-                                 certificate.string(), "--time-limit", "100"},
-                                false));
+        outputs.push_back(folder.path() / ("client-" + std::to_string(i + 1) + ".txt"));
+        clients.push_back(Spawn({clientBinary, "--data", data, "--matchmaker-url", url, "--ca", certificate.string(),
+                                 "--seed", std::to_string(i + 1), "--time-limit", "100"},
+                                false, outputs.back().string()));
         // The second player finds the game session the first one opened.
         std::this_thread::sleep_for(300ms);
     }
-    for (const Child& client : clients) EXPECT_EQ(WaitFor(client.pid, 120s), 0) << "the client's runner finished";
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        EXPECT_EQ(WaitFor(clients[i].pid, 120s), 0) << "client " << i + 1 << "'s runner finished";
+        // The auto-play's driver steered the player's runner and the scripted jumps lifted it.
+        const ClientMoves moves = ReadMoves(outputs[i]);
+        EXPECT_TRUE(moves.finished) << "client " << i + 1;
+        EXPECT_GT(moves.laneChanges, 0) << "client " << i + 1;
+        EXPECT_GT(moves.jumps, 0) << "client " << i + 1;
+        EXPECT_TRUE(moves.map == "RaceMapCity" || moves.map == "RaceMapBeach") << moves.map;
+        std::printf("client %zu: lanes=%d jumps=%d pickups=%d map=%s\n", i + 1, moves.laneChanges, moves.jumps,
+                    moves.pickups, moves.map.c_str());
+    }
 
     const std::filesystem::path log = fleet / "server-1" / "serverlogs" / "log-";
     std::vector<LogLine> lines;
@@ -200,7 +242,7 @@ TEST(OnlineRaceEndToEnd, TwoPlayersAndTheServersBotRaceToTheEndAndTheServerQuits
     const std::optional<int> finished = FirstTime(lines, "Game Finished with 3 Players!");
     const std::optional<int> quit = FirstTime(lines, "OnApplicationQuit()");
     ASSERT_TRUE(finished && quit);
-    EXPECT_GE(*quit - *finished, 14) << "15 s of game time after the finish";
+    EXPECT_GE(*quit - *finished, 15) << "15 s of game time after the finish";
     EXPECT_LE(*quit - *finished, 20);
 
     kill(matchmaker.pid, SIGTERM);

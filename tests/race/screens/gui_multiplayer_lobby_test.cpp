@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../net/support/net_test_peers.h"
+#include "engine/core/scene.h"
 #include "engine/rendering/render_texture.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/multiplayer_events.h"
@@ -24,6 +25,7 @@
 #include "race_screens_fixture.h"
 #include "../support/matchmaker_stand_in.h"
 #include "support/poll_until.h"
+#include "support/refused_port.h"
 #include "support/mirrored_data.h"
 
 namespace {
@@ -189,15 +191,22 @@ class LobbyOnlineTest : public LobbyTest {
 protected:
     LobbyOnlineTest() { MakeTransport(test::Role::Client); }
 
-    // A matchmaker that is not running.
+    // A matchmaker that is not running: its port refuses every connection.
     void MatchmakerStopped(const int fallback) {
-        SetRemote({{"multiplayer_matchmaking_url", "https://127.0.0.1:1/ZK2/gamelift/JoinOrCreateMatchOnQueue.aspx"},
+        ASSERT_GT(stopped.port(), 0);
+        SetRemote({{"multiplayer_matchmaking_url", stopped.HttpsUrl("/ZK2/gamelift/JoinOrCreateMatchOnQueue.aspx")},
                    {"use_connection_multiplayer_offline", std::to_string(fallback)}});
     }
+
+    test::RefusedPort stopped;
 };
 
 TEST_F(LobbyOnlineTest, AStoppedMatchmakerFallsBackToTheLocalRaceWhenTheSettingAllowsIt) {
     MatchmakerStopped(1);
+    std::vector<std::string> loads;
+    const int handler = world->AddSceneLoadedHandler([&loads](engine::Scene& scene, engine::LoadSceneMode) {
+        loads.push_back(scene.name());
+    });
     GUIMultiplayerLobby* const lobby = OpenLobby();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(ping.addresses().size(), 1u) << "the probe runs before the request";
@@ -205,6 +214,8 @@ TEST_F(LobbyOnlineTest, AStoppedMatchmakerFallsBackToTheLocalRaceWhenTheSettingA
     ping.Answer(40);
     ASSERT_TRUE(StepUntil([this] { return SceneLoaded(kRaceScene); }));
     ASSERT_TRUE(StepUntil([this] { return HostsTheLocalRace(); }));
+    world->RemoveSceneLoadedHandler(handler);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Home", kRaceScene})) << "home first, then the local race";
     EXPECT_TRUE(log.Contains("Scene Load Done!"));
     EXPECT_EQ(TopScreen<GUIMultiplayerLobby>(), lobby) << "the lobby stays through the loads";
     EXPECT_TRUE(disconnects.empty());
@@ -246,10 +257,11 @@ TEST_F(LobbyOnlineTest, ForcedOfflineWaitsThenTakesTheLocalRaceWithoutAskingTheM
 
 TEST_F(LobbyOnlineTest, AFoundPlaceConnectsToTheServerWithThePlayerSession) {
     const test::MatchmakerStandIn matchmaker("result=true,player_session=[[ip_address=127.0.0.1,port=7790,session_id=psess-42]]");
-    SetRemote({{"multiplayer_matchmaking_url", matchmaker.url()}});
+    // The matchmaker's own CA comes with its address in the remote values.
+    SetRemote({{"multiplayer_matchmaking_url", matchmaker.url()}, {"multiplayer_matchmaking_ca_file", matchmaker.caFile()}});
     auto* const rules = world->CreateGameObject("Rules")->AddComponent<MultiplayerGameRules>();
     ASSERT_NE(OpenLobby(), nullptr);
-    Matchmaker()->SetCaFile(matchmaker.caFile());
+    EXPECT_EQ(Matchmaker()->caFile(), matchmaker.caFile());
     ping.Answer(40);
     ASSERT_TRUE(StepUntil([] {
         const MultiplayerSession* const session = MultiplayerSessionManager::currentSession();

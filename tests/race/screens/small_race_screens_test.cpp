@@ -12,6 +12,7 @@
 #include "race/screens/gui_nick_name_multiplayer.h"
 #include "race/screens/gui_select_server_region.h"
 #include "race_screens_fixture.h"
+#include "support/refused_port.h"
 #include "support/remote_values_fixture.h"
 
 namespace {
@@ -132,8 +133,12 @@ TEST_F(RaceScreensTest, TheEquipPageEquipsRandomPickupsOnTheHomeAndCloses) {
 }
 
 TEST_F(RaceScreensTest, TheTutorialCountsItsOwnFirstTapAndItsLastTapOpensTheLobby) {
-    // A failed search shows the connection page instead of loading the fallback scenes.
-    SetRemote({{"use_connection_multiplayer_offline", "0"}});
+    // A failed search shows the connection page instead of loading the fallback scenes; the
+    // search goes to a port that refuses it.
+    const test::RefusedPort stopped;
+    ASSERT_GT(stopped.port(), 0);
+    SetRemote({{"use_connection_multiplayer_offline", "0"},
+               {"multiplayer_matchmaking_url", stopped.HttpsUrl("/ZK2/gamelift/JoinOrCreateMatchOnQueue.aspx")}});
     Popup(UI::ConstGUI::multiplayerTutorial);
     auto* const tutorial = TopScreen<ZK::UI::GUIMultiplayerTutorial>();
     ASSERT_NE(tutorial, nullptr);

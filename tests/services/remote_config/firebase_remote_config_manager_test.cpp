@@ -83,8 +83,8 @@ TEST_F(FirebaseRemoteConfigManagerTest, InitializeInstallsTheDefaultsAndContinue
         "Kelvora - Remote config SetDefaultValues 3 ",
     };
     EXPECT_EQ(Texts(capture), expected);
-    EXPECT_EQ(m_manager->defaults().size(), 331u);
-    EXPECT_EQ(m_service.defaultCount(), 331u);
+    EXPECT_EQ(m_manager->defaults().size(), 332u);
+    EXPECT_EQ(m_service.defaultCount(), 332u);
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, OnceTheDefaultsAreInPlaceTheRemoteReadsAnswerThem) {
