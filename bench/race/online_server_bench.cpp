@@ -68,6 +68,10 @@ struct DedicatedRace {
             network->SetIsHost(true);
             network->SetIsHostLocal(false);
             if (GameLiftServerInit* const glue = GameLiftServerInit::Instance()) {
+                // The server's files go to the benchmark's folder, not the working folder.
+                std::filesystem::create_directories(folder);
+                glue->SetPortsFilePath((folder / "ports.txt").string());
+                glue->SetDebugFilePath((folder / "log-").string());
                 auto service = std::make_unique<platform::FakeHostingService>();
                 hosting = service.get();
                 glue->SetHostingService(std::move(service));
@@ -104,8 +108,8 @@ struct DedicatedRace {
         for (engine::World& client : clients) client.Step(kFrame);
     }
 
-    engine::Paths::Scope saves{engine::Paths::Folder::PersistentData,
-                               std::filesystem::temp_directory_path() / "online_server_bench_saves"};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "online_server_bench";
+    engine::Paths::Scope saves{engine::Paths::Folder::PersistentData, folder};
     std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();
     engine::World host;
     std::array<engine::World, kClients> clients;
