@@ -1,131 +1,171 @@
 #include <benchmark/benchmark.h>
 
-#include <any>
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
+#include <string>
+#include <string_view>
 
-#include "engine/components/bezier_spline_component.h"
-#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "engine/physics/register_physics_types.h"
-#include "engine/resources/resources.h"
-#include "foundation/data/character_data_base.h"
-#include "foundation/events/messenger.h"
-#include "foundation/events/tovo_event.h"
 #include "net/register_types.h"
+#include "net/server/game_lift_server_init.h"
 #include "net/session/multiplayer_session.h"
 #include "net/session/multiplayer_session_manager.h"
 #include "net/transport/unetwork.h"
+#include "platform/hosting/fake_hosting_service.h"
 #include "platform/net/loopback_network.h"
 #include "platform/net/loopback_transport.h"
 #include "race/register_types.h"
-#include "race/rules/multiplayer_game_rules.h"
+#include "race/rules/multiplayer_game_rules_online.h"
+#include "race/rules/online_race_scene.h"
 #include "run/runner/zorvik_character.h"
 #include "screens/register_types.h"
-#include "track/path/path_controller.h"
-#include "track/registry/prefab_manager.h"
-#include "track/street/street_controller.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Resident memory of the process in MB.
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// A resident-memory line of the process's status ("VmRSS", "RssAnon", "RssFile") in MB.
+double ResidentMegabytes(const std::string_view line = "VmRSS") {
+    std::ifstream status("/proc/self/status");
+    for (std::string text; std::getline(status, text);) {
+        if (!text.starts_with(line) || text.size() <= line.size() || text[line.size()] != ':') continue;
+        return std::stod(text.substr(line.size() + 1)) / 1024.0;
+    }
+    return 0.0;
 }
 
-// A dedicated race server (host, not local) racing three runners in game on a long straight
-// path, with one client connected over loopback so that the replication goes out.
+// The dedicated race server as the race server program runs it: the online race scene in the
+// host role, the game session handed over by the hosting service, three bots, and two clients
+// connected over loopback so that the replication goes out. The start routine runs its real
+// course (the map loaded, runners spawned, countdown) until the race is going. An empty map
+// name keeps the scene's own list.
 struct DedicatedRace {
-    DedicatedRace() {
+    static constexpr int kClients = 2;
+    // Frames of 60 fps the start may take before the race goes (about 10 s of game time).
+    static constexpr int kStartFrames = 600;
+
+    explicit DedicatedRace(const std::string& map) {
         engine::RegisterPhysicsTypes();
         RegisterGameTypes();
         net::RegisterTypes();
         RegisterRaceTypes();
         const engine::World::Scope hostScope(host);
-        PathController* const path = host.CreateGameObject("Path")->AddComponent<PathController>();
-        engine::GameObject* const streetObject = host.CreateGameObject("street");
-        auto* const curve = streetObject->AddComponent<engine::BezierSplineComponent>();
-        curve->SetSpline(*engine::BezierSpline::Create({{0, 0, 0}, {0, 0, 7000}, {0, 0, 14000}, {0, 0, 21000}}));
-        auto* const street = streetObject->AddComponent<StreetController>();
-        street->SetPathCurve(curve);
-        engine::TypeRegistry::Instance().Get<StreetController>()->FindField("m_streetLength")->set(*street, std::any(21000.0f));
-        path->AddToPath(street);
-        auto* const registry = host.CreateGameObject("Registry")->AddComponent<PrefabManager>();
-        engine::TypeRegistry::Instance()
-            .Get<PrefabManager>()
-            ->FindField("m_characterDataBase")
-            ->set(*registry, std::any(engine::Ref<Tovo::DAO::CharacterDataBase>(
-                                 host.resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase"))));
-        auto* const network = host.CreateGameObject("Network")->AddComponent<UNetwork>();
-        network->SetTransport(std::make_unique<platform::LoopbackTransport>(medium));
-        network->SetSimulateLatency(false);
-        network->SetIsHost(true);
-        network->SetIsHostLocal(false);
-        session = MultiplayerSessionManager::CreateHostSession(7777, {});
-        for (int i = 0; i < 3; ++i) session->CreateIA();
-        {
+        host.AddSceneLoadedHandler([this](engine::Scene& scene, engine::LoadSceneMode) {
+            if (scene.name() != kOnlineRaceScene) return;
+            UNetwork* const network = UNetwork::current();
+            if (!network) return;
+            network->SetTransport(std::make_unique<platform::LoopbackTransport>(medium));
+            network->SetSimulateLatency(false);
+            network->SetIsHost(true);
+            network->SetIsHostLocal(false);
+            if (GameLiftServerInit* const glue = GameLiftServerInit::Instance()) {
+                // The server's files go to the benchmark's folder, not the working folder.
+                std::filesystem::create_directories(folder);
+                glue->SetPortsFilePath((folder / "ports.txt").string());
+                glue->SetDebugFilePath((folder / "log-").string());
+                auto service = std::make_unique<platform::FakeHostingService>();
+                hosting = service.get();
+                glue->SetHostingService(std::move(service));
+            }
+        });
+        host.LoadScene(kOnlineRaceScene);
+        host.Step(kFrame);
+        rules = MultiplayerGameRulesOnline::current();
+        if (!hosting || !rules) return;
+        if (!map.empty()) rules->SetMapSceneNames({map});
+        hosting->StartGameSession({"gsess-bench", "fleet-bench", 3});
+        host.Step(kFrame);
+        session = MultiplayerSessionManager::currentSession();
+        if (!session) return;
+        for (engine::World& client : clients) {
             const engine::World::Scope scope(client);
             auto* const peer = client.CreateGameObject("Network")->AddComponent<UNetwork>();
             peer->SetTransport(std::make_unique<platform::LoopbackTransport>(medium));
             peer->SetSimulateLatency(false);
             peer->Init();
-            peer->Connect("127.0.0.1", 7777);
+            peer->Connect("127.0.0.1", session->network()->port());
         }
-        rules = host.CreateGameObject("Rules")->AddComponent<MultiplayerGameRules>();
-        rules->SetIsPartyOffline(false);
-        Frame();
-        rules->SpawnCharacters();
-        for (const auto& record : session->playerList()) record->SetStatus(NetworkPlayerStatus::Playing);
-        session->networkGameInfo().SetState(NetworkGameState::InGame);
-        Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
-        for (const auto& entry : rules->runners()) entry.runner->StartMovement();
-        for (int i = 0; i < 60; ++i) Frame();
+        for (int i = 0; i < 3; ++i) session->CreateIA();
+        for (int frame = 0; frame < kStartFrames && !rules->gameGoing(); ++frame) Frame();
     }
     ~DedicatedRace() {
         const engine::World::Scope scope(host);
         MultiplayerSessionManager::CloseCurrentSession();
+        engine::Time::SetTargetFrameRate(-1);
     }
+    bool racing() const { return rules && rules->gameGoing() && rules->runners().size() == 3; }
     void Frame() {
         host.Step(kFrame);
-        client.Step(kFrame);
+        for (engine::World& client : clients) client.Step(kFrame);
     }
 
-    engine::Paths::Scope saves{engine::Paths::Folder::PersistentData,
-                               std::filesystem::temp_directory_path() / "online_server_bench_saves"};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "online_server_bench";
+    engine::Paths::Scope saves{engine::Paths::Folder::PersistentData, folder};
     std::shared_ptr<platform::LoopbackNetwork> medium = std::make_shared<platform::LoopbackNetwork>();
     engine::World host;
-    engine::World client;
+    std::array<engine::World, kClients> clients;
+    platform::FakeHostingService* hosting = nullptr;
     MultiplayerSession* session = nullptr;
-    MultiplayerGameRules* rules = nullptr;
+    MultiplayerGameRulesOnline* rules = nullptr;
 };
 
-// One 60 fps frame of the dedicated server during a race of three runners. "core_pct" is the
-// share of one core the server needs at 60 fps (the budget is 3 %); "rss_MB" the process's
-// resident memory after the race (the budget is 25 MB, of which the benchmark's own runtime
-// and sanitizers take part).
-void BM_DedicatedServerRaceFrame(benchmark::State& state) {
-    DedicatedRace race;
-    double hostSeconds = 0.0;
+// One whole race of three runners on the dedicated server, from the start of movement to the
+// last finish, at 60 fps. The time is the host's own frames only. "core_pct" is the share of one
+// core the server needs at 60 fps (the budget is 3 %); "rss_MB" the process's resident memory
+// after the race (the budget is 25 MB; the benchmark's two client worlds and its own runtime are
+// part of it) and "rss_start_MB" before the server was made; "frames" the race's length.
+void BM_DedicatedServerRace(benchmark::State& state, const std::string& map) {
+    // A race that has not ended after three minutes is cut there (the match watchdog's limit).
+    constexpr int kMaxRaceFrames = 180 * 60;
+    const double startMegabytes = ResidentMegabytes();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        race.host.Step(kFrame);
-        hostSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        race.client.Step(kFrame);
+        DedicatedRace race(map);
+        if (!race.racing()) {
+            state.SkipWithError("the race did not start");
+            break;
+        }
+        double hostSeconds = 0.0;
+        int frames = 0;
+        for (; frames < kMaxRaceFrames && race.racing(); ++frames) {
+            const auto start = std::chrono::steady_clock::now();
+            race.host.Step(kFrame);
+            hostSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            for (engine::World& client : race.clients) client.Step(kFrame);
+        }
+        double distance = 0.0;
+        for (const auto& entry : race.rules->runners()) {
+            if (const ZorvikCharacter* const runner = entry.runner.Get()) distance = std::max<double>(distance, runner->currentDistance());
+        }
+        state.counters["lead_m"] = distance;
+        state.SetIterationTime(hostSeconds);
+        state.counters["core_pct"] = hostSeconds / frames / kFrame * 100.0;
+        state.counters["frames"] = frames;
+        state.counters["rss_MB"] = ResidentMegabytes();
+        state.counters["rss_heap_MB"] = ResidentMegabytes("RssAnon");
+        state.counters["rss_code_MB"] = ResidentMegabytes("RssFile");
     }
-    const double perFrame = hostSeconds / static_cast<double>(state.iterations());
-    state.counters["core_pct"] = perFrame / kFrame * 100.0;
-    state.counters["rss_MB"] = ResidentMegabytes();
+    state.counters["rss_start_MB"] = startMegabytes;
 }
-BENCHMARK(BM_DedicatedServerRaceFrame)->Iterations(3600);
+BENCHMARK_CAPTURE(BM_DedicatedServerRace, SceneMap, std::string())
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DedicatedServerRace, RaceMapCity, std::string("RaceMapCity"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DedicatedServerRace, RaceMapBeach, std::string("RaceMapBeach"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "foundation/util/mavri_son.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace KxLib {
@@ -13,6 +15,25 @@ constexpr char kOpen = '[';
 constexpr char kClose = ']';
 
 bool IsSpecial(const char c) { return c == kAssign || c == kSeparator || c == kOpen || c == kClose; }
+
+// Whether a byte of `word` is `c` (exact: borrows start only at a matching byte).
+constexpr bool HasByte(const std::uint64_t word, const char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
+// The index of the first delimiter at or after `from`, or the size of `data`. Eight bytes are
+// tested at a time: replies are mostly long runs of data characters.
+std::size_t NextSpecial(const std::string_view data, std::size_t from) {
+    for (std::uint64_t word = 0; from + sizeof word <= data.size(); from += sizeof word) {
+        std::memcpy(&word, data.data() + from, sizeof word);
+        if (HasByte(word, kAssign) || HasByte(word, kSeparator) || HasByte(word, kOpen) || HasByte(word, kClose)) break;
+    }
+    while (from < data.size() && !IsSpecial(data[from])) ++from;
+    return from;
+}
 
 // The escapes of the four delimiters, in the order Encode and Decode apply them.
 struct Escape {
@@ -43,32 +64,49 @@ MavriSON::Dictionary MavriSON::Parse(const std::string_view data) {
     Dictionary result;
     // Wide enough that no text can overflow it.
     std::ptrdiff_t depth = 0;
-    std::string key;
+    // The entry of the current key, end() while there is none; its key may be the empty one.
+    auto key = result.end();
+    const auto keyIsEmpty = [&] { return key == result.end() || key->first.empty(); };
+    // The current key's entry, the empty key's when there is none.
+    const auto keyEntry = [&] { return key != result.end() ? key : result.try_emplace(std::string()).first; };
+    // Sized once for the whole text; values are copied out so that it keeps its room.
     std::string buffer;
-    const auto store = [&result](const std::string& k, const std::string& value) { result.insert_or_assign(k, value); };
-    for (std::size_t i = 0; i < data.size(); ++i) {
+    buffer.reserve(data.size());
+    std::size_t i = 0;
+    while (i < data.size()) {
         const char c = data[i];
+        if (!IsSpecial(c)) {
+            // A run of data characters goes in at once; the text's last character commits the value.
+            const std::size_t end = NextSpecial(data, i + 1);
+            buffer.append(data.substr(i, end - i));
+            if (end == data.size() && !keyIsEmpty()) key->second.assign(buffer);
+            i = end;
+            continue;
+        }
+        ++i;
         if (c == kAssign && depth == 0) {
-            key = std::exchange(buffer, {});
-            store(key, {});
+            const auto [entry, added] = result.try_emplace(buffer);
+            if (!added) entry->second.clear();
+            key = entry;
+            buffer.clear();
         } else if (c == kSeparator && depth == 0) {
-            if (!key.empty()) store(key, buffer);
-            key.clear();
+            if (!keyIsEmpty()) key->second.assign(buffer);
+            key = result.end();
             buffer.clear();
         } else if (c == kOpen) {
             // The outer pair of brackets only quotes the value.
             if (++depth >= 2) buffer.push_back(c);
         } else if (c == kClose) {
             if (--depth == 0) {
-                store(key, buffer);
-                key.clear();
+                keyEntry()->second.assign(buffer);
+                key = result.end();
                 buffer.clear();
             } else {
                 buffer.push_back(c);
             }
         } else {
+            // "=" or "," inside brackets, or below depth 0: data, never the committing last one.
             buffer.push_back(c);
-            if (!IsSpecial(c) && i + 1 == data.size() && !key.empty()) store(key, buffer);
         }
     }
     return result;

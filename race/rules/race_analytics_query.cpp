@@ -4,6 +4,7 @@
 #include "net/session/multiplayer_session_manager.h"
 #include "net/transport/unetwork.h"
 #include "race/rules/multiplayer_game_rules.h"
+#include "race/rules/multiplayer_game_rules_online.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ MultiplayerSession::PlayerInfo LocalRecord() {
 IRaceQuery::RulesKind RaceAnalyticsQuery::currentRulesKind() const {
     const MultiplayerGameRules* const rules = MultiplayerGameRules::current();
     if (!rules) return RulesKind::None;
-    return rules->isPartyOffline() ? RulesKind::Local : RulesKind::Online;
+    if (rules->isPartyOffline()) return RulesKind::Local;
+    return MultiplayerGameRulesOnline::current() ? RulesKind::Online : RulesKind::None;
 }
 
 std::string RaceAnalyticsQuery::serverCountry() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@ class Achievement;
 }  // namespace Tovo::Achievement
 
 // Turns the game's events into analytics reports through the sender, which does all the
-// gating: run starts and results of the endless and mission modes, revives, mission unlocks,
-// screen changes, purchases, gifts, spent consumables, notifications, daily gifts and race
+// gating: run starts and results of the endless and mission modes and of races (local and
+// online, the race read through the world's race query), revives, mission unlocks, screen
+// changes, purchases, gifts, spent consumables, notifications, daily gifts and race
 // disconnections; the back key becomes a back-button report. It must start after the sender
 // exists. Main thread only.
 class AnalyticsListener : public engine::Component {
@@ -56,9 +58,11 @@ private:
     void OnRevive(const ReviveType& reviveType);
     void OnMissionCompleted(Level* const& level);
     void OnMissionUnlocked(Level* const& level);
-    // The local race's start and end rows; false when the current rules are no local race.
-    bool ReportLocalRaceStart();
-    bool ReportLocalRaceEnd();
+    // The start and end rows of a local or online race; false when no race's rules are current.
+    bool ReportRaceStart();
+    bool ReportRaceEnd();
+    // A category event of the category "Multiplayer".
+    void SaveRaceEvent(std::string_view action, std::string_view label, std::int64_t value);
     engine::Routine WaitEndOfTutorial();
     // Sends `name` with the parameters and the rules' play time appended, 0.1 s later (game or
     // real time).

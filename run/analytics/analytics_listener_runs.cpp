@@ -1,7 +1,10 @@
-// The analytics listener's reports of single-player runs: starts, results, revives and mission
-// unlocks.
+// The analytics listener's reports of runs: single-player starts, results, revives and mission
+// unlocks, and the start and end rows of local and online races.
+#include <any>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -32,6 +35,9 @@ using platform::AnalyticsParameter;
 // Run results are sent this many seconds after their event, when the rules have closed the run.
 constexpr float kResultDelay = 0.1f;
 constexpr int kUnlockedLevelDimension = 1;
+// The ping's category label is in plain decimal, its event parameter has three digits at least.
+constexpr int kPingLabelDigits = 1;
+constexpr int kPingParameterDigits = 3;
 
 std::int64_t Truncated64(const float value) { return static_cast<std::int64_t>(std::trunc(value)); }
 
@@ -78,16 +84,27 @@ std::string_view PickupName(const MultiplayerConsumableType kind) {
     return "None";
 }
 
-// A ping bucket as "[bucket-bucket+50]", each bound with at least three digits.
-std::string PingText(const int bucket) {
-    char text[32];
-    std::snprintf(text, sizeof text, "[%03d-%03d]", bucket, bucket + Texts::kPingBucketWidth);
+// A ping bucket as "[bucket-bucket+50]", each bound with at least `digits` digits.
+std::string PingText(const std::int64_t bucket, const int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[%0*" PRId64 "-%0*" PRId64 "]", digits, bucket, digits,
+                  bucket + Texts::kPingBucketWidth);
     return text;
 }
 
-bool LocalRaceIsCurrent() {
+// The race query of the current world when a race's rules are current, else null.
+const IRaceQuery* CurrentRace() {
     const IRaceQuery* const race = engine::Services().Find<IRaceQuery>();
-    return race && race->currentRulesKind() == IRaceQuery::RulesKind::Local;
+    return race && race->currentRulesKind() != IRaceQuery::RulesKind::None ? race : nullptr;
+}
+
+void SendPickups(const std::string_view contentType, const std::span<const MultiplayerConsumableType> kinds) {
+    using Names = platform::RecordingAnalyticsService;
+    for (const MultiplayerConsumableType kind : kinds) {
+        const AnalyticsParameter content[] = {Text(Names::kParameterContentType, std::string(contentType)),
+                                              Text(Names::kParameterItemId, std::string(PickupName(kind)))};
+        Send(Names::kEventSelectContent, content);
+    }
 }
 
 int LevelNumberOf(const ZK::MissionGameRules& rules) {
@@ -133,32 +150,50 @@ void AnalyticsListener::SendWithTimePlayed(const std::string_view name, Paramete
     ExtensionMethods::WaitAndCall(*this, Callback<>::Bind(this, std::move(send)), kResultDelay, realTime);
 }
 
-bool AnalyticsListener::ReportLocalRaceStart() {
-    if (!LocalRaceIsCurrent()) return false;
+void AnalyticsListener::SaveRaceEvent(const std::string_view action, const std::string_view label,
+                                      const std::int64_t value) {
+    if (AnalyticsEventSender* sender = m_sender.Get()) sender->SaveEvent(Texts::kMultiplayerCategory, action, label, value);
+}
+
+bool AnalyticsListener::ReportRaceStart() {
+    const IRaceQuery* const race = CurrentRace();
+    if (!race) return false;
+    const bool online = race->currentRulesKind() == IRaceQuery::RulesKind::Online;
+    if (online) SaveRaceEvent(Texts::kInitializedAction, Texts::kInitializedAction, 1);
     KxLib::KxAds* const ads = KxLib::KxAds::instance();
     const std::string country = ads ? ads->GetCountry(Texts::kDefaultCountry) : std::string(Texts::kDefaultCountry);
-    const AnalyticsParameter initialized[] = {Text(Texts::kCountry, country),
-                                              Text(Texts::kServerConnected, std::string(Texts::kOfflineServer))};
-    Send(Texts::kMultiplayerInitialized, initialized);
+    // A server country never set is absent, which drops the whole event.
+    const std::string server = online ? race->serverCountry() : std::string(Texts::kOfflineServer);
+    const AnalyticsEventSender::ParameterDictionary initialized{
+        {std::string(Texts::kCountry), country},
+        {std::string(Texts::kServerConnected), server.empty() ? std::any() : std::any(server)}};
+    if (AnalyticsEventSender* sender = AnalyticsEventSender::Instance()) {
+        sender->LogEvent(Texts::kMultiplayerInitialized, initialized);
+    }
     m_multiplayerInCourse = true;
-    using Names = platform::RecordingAnalyticsService;
-    ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
-    if (!inventory) return true;
-    for (const MultiplayerConsumableType kind : inventory->equippedMultiplayerConsumables()) {
-        const AnalyticsParameter content[] = {Text(Names::kParameterContentType, std::string(Texts::kPickupsContent)),
-                                              Text(Names::kParameterItemId, std::string(PickupName(kind)))};
-        Send(Names::kEventSelectContent, content);
+    if (ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance()) {
+        SendPickups(Texts::kPickupsContent, inventory->equippedMultiplayerConsumables());
     }
     return true;
 }
 
-bool AnalyticsListener::ReportLocalRaceEnd() {
-    if (!LocalRaceIsCurrent()) return false;
+bool AnalyticsListener::ReportRaceEnd() {
+    const IRaceQuery* const race = CurrentRace();
+    if (!race) return false;
+    const bool online = race->currentRulesKind() == IRaceQuery::RulesKind::Online;
+    if (online) SaveRaceEvent(Texts::kCompletedAction, Texts::kCompletedAction, 1);
     FilePlayerPrefs::SetInt(Texts::kMatchesCompletedKey, FilePlayerPrefs::GetInt(Texts::kMatchesCompletedKey, 0) + 1);
+    std::int64_t bucket = Texts::kLocalPingBucket;
+    if (online) {
+        const std::int64_t roundTrip = race->roundTripTime();
+        bucket = roundTrip / Texts::kPingBucketWidth * Texts::kPingBucketWidth;
+        SaveRaceEvent(Texts::kPingAction, PingText(bucket, kPingLabelDigits), roundTrip);
+        if (race->localPlace() == 0) SendPickups(Texts::kPickupsWinContent, race->localPickups());
+    }
     GameRules* const rules = GameRules::current();
     if (!rules) return true;
     const engine::Ref<GameRules> source(rules);
-    auto send = [this, source, ping = PingText(Texts::kLocalPingBucket)] {
+    auto send = [this, source, ping = PingText(bucket, kPingParameterDigits)] {
         if (!m_multiplayerInCourse) return;
         const GameRules* const read = source.Get();
         const AnalyticsParameter completed[] = {
@@ -171,7 +206,7 @@ bool AnalyticsListener::ReportLocalRaceEnd() {
 }
 
 void AnalyticsListener::OnGameStart() {
-    if (ReportLocalRaceStart()) return;
+    if (ReportRaceStart()) return;
     if (ZK::EndlessGameRules::current()) {
         if (Configuration::lastCompletedBasicTutorialPhase() > static_cast<int>(TutorialPhase::MoveRight)) {
             SendEndlessInitialized();
@@ -202,7 +237,7 @@ engine::Routine AnalyticsListener::WaitEndOfTutorial() {
 }
 
 void AnalyticsListener::OnGameOver() {
-    if (ReportLocalRaceEnd()) return;
+    if (ReportRaceEnd()) return;
     AnalyticsEventSender* const sender = m_sender.Get();
     if (ZK::EndlessGameRules* endless = ZK::EndlessGameRules::current()) {
         if (sender) sender->LevelDie(Texts::kEndlessLevelName);

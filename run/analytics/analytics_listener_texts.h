@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // Texts of the game-event translator: event, parameter and content names.
@@ -46,10 +47,14 @@ inline constexpr std::string_view kDefaultCountry = "default";
 inline constexpr std::string_view kServerConnected = "server_connected";
 inline constexpr std::string_view kOfflineServer = "offline";
 inline constexpr std::string_view kPickupsContent = "Pickups";
+inline constexpr std::string_view kPickupsWinContent = "Pickups_win";
+inline constexpr std::string_view kInitializedAction = "Initialized";
+inline constexpr std::string_view kCompletedAction = "Completed";
+inline constexpr std::string_view kPingAction = "Ping";
 inline constexpr std::string_view kMatchesCompletedKey = "number_match_multiplayer_completed";
 inline constexpr std::string_view kPing = "ping";
-inline constexpr int kLocalPingBucket = 0;
-inline constexpr int kPingBucketWidth = 50;
+inline constexpr std::int64_t kLocalPingBucket = 0;
+inline constexpr std::int64_t kPingBucketWidth = 50;
 
 // Rewarded videos, by the screen that showed them.
 inline constexpr std::string_view kRewardedView = "rewarded_view";

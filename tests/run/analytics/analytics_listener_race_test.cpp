@@ -32,8 +32,9 @@ public:
     RulesKind currentRulesKind() const override { return kind; }
     std::string serverCountry() const override { return "us-east-1"; }
     int localPlace() const override { return 0; }
-    std::vector<MultiplayerConsumableType> localPickups() const override { return {}; }
-    std::int64_t roundTripTime() const override { return 0; }
+    // A winner with a pickup and a slow link: a local race reports neither.
+    std::vector<MultiplayerConsumableType> localPickups() const override { return {MultiplayerConsumableType::Mine}; }
+    std::int64_t roundTripTime() const override { return 120; }
 };
 
 class AnalyticsListenerRace : public AnalyticsListenerTest {
@@ -97,14 +98,23 @@ TEST_F(AnalyticsListenerRace, ALocalRaceEndCountsAtOnceAndReportsTheCompletionOn
     EXPECT_EQ(m_analytics.events(), completed);
 }
 
-TEST_F(AnalyticsListenerRace, OtherRulesGetNoRaceRows) {
-    for (const IRaceQuery::RulesKind kind : {IRaceQuery::RulesKind::None, IRaceQuery::RulesKind::Online}) {
-        race.kind = kind;
-        Messenger::Broadcast<>(GameState::GameStart);
-        Messenger::Broadcast<>(GameState::GameOver);
-        Seconds(0.2);
-        EXPECT_TRUE(m_analytics.events().empty()) << static_cast<int>(kind);
-        EXPECT_EQ(FilePlayerPrefs::GetInt("number_match_multiplayer_completed", 0), 4);
+TEST_F(AnalyticsListenerRace, WithoutRaceRulesThereAreNoRaceRows) {
+    race.kind = IRaceQuery::RulesKind::None;
+    Messenger::Broadcast<>(GameState::GameStart);
+    Messenger::Broadcast<>(GameState::GameOver);
+    Seconds(0.2);
+    EXPECT_TRUE(m_analytics.events().empty());
+    EXPECT_FALSE(m_log.Contains("SaveEvent: Multiplayer"));
+    EXPECT_EQ(FilePlayerPrefs::GetInt("number_match_multiplayer_completed", 0), 4);
+}
+
+TEST_F(AnalyticsListenerRace, ALocalRaceHasNoCategoryRowsAndNoWinnersPickups) {
+    Messenger::Broadcast<>(GameState::GameStart);
+    Messenger::Broadcast<>(GameState::GameOver);
+    Seconds(0.2);
+    EXPECT_FALSE(m_log.Contains("SaveEvent: Multiplayer"));
+    for (const Record& event : m_analytics.events()) {
+        for (const auto& parameter : event.parameters) EXPECT_NE(parameter, Text("content_type", "Pickups_win"));
     }
 }
 
