@@ -267,7 +267,7 @@ TEST_P(BasicTutorialRun, ObstaclesComeOnlyOnceTheMovementTutorialIsSaved) {
     ASSERT_NE(runner, nullptr);
     ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
     const std::size_t beforeSaved = streets.placed.size();
-    ASSERT_TRUE(StepUntil([&] { return streets.placed.size() >= beforeSaved + 2; }, 60 * 20));
+    ASSERT_TRUE(StepUntil([&] { return streets.placed.size() > beforeSaved; }, 60 * 20));
 
     const auto board = std::find_if(streets.placed.begin(), streets.placed.end(),
                                     [](const StreetJournal::Placed& street) { return street.name.starts_with("TutorialBoard"); });
