@@ -17,13 +17,14 @@ class TutorialStreetsWindow : public GameWindowTest {
 protected:
     TutorialStreetsWindow() { m_tutorialDone = false; }
 
-    // Obstacle modules on the streets ahead of the runner.
-    int ModulesAhead(const ZorvikCharacter& runner) const {
+    // Obstacle modules on the streets ahead of the runner, up to `within` units ahead.
+    int ModulesAhead(const ZorvikCharacter& runner, const float within = 1e6f) const {
         std::vector<ObstacleModule*> modules;
         world->FindObjectsOfType(modules);
         int ahead = 0;
         for (const ObstacleModule* module : modules) {
-            ahead += module->transform().position().z > runner.transform().position().z ? 1 : 0;
+            const float gap = module->transform().position().z - runner.transform().position().z;
+            ahead += gap > 0.0f && gap < within ? 1 : 0;
         }
         return ahead;
     }
@@ -48,7 +49,7 @@ TEST_F(TutorialStreetsWindow, TheStreetsAfterTheBoardLessonHoldNoObstaclesUntilT
     Frames(20);
     Shot("tutorial_saved_streets_ahead");
 
-    ASSERT_TRUE(StepsUntil([&] { return ModulesAhead(*runner) > 0; }, 20.0)) << "obstacles after the tutorial";
+    ASSERT_TRUE(StepsUntil([&] { return ModulesAhead(*runner, 30.0f) > 0; }, 20.0)) << "obstacles after the tutorial";
     Frames(20);
     Shot("tutorial_saved_first_obstacles");
 }
