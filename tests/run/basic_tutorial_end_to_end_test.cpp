@@ -27,6 +27,8 @@
 #include "run/support/run_services.h"
 #include "testing/demo/tutorial_player.h"
 #include "testing/register_testing_types.h"
+#include "track/obstacles/obstacle_module.h"
+#include "track/street/street_controller.h"
 #include "track/tutorial/prevent_lose_trigger.h"
 
 namespace test {
@@ -216,6 +218,68 @@ TEST_P(BasicTutorialRun, TheBoardLessonGivesABoardAndItsWallHoldsTheRunnerUntilI
     EXPECT_EQ(journal.heard, kWholeTutorial);
     EXPECT_EQ(boards->stock(), 0.0f) << "the board broke the wall";
     ExpectCountingAfterTheTutorial(*runner);
+}
+
+// The streets the spawner places in order, each with whether the movement tutorial was saved
+// when it came and whether an obstacle module went on it.
+class StreetJournal {
+public:
+    StreetJournal() {
+        Messenger::AddListener(TovoEvent::SpawnerEvents::StreetSpawned, OnStreet());
+        Messenger::AddListener(TovoEvent::SpawnerEvents::ObstacleSpawned, OnModule());
+    }
+    ~StreetJournal() {
+        Messenger::RemoveListener(TovoEvent::SpawnerEvents::StreetSpawned, OnStreet());
+        Messenger::RemoveListener(TovoEvent::SpawnerEvents::ObstacleSpawned, OnModule());
+    }
+    StreetJournal(const StreetJournal&) = delete;
+    StreetJournal& operator=(const StreetJournal&) = delete;
+
+    struct Placed {
+        std::string name;
+        bool tutorialSaved;
+        bool withModule;
+    };
+    std::vector<Placed> placed;
+
+private:
+    Callback<StreetController*> OnStreet() {
+        return Callback<StreetController*>::Bind(&placed, [this](StreetController* street) {
+            placed.push_back({street->gameObject().name(),
+                              Configuration::lastCompletedBasicTutorialPhase() ==
+                                  static_cast<int>(TutorialPhase::MovementTutorial),
+                              false});
+        });
+    }
+    Callback<ObstacleModule*> OnModule() {
+        return Callback<ObstacleModule*>::Bind(this, [this](ObstacleModule*) {
+            if (!placed.empty()) placed.back().withModule = true;
+        });
+    }
+};
+
+// After the board lesson the tutorial's script holds to streets without obstacles until the
+// movement tutorial is saved; the street placed after that carries a module.
+TEST_P(BasicTutorialRun, ObstaclesComeOnlyOnceTheMovementTutorialIsSaved) {
+    StreetJournal streets;
+    WithAPlayer();
+    ZorvikCharacter* runner = Play();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_TRUE(StepUntil(&TutorialSaved, 60 * 90)) << testing::PrintToString(journal.heard);
+    const std::size_t beforeSaved = streets.placed.size();
+    ASSERT_TRUE(StepUntil([&] { return streets.placed.size() > beforeSaved; }, 60 * 20));
+
+    const auto board = std::find_if(streets.placed.begin(), streets.placed.end(),
+                                    [](const StreetJournal::Placed& street) { return street.name.starts_with("TutorialBoard"); });
+    ASSERT_NE(board, streets.placed.end());
+    const auto firstSaved = std::find_if(board, streets.placed.end(),
+                                         [](const StreetJournal::Placed& street) { return street.tutorialSaved; });
+    ASSERT_NE(firstSaved, streets.placed.end());
+    EXPECT_GE(firstSaved - board, 2) << "more than the one street after the board while the lesson lasts";
+    for (auto street = board + 1; street != firstSaved; ++street) {
+        EXPECT_FALSE(street->withModule) << street->name << " came before the tutorial was saved";
+    }
+    EXPECT_TRUE(firstSaved->withModule) << firstSaved->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BasicTutorialRun, ::testing::Values(1, 2, 3, 4));
