@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gui/language/device_language.h"
+#include "gui/register_types.h"
 #include "services/crosspromotion/banner_cp_view.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/crosspromotion/double_view.h"
@@ -32,6 +33,7 @@ protected:
         WindowTest::SetUp();
         if (IsSkipped()) return;
         RegisterServicesTypes();
+        RegisterGuiTypes();
         remote.emplace(*world);
         engine::GameObject* const camera = world->CreateGameObject("Camera");
         camera->SetTag("MainCamera");

@@ -9,6 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "gui/language/device_language.h"
+#include "gui/register_types.h"
 #include "platform/native/local_native_bridge.h"
 #include "services/crosspromotion/banner_cp_view.h"
 #include "services/crosspromotion/cross_promotion_analytics.h"
@@ -29,6 +30,8 @@ using test::SetField;
 class CrossPromotionTemplatesTest : public test::CrossPromotionFixture {
 protected:
     CrossPromotionTemplatesTest() {
+        // The information panel carries the gui's text-by-language component.
+        RegisterGuiTypes();
         world.input().SetScreenSize(1280, 720);
         std::vector<engine::Ref<engine::GameObject>> views;
         for (const char* name : {"BannerCPView", "InterstitialCPView", "DoubleView"}) {
