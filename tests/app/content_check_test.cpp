@@ -84,7 +84,6 @@ const std::set<std::string_view> kPlacedByRunContentBeingAdded = {
 // Not placed yet, and not created in code either: the open placement work, grouped by where the
 // type lives. The check prints these on every run; an entry goes once its content lands.
 constexpr std::string_view kUnused = "nothing in the game starts or calls it";
-constexpr std::string_view kScreenWidget = "a screen widget no screen template places yet";
 constexpr std::string_view kCharacterContent = "a character attachment or effect no outfit or effect template places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"KxServerStandalone", kUnused},
