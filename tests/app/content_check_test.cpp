@@ -84,21 +84,19 @@ const std::set<std::string_view> kPlacedByRunContentBeingAdded = {
 // Not placed yet, and not created in code either: the open placement work, grouped by where the
 // type lives. The check prints these on every run; an entry goes once its content lands.
 constexpr std::string_view kUnused = "nothing in the game starts or calls it";
-constexpr std::string_view kScreenWidget = "a screen widget no screen template places yet";
 constexpr std::string_view kCharacterContent = "a character attachment or effect no outfit or effect template places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"KxServerStandalone", kUnused},
     {"KxAnalytics", kUnused},
     {"GuiGDPR", kUnused},
     {"TovoPrizeSprite", "no prize is shown as a sprite: every station, daily-gift and ticket prize has a 3D display"},
-    {"CanvasRenderer3d", kScreenWidget},
-    {"InfoPanelController", kScreenWidget},
-    {"GUIIntroIngame", kScreenWidget},
-    {"GUITutorialBalance", kScreenWidget},
-    {"GUITutorialCompleteEndless", kScreenWidget},
-    {"ZK.GUI.ProgressMission", kScreenWidget},
-    {"ScratchCard", kScreenWidget},
-    {"ScratchCardController", kScreenWidget},
+    {"CanvasRenderer3d", "no screen draws a mesh in its canvas: every 3D display of the screens (prizes, stores, lobby, share) draws through a camera rig"},
+    {"GUIIntroIngame", "no code opens it by a screen id, and every road into a run is the loading screen opening the in-run screen; the comic would replace that road"},
+    {"GUITutorialBalance", "the basic tutorial has no balance phase and its spawn script holds no balance section; the endless rules save any phase it reports as the last completed one, so a lower phase restarts the tutorial and MovementTutorial counts its end again"},
+    {"GUITutorialCompleteEndless", "the basic tutorial ends in its overlay's closing panel, which removes itself; then the run goes on, or stops under the mode's tutorial popup or, replayed, with no screen change: no end of it returns Home"},
+    {"ZK.GUI.ProgressMission", "nothing fills its queue of star targets, so it would never move; the mission star bar is the in-run screen's slider"},
+    {"ScratchCard", "the station and prize-ticket screens scrape with the surface brush; no screen holds the world-space card"},
+    {"ScratchCardController", "holds prize names nothing reads; its hooks do nothing"},
     {"ZK.Attachment.AnimatedLayerAttachment", kCharacterContent},
     {"ZK.Attachment.AnimatedParamAttachment", kCharacterContent},
     {"ZK.Attachment.CharacterSpecificAttachmentProvider", kCharacterContent},

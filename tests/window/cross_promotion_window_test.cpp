@@ -5,6 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/input/screen.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "gui/language/device_language.h"
+#include "gui/register_types.h"
 #include "services/crosspromotion/banner_cp_view.h"
 #include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/crosspromotion/double_view.h"
@@ -29,6 +33,7 @@ protected:
         WindowTest::SetUp();
         if (IsSkipped()) return;
         RegisterServicesTypes();
+        RegisterGuiTypes();
         remote.emplace(*world);
         engine::GameObject* const camera = world->CreateGameObject("Camera");
         camera->SetTag("MainCamera");
@@ -99,6 +104,50 @@ TEST_F(CrossPromotionWindow, TheSplashShowsTwoGamesAndItsContinueButton) {
     EXPECT_GT(first.r, first.b + 80) << "the orange first game";
     const glm::ivec3 second = Pixel(frame, {880, 300});
     EXPECT_GT(second.g, second.r + 60) << "the green second game";
+}
+
+// The interstitial's info button, clicked, opens the information panel in the device's language;
+// the back key closes it.
+TEST_F(CrossPromotionWindow, TheInfoButtonOpensTheInfoPanelInTheDeviceLanguageAndTheBackKeyClosesIt) {
+    proxy.ints["cross_promo_interstial_mode"] = 1;
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    Language::DeviceLanguage::Set(Language::SystemLanguage::Spanish);
+    manager->Initialize({Entry(AdType::Interstitial, 400, 300, {40, 110, 230})}, proxy);
+    InterstitialCPView* const view = manager->InstantiateAd(AdType::Interstitial)->GetComponent<InterstitialCPView>();
+    Frames(10);
+    ASSERT_NE(view->infoButton(), nullptr);
+    std::array<glm::vec3, 4> corners{};
+    view->infoButton()->gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+    const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+    const glm::ivec2 at{static_cast<int>(middle.x), windowtest::kHeight - static_cast<int>(middle.y)};
+    PushMouse(SDL_MOUSEMOTION, at.x, at.y);
+    PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+    Frames(1);
+    PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+    Frames(10);
+    const engine::Ref<engine::GameObject> panel = manager->infoPanel();
+    ASSERT_TRUE(panel) << "the click at " << at.x << "," << at.y << " opened no panel";
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_info_panel")));
+    EXPECT_EQ(panel->transform().Find("Panel/Text")->gameObject().GetComponent<engine::ui::Text>()->text,
+              "Estos juegos están hechos por el mismo estudio que este.");
+    EXPECT_GT(Count(frame, {330, 190}, {950, 530}, [](const glm::ivec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 200)
+        << "the white text on the panel";
+    const glm::ivec3 panelColour = Pixel(frame, {335, 195});
+    EXPECT_GT(panelColour.b, panelColour.r) << "the dark blue panel";
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(backend->window());
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+        Frames(1);
+    }
+    Frames(2);
+    EXPECT_FALSE(panel);
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_info_panel_closed")));
+    Language::DeviceLanguage::Set(Language::SystemLanguage::Unknown);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/text.h"
+#include "gui/language/device_language.h"
+#include "gui/register_types.h"
 #include "platform/native/local_native_bridge.h"
 #include "services/crosspromotion/banner_cp_view.h"
 #include "services/crosspromotion/cross_promotion_analytics.h"
@@ -27,6 +30,8 @@ using test::SetField;
 class CrossPromotionTemplatesTest : public test::CrossPromotionFixture {
 protected:
     CrossPromotionTemplatesTest() {
+        // The information panel carries the gui's text-by-language component.
+        RegisterGuiTypes();
         world.input().SetScreenSize(1280, 720);
         std::vector<engine::Ref<engine::GameObject>> views;
         for (const char* name : {"BannerCPView", "InterstitialCPView", "DoubleView"}) {
@@ -85,6 +90,41 @@ TEST_F(CrossPromotionTemplatesTest, TheInterstitialLaysOutTheMediumLandscapePane
     ASSERT_NE(view->infoButton(), nullptr);
     view->infoButton()->onClick.Invoke();
     EXPECT_NE(manager->infoPanel(), nullptr);
+}
+
+// The information panel the interstitial's info button opens speaks the device's language (else
+// English) and closes with the back key, after which nothing is left for the back key to close.
+TEST_F(CrossPromotionTemplatesTest, TheInfoPanelShowsTheDeviceLanguageAndClosesWithTheBackKey) {
+    const struct {
+        Language::SystemLanguage device;
+        const char* shown;
+    } cases[] = {{Language::SystemLanguage::Spanish, "Estos juegos están hechos por el mismo estudio que este."},
+                 {Language::SystemLanguage::Russian, "Эти игры созданы той же студией, что и эта."},
+                 {Language::SystemLanguage::Japanese, "These games are made by the same studio as this one."},
+                 {Language::SystemLanguage::Unknown, "These games are made by the same studio as this one."}};
+    proxy.ints["cross_promo_interstial_mode"] = 1;
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    manager->Initialize({Downloaded(AdType::Interstitial, 2, 6)}, proxy);
+    InterstitialCPView* const view = manager->InstantiateAd(AdType::Interstitial)->GetComponent<InterstitialCPView>();
+    world.Step();
+    ASSERT_NE(view->infoButton(), nullptr);
+    engine::ScriptedInput input(world);
+    for (const auto& c : cases) {
+        Language::DeviceLanguage::Set(c.device);
+        view->infoButton()->onClick.Invoke();
+        const engine::Ref<engine::GameObject> panel = manager->infoPanel();
+        ASSERT_TRUE(panel);
+        input.Step();
+        const engine::Transform* const label = panel->transform().Find("Panel/Text");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->gameObject().GetComponent<engine::ui::Text>()->text, c.shown) << static_cast<int>(c.device);
+        EXPECT_TRUE(manager->ExistAdsShown());
+        input.Back();
+        input.Step();
+        EXPECT_FALSE(panel) << static_cast<int>(c.device);
+        EXPECT_EQ(manager->infoPanel(), nullptr);
+    }
+    Language::DeviceLanguage::Set(Language::SystemLanguage::Unknown);
 }
 
 TEST_F(CrossPromotionTemplatesTest, ATouchOnTheSplashsFirstGameOpensItsPage) {
