@@ -95,4 +95,21 @@ TEST_F(LocalRaceRoad, QuickMatchFromTheMenuRacesTwoBotsToTheFinishAndOpensTheRes
     }, 6.0)) << "the results";
 }
 
+TEST_F(LocalRaceRoad, ThePlayerSteersTheRaceRunnerWithASwipe) {
+    ASSERT_TRUE(StepsUntil([] { return RaceIs(NetworkGameState::InGame); }, 45.0));
+    ASSERT_TRUE(StepsUntil([] { return MultiplayerGameRulesOffline::current()->gameGoing(); }, 10.0));
+    ZorvikCharacter* const runner = MultiplayerGameRulesOffline::current()->character();
+    ASSERT_NE(runner, nullptr);
+    const float lane = runner->currentLane();
+    engine::Input& input = m_world.input();
+    const float toward = lane > -1.0f ? -200.0f : 200.0f;
+    input.BeginTouch(0, {640.0f, 360.0f});
+    m_world.Step(kRoadFrame);
+    input.MoveTouch(0, {640.0f + toward, 360.0f});
+    m_world.Step(kRoadFrame);
+    input.EndTouch(0);
+    m_world.Step(kRoadFrame);
+    EXPECT_EQ(runner->currentLane(), lane + (toward < 0.0f ? -1.0f : 1.0f)) << "the scene's touch reader steers the runner made after it";
+}
+
 }  // namespace
