@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/register_animation_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/register_physics_types.h"
@@ -21,6 +22,7 @@
 #include "track/obstacles/stone_fall_controller.h"
 #include "track/obstacles/tovo_controller_path.h"
 #include "track/obstacles/tovo_spawn_obstacle_path.h"
+#include "run/sound/register_sound_types.h"
 #include "track/register_types.h"
 
 namespace {
@@ -31,7 +33,9 @@ protected:
         engine::RegisterPhysicsTypes();
         engine::RegisterRenderingTypes();
         engine::RegisterAnimationTypes();
+        engine::RegisterAudioTypes();
         RegisterTrackTypes();
+        RegisterRunSoundTypes();  // the vehicles' horns
     }
     // The authored template instantiated; null when it does not load.
     engine::GameObject* Load(const std::string& name) {
