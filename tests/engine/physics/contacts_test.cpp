@@ -230,6 +230,39 @@ TEST_F(Contacts, KinematicBodiesPushDynamicOnesButGetNoCollisionWithStatics) {
     for (const std::string& line : pusherLog->journal) EXPECT_EQ(line.find("floor"), std::string::npos) << line;
 }
 
+// A body pressed against a moving box whose rigid body goes (the box stops and stays as a static
+// collider): the touch it keeps is a new collision, entered once, then staying; a body that
+// comes back over the box begins its contacts anew as well. A volume it overlaps is not
+// entered again.
+TEST_F(Contacts, ACollidersContactsBeginAnewWhenItsBodyGoesOrComes) {
+    engine::BoxCollider* truck = Box("truck", {0, 0, 1.0f}, {1, 1, 1});
+    engine::Rigidbody* truckBody = Body(*truck, true);
+    engine::BoxCollider* gate = Box("gate", {0, 0, 1.0f}, {3, 3, 3});
+    gate->SetIsTrigger(true);
+    engine::SphereCollider* ball = Sphere("ball", {0, 0, 0}, 0.5f);
+    engine::Rigidbody* ballBody = Body(*ball);
+    ContactRecorder* log = Record(*ball);
+    const auto press = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            ballBody->SetVelocity({0, 0, 2});
+            Steps(1);
+        }
+    };
+    press(10);
+    ASSERT_EQ(log->Count("CollisionEnter"), 1) << ::testing::PrintToString(log->journal);
+    ASSERT_EQ(log->Count("TriggerEnter"), 1);
+    ASSERT_GT(log->Count("CollisionStay"), 0) << "held against the box";
+    world.DestroyImmediate(truckBody);
+    press(5);
+    EXPECT_EQ(log->Count("CollisionEnter"), 2) << ::testing::PrintToString(log->journal);
+    EXPECT_EQ(log->Count("CollisionExit"), 0) << "the touch never ended";
+    EXPECT_EQ(log->Count("TriggerEnter"), 1) << "still inside the volume";
+    EXPECT_LT(ball->transform().position().z, 0.1f) << "the static box still blocks";
+    truck->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    press(5);
+    EXPECT_EQ(log->Count("CollisionEnter"), 3) << ::testing::PrintToString(log->journal);
+}
+
 }  // namespace
 
 namespace {
