@@ -17,6 +17,14 @@ void DistanceMultiplierHandler::Initialize(const float duration) {
     m_initialDistanceRatio = m_distanceCounter->distanceRatio();
 }
 
+void DistanceMultiplierHandler::Describe(engine::TypeBuilder<DistanceMultiplierHandler>& type) {
+    type.Field("m_distMultiplierTime", &DistanceMultiplierHandler::m_distMultiplierTime);
+}
+
+void DistanceMultiplierHandler::Start() {
+    if (!m_distanceCounter) Initialize(m_distMultiplierTime);
+}
+
 void DistanceMultiplierHandler::Awake() {
     PowerupHandler::Awake();
     ListenToLose(true);
