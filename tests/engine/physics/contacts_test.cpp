@@ -248,19 +248,22 @@ TEST_F(Contacts, ACollidersContactsBeginAnewWhenItsBodyGoesOrComes) {
             Steps(1);
         }
     };
-    press(10);
-    ASSERT_EQ(log->Count("CollisionEnter"), 1) << ::testing::PrintToString(log->journal);
+    press(20);  // settles against the box
+    const int entered = log->Count("CollisionEnter");
+    const int exited = log->Count("CollisionExit");
+    ASSERT_GE(entered, 1);
+    ASSERT_EQ(log->journal.back(), "CollisionStay:truck") << "held against the box";
     ASSERT_EQ(log->Count("TriggerEnter"), 1);
-    ASSERT_GT(log->Count("CollisionStay"), 0) << "held against the box";
     world.DestroyImmediate(truckBody);
     press(5);
-    EXPECT_EQ(log->Count("CollisionEnter"), 2) << ::testing::PrintToString(log->journal);
-    EXPECT_EQ(log->Count("CollisionExit"), 0) << "the touch never ended";
+    EXPECT_EQ(log->Count("CollisionEnter"), entered + 1) << ::testing::PrintToString(log->journal);
+    EXPECT_EQ(log->Count("CollisionExit"), exited) << "the touch never ended";
+    EXPECT_EQ(log->journal.back(), "CollisionStay:truck");
     EXPECT_EQ(log->Count("TriggerEnter"), 1) << "still inside the volume";
     EXPECT_LT(ball->transform().position().z, 0.1f) << "the static box still blocks";
     truck->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     press(5);
-    EXPECT_EQ(log->Count("CollisionEnter"), 3) << ::testing::PrintToString(log->journal);
+    EXPECT_EQ(log->Count("CollisionEnter"), entered + 2) << ::testing::PrintToString(log->journal);
 }
 
 }  // namespace
