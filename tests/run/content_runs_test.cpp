@@ -347,13 +347,14 @@ TEST_P(OuterLaneRuns, TheRunnerNeverDropsThroughTheStreet) {
 INSTANTIATE_TEST_SUITE_P(Lanes, OuterLaneRuns, ::testing::Values(-1, 1),
                          [](const auto& info) { return info.param < 0 ? std::string("Left") : std::string("Right"); });
 
-// A revive against a parked truck or an oncoming vehicle puts the runner on the respawn line
-// beside it: on the street in the lane next to the vehicle, whichever side the module was
-// mirrored to.
+// A revive, or a board's hit, against a parked truck or a moving vehicle puts the runner on the
+// respawn line beside it: on the street in the lane next to the vehicle, whichever side the
+// module was mirrored to (a runner left where it stood stays held against the vehicle).
 TEST_F(ContentRuns, ARevivedRunnerIsPutBesideTheVehicleOnTheStreet) {
     Play("Endless", 1);
     const PathController* path = PathController::Instance();
-    for (const char* modulePath : {"Prefabs/Track/Modules/ModuleCityTruck", "Prefabs/Track/Modules/ModuleCityTovo"}) {
+    for (const char* modulePath : {"Prefabs/Track/Modules/ModuleCityTruck", "Prefabs/Track/Modules/ModuleCityTovo",
+                                   "Prefabs/Track/Modules/ModuleBeachCoco", "Prefabs/Track/Modules/ModuleCityPathTruck"}) {
         for (const bool mirrored : {false, true}) {
             SCOPED_TRACE(std::string(modulePath) + (mirrored ? " mirrored" : ""));
             world.resources().LoadTemplate(modulePath)->GetComponent<ObstacleModule>()->SetFlipChance(mirrored ? 1.0f : -1.0f);
