@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/events/callback.h"
+#include "foundation/events/tovo_event.h"
 #include "foundation/util/extension_methods.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/distance_multiplier.h"
@@ -27,6 +28,7 @@ void DistanceMultiplierHandler::Start() {
 
 void DistanceMultiplierHandler::Awake() {
     PowerupHandler::Awake();
+    SetCollectableEventId(TovoEvent::CollectableEvents::DistanceMultiplier);
     ListenToLose(true);
 }
 

@@ -28,10 +28,13 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "run/pickups/coin.h"
+#include "run/pickups/distance_multiplier.h"
+#include "run/pickups/distance_multiplier_handler.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/spring.h"
 #include "run/register_types.h"
 #include "run/rules/endless_game_rules.h"
+#include "run/runner/distance_counter.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/mission_game_rules.h"
 #include "run/rules/revive_type.h"
@@ -305,6 +308,30 @@ TEST_F(ContentRuns, ARunnerTouchingThePathTruckWhenItStopsLosesTheRun) {
     EXPECT_EQ(loses, 1) << "held at z " << runner->transform().position().z << " behind the truck's back at "
                         << body->bounds().min().z;
     EXPECT_TRUE(runner->isDead());
+}
+
+// The runner's template carries the distance multiplier: a pickup run into doubles the distance
+// counted for its period, then the counter counts as before.
+TEST_F(ContentRuns, TheDistanceMultiplierPickupDoublesTheCountedDistanceForItsPeriod) {
+    Play("Endless", 1);
+    std::vector<ObstacleModule*> modules;
+    world.FindObjectsOfType(modules);
+    for (ObstacleModule* placed : modules) world.DestroyImmediate(&placed->gameObject());
+    ZorvikCharacter* runner = Runner();
+    const auto* handler = runner->gameObject().GetComponent<DistanceMultiplierHandler>();
+    ASSERT_NE(handler, nullptr);
+    const DistanceCounter* counter = handler->distanceCounter();
+    ASSERT_NE(counter, nullptr) << "the handler took the counter the rules added";
+    const float before = counter->distanceRatio();
+    const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Pickups/DistanceMultiplierPickup");
+    ASSERT_NE(source, nullptr);
+    const engine::Ref<engine::GameObject> pickup(
+        world.Instantiate(*source, runner->transform().position() + glm::vec3(0, 0, 6), glm::quat(1, 0, 0, 0)));
+    for (int frame = 0; frame < 120 && pickup; ++frame) Steps(1);
+    EXPECT_FALSE(pickup) << "picked up";
+    EXPECT_FLOAT_EQ(counter->distanceRatio(), source->GetComponent<DistanceMultiplier>()->multiplierValue());
+    Steps(60 * 11);
+    EXPECT_FLOAT_EQ(counter->distanceRatio(), before);
 }
 
 // A save that has not ridden the park yet: the bonus spring leads into the tutorial park, whose
