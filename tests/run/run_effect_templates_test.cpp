@@ -47,14 +47,15 @@ protected:
     engine::World::Scope scope{world};
 };
 
-// The crash burst throws its eight stars at once, each in one of the template's colours.
-TEST_F(RunEffectTemplates, TheCrashStarsBurstInTheirColours) {
-    engine::GameObject* stars = Make("Effects/CrashStars");
-    ASSERT_NE(stars, nullptr);
+// The skate park's confetti bursts at once, each piece in one of the template's colours, and goes
+// after its two seconds.
+TEST_F(RunEffectTemplates, TheParkConfettiBurstsInItsColoursAndGoes) {
+    const engine::Ref<engine::GameObject> confetti(Make("Prefabs/Pickups/ConfettiProp"));
+    ASSERT_TRUE(confetti);
     Frames(2);
-    const auto* system = stars->GetComponent<engine::ParticleSystem>();
-    ASSERT_EQ(system->particleCount(), 8);
-    const std::vector<engine::Color32> colours = {{255, 242, 76, 255}, {255, 255, 255, 255}, {255, 140, 25, 255}};
+    const auto* system = Child(*confetti, "Burst")->GetComponent<engine::ParticleSystem>();
+    ASSERT_EQ(system->particleCount(), 30);
+    const std::vector<engine::Color32> colours = {{255, 217, 51, 255}, {76, 178, 255, 255}, {255, 89, 153, 255}};
     for (const engine::Particle& star : system->particles()) {
         const bool listed = std::any_of(colours.begin(), colours.end(), [&](const engine::Color32& c) {
             return std::abs(c.r - star.startColor.r) <= 1 && std::abs(c.g - star.startColor.g) <= 1 &&
@@ -62,11 +63,12 @@ TEST_F(RunEffectTemplates, TheCrashStarsBurstInTheirColours) {
         });
         EXPECT_TRUE(listed) << int(star.startColor.r) << "," << int(star.startColor.g) << "," << int(star.startColor.b);
     }
+    Frames(125);
+    EXPECT_FALSE(confetti);
 }
 
-// The premium coin's glow starts with its large glow particle; the sewer stream starts part of
-// the way into its cycle, so streams placed together do not pulse together.
-TEST_F(RunEffectTemplates, ParticleSystemsStartFromTheirAuthoredState) {
+// The premium coin's glow starts with its large glow particle.
+TEST_F(RunEffectTemplates, ThePremiumGlowStartsWithItsGlowParticle) {
     engine::GameObject* glow = Make("Effects/PowerGetRubi");
     ASSERT_NE(glow, nullptr);
     Frames(1);
@@ -74,24 +76,15 @@ TEST_F(RunEffectTemplates, ParticleSystemsStartFromTheirAuthoredState) {
     ASSERT_GE(glowSystem->particleCount(), 1);
     EXPECT_FLOAT_EQ(glowSystem->particles()[0].startSize, 0.8f);
 
-    std::vector<float> times;
-    for (int seed = 1; seed <= 3; ++seed) {
-        world.random().InitState(seed);
-        engine::GameObject* street = Make("Prefabs/Track/StreetSewer50");
-        ASSERT_NE(street, nullptr);
-        std::vector<engine::ParticleSystem*> systems;
-        street->GetComponentsInChildren(systems);
-        ASSERT_EQ(systems.size(), 1u);
-        times.push_back(systems[0]->time());
-        EXPECT_LE(times.back(), systems[0]->duration);
-    }
-    EXPECT_TRUE(times[0] != times[1] || times[1] != times[2]) << "every stream starts at " << times[0];
 }
 
-// The jetpack's exhaust gets a seed of its own each flight and goes when the flight ends.
+// The jetpack's exhaust gets a seed and a start point of its own each flight, its flame flickers
+// from a random point of its loop, and the exhaust goes when the flight ends.
 TEST_F(RunEffectTemplates, TheJetpackExhaustHasItsOwnSeedAndGoesWhenTheFlightEnds) {
     std::vector<engine::Ref<engine::GameObject>> exhausts;
     std::vector<std::uint32_t> seeds;
+    std::vector<float> starts;
+    std::vector<float> flickers;
     for (int flight = 0; flight < 2; ++flight) {
         engine::GameObject* prop = Make("Prefabs/Pickups/JetpackProp");
         ASSERT_NE(prop, nullptr);
@@ -100,9 +93,17 @@ TEST_F(RunEffectTemplates, TheJetpackExhaustHasItsOwnSeedAndGoesWhenTheFlightEnd
         exhausts.emplace_back(exhaust);
         const auto* system = exhaust->GetComponent<engine::ParticleSystem>();
         seeds.push_back(system->randomSeed);
+        starts.push_back(system->time());
         EXPECT_TRUE(system->isPlaying());
+        EXPECT_LE(system->time(), system->duration);
+        engine::GameObject* flame = Child(*prop, "Flame");
+        ASSERT_NE(flame, nullptr);
+        Frames(1);
+        flickers.push_back(flame->GetComponent<engine::Animation>()->GetState("FlameFlicker")->normalizedTime());
     }
     EXPECT_NE(seeds[0], seeds[1]);
+    EXPECT_NE(starts[0], starts[1]);
+    EXPECT_NE(flickers[0], flickers[1]);
     Frames(2);
     EXPECT_TRUE(Alive(exhausts[0]));
     Messenger::Broadcast<>(TovoEvent::PowerUpEvents::JetpackOver);
@@ -111,21 +112,17 @@ TEST_F(RunEffectTemplates, TheJetpackExhaustHasItsOwnSeedAndGoesWhenTheFlightEnd
     EXPECT_FALSE(Alive(exhausts[1]));
 }
 
-// The magnet pickup hovers from a random point of its loop, its shadow lies on the ground and its
-// glow plays out after the grab removed the pickup.
+// The magnet pickup's shadow lies on the ground and its glow plays out after the grab removed the
+// pickup.
 TEST_F(RunEffectTemplates, TheMagnetPickupHoversCastsItsShadowAndLeavesItsGlow) {
     world.random().InitState(5);
     engine::GameObject* pickup = Make("Prefabs/Pickups/MagnetPickup", {3, 0, 20});
     ASSERT_NE(pickup, nullptr);
     Frames(1);
-    engine::GameObject* model = Child(*pickup, "Model");
     engine::GameObject* shadow = Child(*pickup, "Shadow");
     const engine::Ref<engine::GameObject> glow(Child(*pickup, "Glow"));
-    ASSERT_TRUE(model && shadow && Alive(glow));
+    ASSERT_TRUE(shadow && Alive(glow));
     EXPECT_FLOAT_EQ(shadow->transform().localPosition().y, 0.02f) << "no ground below: just above its own base";
-    const engine::AnimationState* hover = model->GetComponent<engine::Animation>()->GetState("PickupHover");
-    ASSERT_NE(hover, nullptr);
-    EXPECT_GT(hover->normalizedTime(), 0.0f);
 
     world.Destroy(pickup);
     Frames(1);
