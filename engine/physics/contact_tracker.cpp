@@ -134,6 +134,14 @@ void ContactTracker::Drop(const Collider& collider) {
     std::erase_if(m_previous, involves);
 }
 
+void ContactTracker::Restart(const Collider& collider) {
+    const auto involves = [&collider](const Pair& pair) {
+        return pair.kind == Kind::Collision && (pair.a == &collider || pair.b == &collider);
+    };
+    std::erase_if(m_pairs, involves);
+    std::erase_if(m_previous, involves);
+}
+
 void ContactTracker::Deliver() {
     for (const Event& event : m_events) {
         DeliverSide(event, event.a, event.b, true);

@@ -33,6 +33,9 @@ public:
     void Deliver();
     // Forgets the pairs of a collider that leaves the world; they end without exit hooks.
     void Drop(const Collider& collider);
+    // Forgets the collision pairs of a collider that moved to another body (or to none): the
+    // contacts it still has begin anew at the next step, as fresh collisions.
+    void Restart(const Collider& collider);
 
 private:
     enum class Kind : std::uint8_t { Trigger, Collision };

@@ -138,6 +138,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     for (const auto& collider : m_colliders) {
         if (!collider->collider->transform().IsChildOf(rigidbody.transform())) continue;
         if (FindBody(*collider->collider) == collider->body) continue;
+        m_contacts.Restart(*collider->collider);
         Reattach(*collider);
         collider->snapshot.Clear();
         SyncCollider(*collider);
@@ -150,6 +151,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody.m_proxy = nullptr;
     for (const auto& collider : m_colliders) {
         if (collider->body != body) continue;
+        // Now static (or on a body above): what it touches is a new collision.
+        m_contacts.Restart(*collider->collider);
         Reattach(*collider);
         collider->snapshot.Clear();
         SyncCollider(*collider);

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/events/callback.h"
+#include "foundation/events/tovo_event.h"
 #include "foundation/util/extension_methods.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/distance_multiplier.h"
@@ -17,8 +18,17 @@ void DistanceMultiplierHandler::Initialize(const float duration) {
     m_initialDistanceRatio = m_distanceCounter->distanceRatio();
 }
 
+void DistanceMultiplierHandler::Describe(engine::TypeBuilder<DistanceMultiplierHandler>& type) {
+    type.Field("m_distMultiplierTime", &DistanceMultiplierHandler::m_distMultiplierTime);
+}
+
+void DistanceMultiplierHandler::Start() {
+    if (!m_distanceCounter) Initialize(m_distMultiplierTime);
+}
+
 void DistanceMultiplierHandler::Awake() {
     PowerupHandler::Awake();
+    SetCollectableEventId(TovoEvent::CollectableEvents::DistanceMultiplier);
     ListenToLose(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_registry.h"
 #include "run/pickups/powerup_handler.h"
 
 class DistanceCounter;
@@ -14,7 +15,12 @@ public:
     // Takes the distance counter of the runner; without one the handler removes itself.
     void Initialize(float duration);
 
+    static void Describe(engine::TypeBuilder<DistanceMultiplierHandler>& type);
+
     void Awake() override;
+    // Placed on the runner's template: takes the counter the rules added meanwhile, with the
+    // template's period.
+    void Start() override;
     void OnDestroy() override;
     void OnCollectableEvent(Collectable* collectable) override;
 

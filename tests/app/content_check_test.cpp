@@ -45,6 +45,7 @@ const std::map<std::string_view, std::string_view> kCreatedInCode = {
     {"CoinMagnetBoots", "run/pickups/boots_handler.cpp adds it when the boots start"},
     {"CoinMultiplierHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
     {"DistanceCounter", "run/rules/runner_game_rules.cpp adds it to the runner"},
+    {"PreventZMonobehaviour", "character/behaviours/prevent_z_clipping.cpp adds it when the runner's crash state starts"},
     {"NicknameValidation", "race/screens/gui_nick_name_multiplayer.cpp adds it to the nickname screen"},
     {"PickupHandler", "race/rules/multiplayer_game_rules.cpp adds it to each race runner"},
     {"DistanceSpeedMultiplier", "run/rules/offline_game_rules.cpp adds it to the runner"},
@@ -59,26 +60,13 @@ const std::map<std::string_view, std::string_view> kCreatedInCode = {
     {"UnparentPoolObjectOnDestroy", "track/coins/coin_line.cpp adds it to each pooled coin"},
     {"ZK.Attachment.AnimatorLayerWeightChanger", "character/attachment/animated_layer_attachment.cpp adds it"},
     {"ZK.Attachment.MergeableBone", "character/attachment/extra_bone_retarget_attachment.cpp adds it to each merged bone"},
+    {"ZK.BoardHandler", "the base of ZK.CommonBoardHandler and ZK.SuperBoardHandler, which the rules add to the runner"},
     {"ZK.CommonBoardHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
     {"ZK.Endless.HighscoreChecker", "run/rules/endless_game_rules.cpp adds it to the runner"},
     {"ZK.Facebook.TovoFacebookManager", "Singleton<T>::Instance() from screens/social/social_connect.cpp and the in-run friend indicator"},
     {"ZK.GUI.CharacterCameraLookOverTime", "store_screens/custom/gui_board_selection.cpp adds it to the preview camera"},
     {"ZK.SuperBoardHandler", "run/rules/offline_game_rules.cpp adds it to the runner"},
     {"Zorvik.MiniGame.SetRenderQueue", "minigame/effects/blob_shadow_controller.cpp and minigame/items/text_fade_effect.cpp add it"},
-};
-
-// Placed by the run content being added alongside (tutorial triggers, power-ups and spawn
-// points, chance spawners, springs, skate park, balance sections, vehicles, special obstacles,
-// run effects). Emptied when that content lands.
-const std::set<std::string_view> kPlacedByRunContentBeingAdded = {
-    "ABonusRules", "AnimationEventSFX", "MaterialReplacementByViewDistance", "ParticleBurstRandomColor",
-    "ParticleInheritVelocityAxisOverLifetime",
-    "ParticleRandomizeStartTime", "ParticleSetRandomSeed", "ParticleSetStartParticles", "PreventZMonobehaviour",
-    "RandomAnimationPlay", "ShadowAlignToGround", "UnparentOnDestroy", "UnparentParticleSystemOnDisable", "ZK.BoardHandler",
-    "ChanceObjectSpawnerHelper", "CharacterConditionObjectiveCounter", "DestroyOnJetpackEnds", "DistanceMultiplierHandler", "EnterBalconyObjectiveCounter",
-    "ObjectSpawnerHelper", "PassWellJungleObjetiveCounter",
-    "SpringVapor",
-    "ZK.SelfCollectableAttachment",
 };
 
 // Not placed yet, and not created in code either: the open placement work, grouped by where the
@@ -238,8 +226,7 @@ TEST_F(ContentCheck, EveryGameTypeIsPlacedOrCreatedInCodeOnTheGamesRealPath) {
     std::vector<std::string> listedButPlaced;
     for (const engine::TypeInfo* type : m_types.game) {
         if (!type->create) continue;  // abstract: only what derives from it can be placed
-        const bool listed = kCreatedInCode.contains(type->name) || kPlacedByRunContentBeingAdded.contains(type->name) ||
-                            kNotYetPlaced.contains(type->name);
+        const bool listed = kCreatedInCode.contains(type->name) || kNotYetPlaced.contains(type->name);
         if (placed.contains(type)) {
             if (listed) listedButPlaced.push_back(type->name);
         } else if (!listed) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,10 +28,13 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/tovo_event.h"
 #include "run/pickups/coin.h"
+#include "run/pickups/distance_multiplier.h"
+#include "run/pickups/distance_multiplier_handler.h"
 #include "run/pickups/collectable.h"
 #include "run/pickups/spring.h"
 #include "run/register_types.h"
 #include "run/rules/endless_game_rules.h"
+#include "run/runner/distance_counter.h"
 #include "run/rules/levels/level.h"
 #include "run/rules/mission_game_rules.h"
 #include "run/rules/revive_type.h"
@@ -49,6 +53,7 @@
 #include "track/obstacles/skate_ramp_jump.h"
 #include "track/obstacles/stone_fall_controller.h"
 #include "track/obstacles/tovo_controller.h"
+#include "track/obstacles/obstacle_controller.h"
 #include "track/obstacles/obstacle_module.h"
 #include "track/obstacles/tovo_controller_path.h"
 #include "track/path/path_controller.h"
@@ -264,6 +269,71 @@ TEST_F(ContentRuns, ARunnerChangingIntoTheEatingVehiclesLaneIsSwallowed) {
     EXPECT_NEAR(runner->transform().position().z, coco->transform().position().z, 0.5f) << "moved into the vehicle";
 }
 
+// A runner pressed against the back of the path truck when the truck reaches its last point and
+// stops has run into a standing obstacle: the run is lost instead of the runner being held on
+// the spot. Its contact began while it could not crash (dead), so only the truck's stop can
+// raise the collision.
+TEST_F(ContentRuns, ARunnerTouchingThePathTruckWhenItStopsLosesTheRun) {
+    Play("Endless", 1);
+    engine::GameObject* module = PlaceAhead("Prefabs/Track/Modules/ModuleCityPathTruck", 30.0f);
+    ASSERT_NE(module, nullptr);
+    // Kept when its street goes behind the runner put forward below.
+    module->transform().SetParent(nullptr, true);
+    const engine::Ref<TovoControllerPath> truck(module->GetComponentInChildren<TovoControllerPath>());
+    ASSERT_TRUE(truck);
+    const engine::Collider* body = truck->tovoRb()->gameObject().GetComponent<engine::Collider>();
+    ASSERT_NE(body, nullptr);
+    reviving = false;
+    ZorvikCharacter* runner = Runner();
+    const float end = truck->pointDistances().back();
+    for (int frame = 0; frame < 60 * 30 && truck->travelDistance() < end - 3.0f; ++frame) Steps(1);
+    ASSERT_FALSE(truck->isStop()) << "the truck never came near its last point";
+    ASSERT_NEAR(PathController::Instance()->GetDirection(runner->currentDistance()).z, 1.0f, 1e-3f) << "a straight street";
+
+    // Put the runner against the truck's back in its lane while it cannot crash.
+    runner->SetIsDead(true);
+    const engine::Bounds bounds = body->bounds();
+    const glm::vec3 from = runner->transform().position();
+    const glm::vec3 to(bounds.center.x, from.y, bounds.min().z - 0.38f);
+    runner->SetCurrentLane(std::round(bounds.center.x / 3.0f));
+    runner->SetCurrentDistance(runner->currentDistance() + (to.z - from.z));
+    runner->transform().SetPosition(to);
+    Steps(2);
+    runner->SetIsDead(false);
+    ASSERT_FALSE(truck->isStop());
+    ASSERT_EQ(loses, 0);
+
+    for (int frame = 0; frame < 60 * 3 && loses == 0; ++frame) Steps(1);
+    EXPECT_TRUE(truck->isStop());
+    EXPECT_EQ(loses, 1) << "held at z " << runner->transform().position().z << " behind the truck's back at "
+                        << body->bounds().min().z;
+    EXPECT_TRUE(runner->isDead());
+}
+
+// The runner's template carries the distance multiplier: a pickup run into doubles the distance
+// counted for its period, then the counter counts as before.
+TEST_F(ContentRuns, TheDistanceMultiplierPickupDoublesTheCountedDistanceForItsPeriod) {
+    Play("Endless", 1);
+    std::vector<ObstacleModule*> modules;
+    world.FindObjectsOfType(modules);
+    for (ObstacleModule* placed : modules) world.DestroyImmediate(&placed->gameObject());
+    ZorvikCharacter* runner = Runner();
+    const auto* handler = runner->gameObject().GetComponent<DistanceMultiplierHandler>();
+    ASSERT_NE(handler, nullptr);
+    const DistanceCounter* counter = handler->distanceCounter();
+    ASSERT_NE(counter, nullptr) << "the handler took the counter the rules added";
+    const float before = counter->distanceRatio();
+    const engine::GameObject* source = world.resources().LoadTemplate("Prefabs/Pickups/DistanceMultiplierPickup");
+    ASSERT_NE(source, nullptr);
+    const engine::Ref<engine::GameObject> pickup(
+        world.Instantiate(*source, runner->transform().position() + glm::vec3(0, 0, 6), glm::quat(1, 0, 0, 0)));
+    for (int frame = 0; frame < 120 && pickup; ++frame) Steps(1);
+    EXPECT_FALSE(pickup) << "picked up";
+    EXPECT_FLOAT_EQ(counter->distanceRatio(), source->GetComponent<DistanceMultiplier>()->multiplierValue());
+    Steps(60 * 11);
+    EXPECT_FLOAT_EQ(counter->distanceRatio(), before);
+}
+
 // A save that has not ridden the park yet: the bonus spring leads into the tutorial park, whose
 // frozen steps the runner's swipes end one by one until the park gives the controls back.
 TEST_F(ContentRuns, TheFirstSkateParkPlaysItsTutorialToTheEnd) {
@@ -303,6 +373,79 @@ TEST_P(OuterLaneRuns, TheRunnerNeverDropsThroughTheStreet) {
 
 INSTANTIATE_TEST_SUITE_P(Lanes, OuterLaneRuns, ::testing::Values(-1, 1),
                          [](const auto& info) { return info.param < 0 ? std::string("Left") : std::string("Right"); });
+
+// A revive, or a board's hit, against a parked truck or a moving vehicle puts the runner on the
+// respawn line beside it: on the street in the lane next to the vehicle, whichever side the
+// module was mirrored to (a runner left where it stood stays held against the vehicle).
+TEST_F(ContentRuns, ARevivedRunnerIsPutBesideTheVehicleOnTheStreet) {
+    Play("Endless", 1);
+    const PathController* path = PathController::Instance();
+    for (const char* modulePath : {"Prefabs/Track/Modules/ModuleCityTruck", "Prefabs/Track/Modules/ModuleCityTovo",
+                                   "Prefabs/Track/Modules/ModuleBeachCoco", "Prefabs/Track/Modules/ModuleCityPathTruck"}) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(std::string(modulePath) + (mirrored ? " mirrored" : ""));
+            world.resources().LoadTemplate(modulePath)->GetComponent<ObstacleModule>()->SetFlipChance(mirrored ? 1.0f : -1.0f);
+            engine::GameObject* module = PlaceAhead(modulePath, 20.0f);
+            ASSERT_NE(module, nullptr);
+            Steps(2);
+            std::vector<ObstacleController*> obstacles;
+            module->GetComponentsInChildren(obstacles);
+            const auto vehicle = std::find_if(obstacles.begin(), obstacles.end(),
+                                              [](const ObstacleController* o) { return o->indestructible(); });
+            ASSERT_NE(vehicle, obstacles.end());
+            const engine::Collider* body = (*vehicle)->gameObject().GetComponentInChildren<engine::Collider>();
+            const glm::vec3 against = body->bounds().center - glm::vec3(0, 0, body->bounds().extents.z + 0.5f);
+            const glm::vec3 respawn = (*vehicle)->GetRespawnPosition(against);
+            const float distance = Runner()->currentDistance() + (respawn.z - Runner()->transform().position().z);
+            const glm::vec3 axis = glm::normalize(glm::cross(glm::vec3(0, 1, 0), path->GetDirection(distance)));
+            const float lateral = glm::dot(respawn - path->GetPosition(distance, 0.0f, true, false), axis);
+            const float vehicleLateral = glm::dot(body->bounds().center - path->GetPosition(distance, 0.0f, true, false), axis);
+            EXPECT_LE(std::abs(lateral), 3.01f) << "off the street at " << lateral << ", the vehicle at " << vehicleLateral;
+            EXPECT_NEAR(std::abs(lateral - vehicleLateral), 3.0f, 0.01f) << "in the next lane";
+        }
+    }
+}
+
+class OuterEdgeRuns : public ContentRuns, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// A runner that swipes outward on every frame of a long run (springs, balance sections, bends,
+// street joins, revives after its crashes) stays on the street's outer lane: it never stands
+// beyond the outer lane nor drops below the street.
+TEST_P(OuterEdgeRuns, ARunnerPushingOutwardStaysOnTheOuterLane) {
+    const auto [seed, side] = GetParam();
+    Play("Endless", seed);
+    ZorvikCharacter* runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    const PathController* path = PathController::Instance();
+    float widest = 0.0f;
+    std::string where;
+    for (int frame = 0; frame < 60 * 60 * 3; ++frame) {
+        if (side < 0) runner->MoveLeft();
+        if (side > 0) runner->MoveRight();
+        Steps(1);
+        const float distance = runner->currentDistance();
+        const StreetController* street = path->GetStreetAt(distance);
+        if (!street || runner->isDead()) continue;
+        const glm::vec3 axis = glm::normalize(glm::cross(glm::vec3(0, 1, 0), path->GetDirection(distance)));
+        const glm::vec3 offset = runner->transform().position() - path->GetPosition(distance, 0.0f, true, false);
+        const float lateral = std::abs(glm::dot(offset, axis));
+        if (lateral > widest || offset.y < -1.0f) {
+            widest = std::max(widest, lateral);
+            where = street->streetId() + " at " + std::to_string(distance) + ", " + std::to_string(lateral) +
+                    " beside the middle, height " + std::to_string(offset.y);
+        }
+        ASSERT_GT(offset.y, -1.0f) << "dropped below the street: " << where;
+    }
+    EXPECT_LT(widest, 3.5f) << "beyond the outer lane: " << where;
+    EXPECT_GT(runner->currentDistance(), 1000.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeedsAndSides, OuterEdgeRuns,
+                         ::testing::Values(std::pair{1, -1}, std::pair{1, 1}, std::pair{2, -1}, std::pair{2, 1},
+                                           std::pair{3, -1}, std::pair{3, 1}),
+                         [](const auto& info) {
+                             return "Seed" + std::to_string(info.param.first) + (info.param.second < 0 ? "Left" : "Right");
+                         });
 
 class EndlessContent : public ContentRuns, public ::testing::WithParamInterface<int> {};
 

@@ -7,6 +7,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_registry.h"
 #include "engine/physics/collision.h"
 #include "foundation/data/sound_data_base.h"
 #include "foundation/events/callback.h"
@@ -30,6 +31,8 @@ class ZorvikCharacter;
 class SkateParkBonusRules : public ABonusRules {
     ENGINE_COMPONENT(SkateParkBonusRules)
 public:
+    static void Describe(engine::TypeBuilder<SkateParkBonusRules>& type) { type.Base<ABonusRules>(); }
+
     // Park lanes lie this far apart along x, centred on x = 0.
     static constexpr float kLaneWidth = 3.0f;
 

@@ -230,6 +230,42 @@ TEST_F(Contacts, KinematicBodiesPushDynamicOnesButGetNoCollisionWithStatics) {
     for (const std::string& line : pusherLog->journal) EXPECT_EQ(line.find("floor"), std::string::npos) << line;
 }
 
+// A body pressed against a moving box whose rigid body goes (the box stops and stays as a static
+// collider): the touch it keeps is a new collision, entered once, then staying; a body that
+// comes back over the box begins its contacts anew as well. A volume it overlaps is not
+// entered again.
+TEST_F(Contacts, ACollidersContactsBeginAnewWhenItsBodyGoesOrComes) {
+    engine::BoxCollider* truck = Box("truck", {0, 0, 1.0f}, {1, 1, 1});
+    engine::Rigidbody* truckBody = Body(*truck, true);
+    engine::BoxCollider* gate = Box("gate", {0, 0, 1.0f}, {3, 3, 3});
+    gate->SetIsTrigger(true);
+    engine::SphereCollider* ball = Sphere("ball", {0, 0, 0}, 0.5f);
+    engine::Rigidbody* ballBody = Body(*ball);
+    ContactRecorder* log = Record(*ball);
+    const auto press = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            ballBody->SetVelocity({0, 0, 2});
+            Steps(1);
+        }
+    };
+    press(20);  // settles against the box
+    const int entered = log->Count("CollisionEnter");
+    const int exited = log->Count("CollisionExit");
+    ASSERT_GE(entered, 1);
+    ASSERT_EQ(log->journal.back(), "CollisionStay:truck") << "held against the box";
+    ASSERT_EQ(log->Count("TriggerEnter"), 1);
+    world.DestroyImmediate(truckBody);
+    press(5);
+    EXPECT_EQ(log->Count("CollisionEnter"), entered + 1) << ::testing::PrintToString(log->journal);
+    EXPECT_EQ(log->Count("CollisionExit"), exited) << "the touch never ended";
+    EXPECT_EQ(log->journal.back(), "CollisionStay:truck");
+    EXPECT_EQ(log->Count("TriggerEnter"), 1) << "still inside the volume";
+    EXPECT_LT(ball->transform().position().z, 0.1f) << "the static box still blocks";
+    truck->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    press(5);
+    EXPECT_EQ(log->Count("CollisionEnter"), entered + 2) << ::testing::PrintToString(log->journal);
+}
+
 }  // namespace
 
 namespace {
