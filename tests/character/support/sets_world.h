@@ -67,7 +67,7 @@ class SetsWorld : public ::testing::Test {
 protected:
     SetsWorld() {
         FilePlayerPrefs::ResetFilePrefs();
-        for (const char* folder : {"Animators", "Audio", "Customization", "DAO", "Effects", "Language", "Materials/Effects", "Prefabs/Runner",
+        for (const char* folder : {"Animators", "Audio", "Customization", "DAO", "Effects", "Language", "Materials/Customization", "Materials/Effects", "Prefabs/Runner",
                                    "Prefabs/Inventory", "Prefabs/GUI/Sets", "RemoteConfig"}) {
             CopyGameFolder(folder);
         }
