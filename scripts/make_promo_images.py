@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the promoted games' images the offline ad layer names (data/Sprites/CrossPromotion):
-small flat-colour posters of our own, written as PNG files with the standard library only."""
+small flat-colour icons of our own, written as PNG files with the standard library only."""
 import os
 import struct
 import zlib
@@ -20,24 +20,26 @@ def write_png(path, width, height, pixel):
         f.write(png)
 
 
-def poster(background, stripe, mark):
-    """A banner-shaped poster: a background, a diagonal stripe and a round mark on the left."""
-    width, height = 256, 64
+def icon(background, ring, mark):
+    """A square icon: a background, concentric rings around a central mark, read well as a
+    bubble's round picture and still plain when a banner stretches it."""
+    size = 128
 
     def pixel(x, y):
-        if (x - 36) ** 2 + (y - 32) ** 2 < 22 ** 2:
+        d2 = (x - 63.5) ** 2 + (y - 63.5) ** 2
+        if d2 < 16 ** 2:
             return mark + (255,)
-        if 0 <= (x - 2 * y) % 96 < 18:
-            return stripe + (255,)
+        if any(r0 ** 2 <= d2 < r1 ** 2 for r0, r1 in ((26, 34), (44, 52))):
+            return ring + (255,)
         return background + (255,)
-    return width, height, pixel
+    return size, size, pixel
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     posters = {
-        'qv7.png': poster((32, 48, 120), (90, 140, 230), (250, 200, 40)),   # Quiver Seven: blue, gold target
-        'jun.png': poster((24, 96, 40), (70, 170, 70), (240, 120, 30)),     # Jungle Run: green, orange sun
+        'qv7.png': icon((32, 48, 120), (90, 140, 230), (250, 200, 40)),   # Quiver Seven: a gold target on blue
+        'jun.png': icon((24, 96, 40), (70, 170, 70), (240, 120, 30)),     # Jungle Run: an orange sun on green
     }
     for name, (width, height, pixel) in posters.items():
         write_png(os.path.join(OUT, name), width, height, pixel)

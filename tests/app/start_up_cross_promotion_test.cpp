@@ -34,7 +34,7 @@ TEST_F(StartUpCrossPromotion, TheMenusBubblesShowTheLocalPromotedGamesWithTheirI
     EXPECT_EQ(manager->adsDownloaded(), 2) << "both images read from the data folder";
     for (const CrossPromotionManager::AdPtr& ad : ads) {
         ASSERT_NE(ad->image(), nullptr) << ad->imageUrl();
-        EXPECT_EQ(ad->image()->texture()->width(), 256) << ad->imageUrl();
+        EXPECT_EQ(ad->image()->texture()->width(), 128) << ad->imageUrl();
     }
 
     const BubbleCPView* const view = m_world.FindObjectOfType<BubbleCPView>();

@@ -292,7 +292,7 @@ TEST_F(CrossPromotionManagerTest, LocalImagesAreReadFromTheGamesDataAndOtherLink
     manager->Initialize({shipped, missing, outside}, proxy);
     Settle();
     ASSERT_TRUE(shipped->isAvailable());
-    EXPECT_EQ(shipped->image()->texture()->width(), 256);
+    EXPECT_EQ(shipped->image()->texture()->width(), 128);
     EXPECT_EQ(shipped->imageFileName(), "qv7.png");
     EXPECT_FALSE(missing->isAvailable());
     EXPECT_TRUE(log.Contains("Local image not found: Sprites/CrossPromotion/none.png"));
