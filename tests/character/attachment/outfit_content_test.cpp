@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +10,9 @@
 #include "character/attachment/character_attachment.h"
 #include "character/attachment/character_specific_attachment_provider.h"
 #include "character/register_types.h"
+#include "character/customization/customization_token.h"
 #include "character/sets/set_controller.h"
+#include "character/sets/set_detection.h"
 #include "character/sets/set_customization.h"
 #include "character/sets/set_manager.h"
 #include "engine/animation/animator.h"
@@ -157,6 +161,29 @@ TEST_F(OutfitContentTest, TheDiscoSetHangsItsBallOnTheArmAndAJumpLightsTheSpotli
     world.Step();
     EXPECT_EQ(sets.currentSetType(), CharacterCustomizationSet::None);
     EXPECT_FALSE(spotlight) << "taken off with the set";
+}
+
+// Every set the player can wear (all its parts exist) comes with its template, so wearing it
+// gives its extras instead of logging a missing template.
+TEST_F(OutfitContentTest, EverySetWhosePartsAllExistHasItsTemplate) {
+    int wearable = 0;
+    for (int member = 1; member < static_cast<int>(CharacterCustomizationSet::Max); ++member) {
+        const auto set = static_cast<CharacterCustomizationSet>(member);
+        const auto parts = inventory->GetSetParts(set);
+        ASSERT_FALSE(parts.empty()) << member;
+        const bool allExist = std::all_of(parts.begin(), parts.end(), [this](const auto* part) {
+            const std::optional<std::string> path = ZK::CustomizationToken::ResourcePath(part->id());
+            return path && world.resources().ResolveFile(*path + ".json").has_value();
+        });
+        if (!allExist) continue;
+        ++wearable;
+        const engine::GameObject* const source = world.resources().LoadTemplate(ZK::Sets::TemplatePath(set));
+        ASSERT_NE(source, nullptr) << ZK::Sets::TemplatePath(set);
+        const auto* const controller = source->GetComponent<ZK::SetController>();
+        ASSERT_NE(controller, nullptr) << ZK::Sets::TemplatePath(set);
+        EXPECT_EQ(controller->setType(), set) << ZK::Sets::TemplatePath(set);
+    }
+    EXPECT_EQ(wearable, 6) << "Tusko, Geisha, Ninja, Disco, RobotMan and RobotWoman";
 }
 
 TEST_F(OutfitContentTest, TheRobotWomanSetShowsItsAntennaAndAJumpItsVisor) {
