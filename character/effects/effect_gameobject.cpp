@@ -13,4 +13,9 @@ void EffectGameobject::Execute(ZorvikCharacter& character) {
 
 void EffectGameobject::Stop() { DestroyInstance(); }
 
+void EffectGameobject::Destroy() {
+    Effect::Destroy();
+    DestroyInstance();
+}
+
 }  // namespace ZK

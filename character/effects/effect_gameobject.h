@@ -5,7 +5,7 @@
 namespace ZK {
 
 // Shows an object on one of the runner's bones; Stop takes it away (the next run of the effect
-// makes it again).
+// makes it again), and so does Destroy, so that a set taken off leaves nothing on the runner.
 class EffectGameobject : public PlacedEffect {
     ENGINE_COMPONENT(EffectGameobject)
 public:
@@ -13,6 +13,7 @@ public:
 
     void Execute(ZorvikCharacter& character) override;
     void Stop() override;
+    void Destroy() override;
 
 private:
     engine::HumanBodyBones m_bone = engine::HumanBodyBones::Hips;

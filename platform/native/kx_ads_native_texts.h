@@ -113,5 +113,10 @@ inline constexpr std::string_view kFalse = "false";
 
 // The language the offline layer reports for the app.
 inline constexpr std::string_view kLocalApplicationLanguage = "en";
+// The offline layer's promoted games, in the layer's '#'-separated form: store links, and the
+// images as files of the game's own data (the form the cross-promotion reads offline).
+inline constexpr std::string_view kLocalCrossPromotionAds =
+    "2#https://play.google.com/store/apps/details?id=com.kelvora.qv7#Sprites/CrossPromotion/qv7.png"
+    "#https://play.google.com/store/apps/details?id=com.kelvora.jun#Sprites/CrossPromotion/jun.png#";
 
 }  // namespace KxAdsNativeTexts

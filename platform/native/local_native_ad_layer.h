@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/native/kx_ads_native_texts.h"
 #include "platform/native/native_bridge.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ namespace platform {
 // game waits for it. Ads off stop interstitials, banners and native ads; rewarded videos stay,
 // since the player asks for them. Offline the ads-server request ends at once: "Initialize"
 // is followed by its completion message to the object "KxRemoteConfig", and the promoted-games
-// list is the layer's local one (none unless set).
+// list is the layer's local one (the maker's two games unless set).
 class LocalNativeAdLayer {
 public:
     struct Fill {
@@ -75,7 +76,7 @@ private:
     Fill m_fill;
     RewardedOutcome m_rewarded;
     std::optional<std::string> m_country;
-    std::string m_crossPromotionAds{"0"};
+    std::string m_crossPromotionAds{KxAdsNativeTexts::kLocalCrossPromotionAds};
     std::int32_t m_network = 0;
     std::int32_t m_bannerPosition = 0;
     std::int32_t m_adReward = 1;

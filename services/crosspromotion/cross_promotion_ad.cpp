@@ -1,11 +1,18 @@
 #include "services/crosspromotion/cross_promotion_ad.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/file_system.h"
+#include "engine/resources/resources.h"
 #include "platform/http/http_get_request.h"
 #include "services/crosspromotion/cross_promotion_texts.h"
 
@@ -82,9 +89,40 @@ bool CrossPromotionAd::SetImageBytes(std::string bytes) {
     return true;
 }
 
+bool CrossPromotionAd::IsWebAddress(const std::string_view link) {
+    return link.starts_with("http://") || link.starts_with("https://");
+}
+
+bool CrossPromotionAd::IsLocalImage(const std::string_view link) {
+    using CrossPromotionTexts::kLocalImageExtension;
+    using CrossPromotionTexts::kLocalImageFolder;
+    if (!link.starts_with(kLocalImageFolder)) return false;
+    const std::string_view name = link.substr(kLocalImageFolder.size());
+    if (name.size() <= kLocalImageExtension.size() || !name.ends_with(kLocalImageExtension) || name.front() == '.') {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](const char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.';
+    });
+}
+
+void CrossPromotionAd::ReadLocalImage() {
+    const std::optional<std::filesystem::path> file = engine::World::Current().resources().ResolveFile(m_ImageUrl);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (file) bytes = engine::FileSystem::ReadAllBytes(*file);
+    if (!bytes || bytes->size() > kMaxImageBytes) {
+        engine::Log::Warning(std::string(CrossPromotionTexts::kLogLocalImageMissing) + m_ImageUrl);
+        return;
+    }
+    SetImageBytes(std::string(bytes->begin(), bytes->end()));
+}
+
 engine::Routine CrossPromotionAd::DownloadImage(const OnImageDownloaded callback) {
-    // Links come from remote data: only web addresses are fetched.
-    if (m_ImageUrl.starts_with("http://") || m_ImageUrl.starts_with("https://")) {
+    // Links come from remote data: only web addresses are fetched, and only the ad layer's
+    // local form is read from the data folder.
+    if (IsLocalImage(m_ImageUrl)) {
+        ReadLocalImage();
+    } else if (IsWebAddress(m_ImageUrl)) {
         platform::HttpGetRequest request(m_ImageUrl, kDownloadTimeout, {}, kMaxImageBytes);
         while (!request.finished()) co_await engine::WaitForNextFrame();
         platform::HttpGetRequest::Result result = request.Take();

@@ -41,8 +41,15 @@ public:
     static constexpr std::size_t kMaxImageBytes = 4u << 20;
 
     // A routine: one HTTP GET of imageUrl (http or https only), polled once per frame; a reply
-    // that decodes becomes the image. The callback then receives the entry in every case.
+    // that decodes becomes the image. A local image link (IsLocalImage) is read from the game's
+    // data instead. The callback then receives the entry in every case.
     engine::Routine DownloadImage(OnImageDownloaded callback);
+
+    // An http or https address.
+    static bool IsWebAddress(std::string_view link);
+    // An image of the game's own data, the offline ad layer's form: "Sprites/CrossPromotion/"
+    // and a plain file name (letters, digits, '_', '-', '.'; no leading '.') ending in ".png".
+    static bool IsLocalImage(std::string_view link);
 
     // Takes the bytes of a downloaded image: decoded, it becomes the image (a sprite over the
     // whole texture, pivot in the centre) and the entry is available; undecodable bytes are
@@ -50,6 +57,9 @@ public:
     bool SetImageBytes(std::string bytes);
 
 private:
+    // The local image's bytes from the data folder, logged when missing.
+    void ReadLocalImage();
+
     std::unique_ptr<engine::Texture2D> m_Texture;
     std::unique_ptr<engine::Sprite> m_Image;
     std::string m_Url;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/ref_codec.h"
 #include "engine/core/scene_service.h"
@@ -252,6 +254,11 @@ void CrossPromotionManager::ShowInfoPanel() {
 
 void CrossPromotionManager::AdOnClick(const AdPtr& ad) {
     if (!ad) return;
+    // The link comes from the ad layer or remote data: anything but a web address is refused.
+    if (!CrossPromotionAd::IsWebAddress(ad->url())) {
+        engine::Log::Warning(std::string(CrossPromotionTexts::kLogLinkRefused) + ad->url());
+        return;
+    }
     platform::LinkOpener::Current().OpenURL(ad->url());
     onAdClicked.Raise(ad);
 }

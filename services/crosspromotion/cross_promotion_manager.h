@@ -71,7 +71,8 @@ public:
     // Closes that, as the back key does: the info panel first, else bubbles or an interstitial.
     virtual void CloseAdShown();
     void ShowInfoPanel();
-    // Opens the entry's store page, then raises onAdClicked.
+    // Opens the entry's store page, then raises onAdClicked; a link that is not a web address is
+    // logged and neither opened nor reported.
     void AdOnClick(const AdPtr& ad);
 
     int adsDownloaded() const;

@@ -40,6 +40,13 @@ inline constexpr std::string_view kLogInterstitialError =
 // Image downloads.
 inline constexpr std::string_view kLogDownloadFailed = "-- CrossPromotion -- Image download failed: ";
 inline constexpr std::string_view kLogNotWebAddress = "-- CrossPromotion -- Image link is not a web address: ";
+inline constexpr std::string_view kLogLocalImageMissing = "-- CrossPromotion -- Local image not found: ";
+// Offline, the ad layer names its images as files of this data folder.
+inline constexpr std::string_view kLocalImageFolder = "Sprites/CrossPromotion/";
+inline constexpr std::string_view kLocalImageExtension = ".png";
+
+// Store links open only as web addresses.
+inline constexpr std::string_view kLogLinkRefused = "-- CrossPromotion -- Store link is not a web address, not opened: ";
 
 // The click report.
 inline constexpr std::string_view kDefaultEventUrl = "https://services.kelvora.example/WebCheckIcon/CrossPromoIconEvent.aspx";

@@ -59,7 +59,6 @@ const std::map<std::string_view, std::string_view> kCreatedInCode = {
     {"UI.GUITransitionDefault", "gui/screens/gui_base.cpp adds it to a screen without a transition"},
     {"UnparentPoolObjectOnDestroy", "track/coins/coin_line.cpp adds it to each pooled coin"},
     {"ZK.Attachment.AnimatorLayerWeightChanger", "character/attachment/animated_layer_attachment.cpp adds it"},
-    {"ZK.Attachment.MergeableBone", "character/attachment/extra_bone_retarget_attachment.cpp adds it to each merged bone"},
     {"ZK.BoardHandler", "the base of ZK.CommonBoardHandler and ZK.SuperBoardHandler, which the rules add to the runner"},
     {"ZK.CommonBoardHandler", "run/rules/runner_game_rules.cpp adds it to the runner"},
     {"ZK.Endless.HighscoreChecker", "run/rules/endless_game_rules.cpp adds it to the runner"},
@@ -72,7 +71,6 @@ const std::map<std::string_view, std::string_view> kCreatedInCode = {
 // Not placed yet, and not created in code either: the open placement work, grouped by where the
 // type lives. The check prints these on every run; an entry goes once its content lands.
 constexpr std::string_view kUnused = "nothing in the game starts or calls it";
-constexpr std::string_view kCharacterContent = "a character attachment or effect no outfit or effect template places yet";
 const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"KxServerStandalone", kUnused},
     {"KxAnalytics", kUnused},
@@ -85,18 +83,6 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"ZK.GUI.ProgressMission", "nothing fills its queue of star targets, so it would never move; the mission star bar is the in-run screen's slider"},
     {"ScratchCard", "the station and prize-ticket screens scrape with the surface brush; no screen holds the world-space card"},
     {"ScratchCardController", "holds prize names nothing reads; its hooks do nothing"},
-    {"ZK.Attachment.AnimatedLayerAttachment", kCharacterContent},
-    {"ZK.Attachment.AnimatedParamAttachment", kCharacterContent},
-    {"ZK.Attachment.CharacterSpecificAttachmentProvider", kCharacterContent},
-    {"ZK.Attachment.DestroyOnAttachmentDettach", kCharacterContent},
-    {"ZK.Attachment.ExtraBoneRetargetAttachment", kCharacterContent},
-    {"ZK.Attachment.GenericBoneRootProvider", kCharacterContent},
-    {"ZK.Attachment.HumanSkinnedMeshAttachment", kCharacterContent},
-    {"ZK.Attachment.MaterialSubmeshChangerAttachment", kCharacterContent},
-    {"ZK.Attachment.OverlappingBoneDisabler", kCharacterContent},
-    {"ZK.Attachment.SelfAttachOnCreate", kCharacterContent},
-    {"ZK.Attachment.SkinnedMeshAttachment", kCharacterContent},
-    {"EffectGameobject", kCharacterContent},
     {"CharacterAccelerometerInput", "a development input for tilt steering; the game steers by swipes (ReadControls)"},
     {"CharacterKeyboardInput", "a development input for free key movement; the game steers by swipes (ReadControls)"},
     {"City", "the editor's grouping of levels only; the game finds levels by resource path"},

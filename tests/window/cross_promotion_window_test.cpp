@@ -13,6 +13,7 @@
 #include "services/crosspromotion/cross_promotion_manager.h"
 #include "services/crosspromotion/double_view.h"
 #include "services/crosspromotion/interstitial_cp_view.h"
+#include "services/crosspromotion/kx_ads_cross_promotion_proxy.h"
 #include "services/crosspromotion/fake_cross_promotion_proxy.h"
 #include "services/register_types.h"
 #include "support/component_fields.h"
@@ -72,6 +73,26 @@ TEST_F(CrossPromotionWindow, TheBannerShowsItsPictureInAStripAtTheBottom) {
     EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_banner")));
     const glm::ivec3 picture = Pixel(frame, {640, 650});
     EXPECT_GT(picture.r, picture.b + 100) << "the orange picture";
+    const glm::ivec3 above = Pixel(frame, {640, 300});
+    EXPECT_LT(std::abs(above.r - above.b), 20) << "the grey scene above";
+}
+
+// The offline road: the desktop ad layer's local list through the game's proxy, the image read
+// from the game's data.
+TEST_F(CrossPromotionWindow, TheBannerShowsTheOfflineLayersFirstGame) {
+    engine::GameObject* const services = world->CreateGameObject("Proxy");
+    services->AddComponent<KxAdsCrossPromotionProxy>()->SetManager(manager);
+    manager->SetAdType(AdType::Banner);
+    Frames(1);
+    KxAdsCrossPromotionProxy::InitCrossPromotion();
+    Frames(2);
+    ASSERT_EQ(manager->adsDownloaded(), 2);
+    ASSERT_NE(manager->InstantiateAd(AdType::Banner), nullptr);
+    Frames(10);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("cross_promotion_banner_offline")));
+    const int blue = Count(frame, {300, 620}, {980, 700}, [](const glm::ivec3 p) { return p.b > p.r + 60; });
+    EXPECT_GT(blue, 5000) << "the blue poster of the first game";
     const glm::ivec3 above = Pixel(frame, {640, 300});
     EXPECT_LT(std::abs(above.r - above.b), 20) << "the grey scene above";
 }

@@ -220,6 +220,24 @@ TEST_F(EffectComponentsTest, AnObjectOnABoneIsMadeOnceAndStopTakesItAway) {
     EXPECT_NE(effect.instance(), nullptr) << "the next run makes a new one";
 }
 
+// A set taken off destroys its effects: the object on the bone goes with it, after the chain.
+TEST_F(EffectComponentsTest, DestroyTakesTheObjectOffTheBoneAndDestroysTheChain) {
+    auto& effect = MakeEffect<ZK::EffectGameobject>("Halo");
+    effect.SetTemplate(world.CreateGameObject("HaloTemplate"));
+    SetField(effect, "bone", engine::HumanBodyBones::Head);
+    effect.SetNextEffect(&Noting("After"));
+    effect.Execute(*runner);
+    const engine::Ref<engine::GameObject> shown(effect.instance());
+    ASSERT_TRUE(shown);
+
+    journal.clear();
+    effect.Destroy();
+    EXPECT_FALSE(shown) << "destroyed at once";
+    EXPECT_EQ(journal, std::vector<std::string>{"Destroy After"});
+    effect.Destroy();  // nothing left to destroy
+    EXPECT_EQ(effect.instance(), nullptr);
+}
+
 TEST_F(EffectComponentsTest, ParticlesOnTheCameraHangUnderTheMainCamera) {
     engine::GameObject* const eye = world.CreateGameObject("Eye");
     eye->SetTag(engine::Camera::kMainCameraTag);

@@ -33,8 +33,10 @@ protected:
         for (const auto& [folder, from, to] : {std::tuple{"Head", "H000", "H021"}, {"Chest", "C000", "C021"},
                                                {"Legs", "L000", "L021"}, {"Boots", "B000", "B021"}}) {
             const std::filesystem::path dir = data.path() / "Customization" / folder;
-            std::filesystem::copy_file(dir / (std::string(from) + ".json"), dir / (std::string(to) + ".json"));
+            std::filesystem::copy_file(dir / (std::string(from) + ".json"), dir / (std::string(to) + ".json"),
+                                       std::filesystem::copy_options::overwrite_existing);
         }
+        std::filesystem::remove(data.path() / "Customization" / "Sets" / "Disco.json");
         data.Write("Screens/Store.json", R"({"name": "Store", "components": [{"type": "UI.GUIBase"}]})");
         data.Write("DAO/UIDataBase.json", R"({"m_data": [{"id": 4, "m_ui": "Screens/Store"}]})");
         data.Write("Managers/GUIManager.json", R"({"name": "GUI Manager", "components": [{"type": "Canvas"},

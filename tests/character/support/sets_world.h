@@ -67,8 +67,8 @@ class SetsWorld : public ::testing::Test {
 protected:
     SetsWorld() {
         FilePlayerPrefs::ResetFilePrefs();
-        for (const char* folder : {"Animators", "Audio", "Customization", "DAO", "Effects", "Language", "Materials/Effects", "Prefabs/Runner",
-                                   "Prefabs/Inventory", "Prefabs/GUI/Sets", "RemoteConfig"}) {
+        for (const char* folder : {"Animators", "Audio", "Customization", "DAO", "Effects", "Language", "Materials/Customization",
+                                   "Materials/Effects", "Prefabs/Runner", "Prefabs/Inventory", "Prefabs/GUI/Sets", "RemoteConfig"}) {
             CopyGameFolder(folder);
         }
         CopyGameFile("Prefabs/GUI/GUI_Sets.json");

@@ -123,7 +123,10 @@ TEST_F(LocalNativeAdLayerTest, KeepsConsentCountryAndAnswersItsQueries) {
     EXPECT_FALSE(m_class.CallStaticBool("isAdProviderRewardedFill", {std::string("admob")}));
     EXPECT_FALSE(m_class.CallStaticBool("isAdProviderBannerFill", {std::string("admob")}));
     EXPECT_TRUE(m_class.CallStaticBool("isAdProviderInitialized", {std::string("admob")}));
-    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"), "0") << "offline: no promoted games unless set";
+    EXPECT_EQ(m_class.CallStaticString("GetCrossPromotionAds"),
+              "2#https://play.google.com/store/apps/details?id=com.kelvora.qv7#Sprites/CrossPromotion/qv7.png"
+              "#https://play.google.com/store/apps/details?id=com.kelvora.jun#Sprites/CrossPromotion/jun.png#")
+        << "offline: the maker's two games, their images in the game's data";
     EXPECT_TRUE(Delivered().empty());
 }
 

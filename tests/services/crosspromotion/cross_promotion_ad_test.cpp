@@ -41,6 +41,38 @@ TEST(CrossPromotionAd, TheImageLinkGivesItsFileNameWithAnImageExtension) {
     for (const auto& c : cases) EXPECT_EQ(CrossPromotionAd::ImageFileNameOf(c.imageUrl), c.expected) << c.imageUrl;
 }
 
+TEST(CrossPromotionAd, OnlyAPlainPngFileOfThePromotionFolderIsALocalImage) {
+    const struct {
+        const char* link;
+        bool local;
+    } cases[] = {
+        {"Sprites/CrossPromotion/qv7.png", true},
+        {"Sprites/CrossPromotion/game_2-big.v1.png", true},
+        {"Sprites/CrossPromotion/../Customization/x.png", false},
+        {"Sprites/CrossPromotion/sub/x.png", false},
+        {"Sprites/CrossPromotion/.png", false},
+        {"Sprites/CrossPromotion/.hidden.png", false},
+        {"Sprites/CrossPromotion/qv7.jpg", false},
+        {"Sprites/CrossPromotion/qv7.png?x=1", false},
+        {"Sprites/Other/qv7.png", false},
+        {"/Sprites/CrossPromotion/qv7.png", false},
+        {"file:///Sprites/CrossPromotion/qv7.png", false},
+        {"https://cdn.example/Sprites/CrossPromotion/qv7.png", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CrossPromotionAd::IsLocalImage(c.link), c.local) << c.link;
+}
+
+TEST(CrossPromotionAd, AWebAddressIsAnHttpOrHttpsLink) {
+    for (const char* link : {"https://play.google.com/store/apps/details?id=a", "http://example.com/"}) {
+        EXPECT_TRUE(CrossPromotionAd::IsWebAddress(link)) << link;
+    }
+    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "intent://details#Intent;end", "HTTPS//x", "",
+                             " https://example.com"}) {
+        EXPECT_FALSE(CrossPromotionAd::IsWebAddress(link)) << link;
+    }
+}
+
 TEST(CrossPromotionAd, TheConstructorCutsBothNamesAndStartsUnshownAndUnavailable) {
     const CrossPromotionAd ad("https://play.google.com/store/apps/details?id=com.example.game",
                               "https://cdn.example.com/p/game.png", AdType::Bubble, 2);

@@ -10,6 +10,7 @@
 #include "services/crosspromotion/acp_view.h"
 #include "support/component_fields.h"
 #include "cross_promotion_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -263,6 +264,42 @@ TEST_F(CrossPromotionManagerTest, AClickOpensTheStorePageThenRaisesTheEvent) {
     ASSERT_EQ(links.opened().size(), 1u);
     EXPECT_EQ(links.opened()[0], ad->url());
     EXPECT_EQ(openedWhenRaised, std::vector<std::size_t>{1});
+}
+
+TEST_F(CrossPromotionManagerTest, AClickOnALinkThatIsNotAWebAddressOpensAndReportsNothing) {
+    int raised = 0;
+    manager->onAdClicked.Add(Callback<AdPtr>::Bind(&raised, [&](const AdPtr&) { ++raised; }));
+    for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "intent://details?id=com.x#Intent;end", ""}) {
+        const test::LogCapture log;
+        manager->AdOnClick(std::make_shared<CrossPromotionAd>(url, Url("/img/1_1_a.png"), AdType::Bubble, 0));
+        EXPECT_TRUE(log.Contains("Store link is not a web address")) << url;
+    }
+    EXPECT_TRUE(links.opened().empty());
+    EXPECT_EQ(raised, 0);
+}
+
+// The offline ad layer names its images as files of the game's data; nothing else but a web
+// address is fetched, and nothing of the kind reaches the network.
+TEST_F(CrossPromotionManagerTest, LocalImagesAreReadFromTheGamesDataAndOtherLinksAreRefused) {
+    const auto local = [](const std::string& image) {
+        return std::make_shared<CrossPromotionAd>("https://play.google.com/store/apps/details?id=com.kelvora.qv7", image,
+                                                  AdType::Bubble, 0);
+    };
+    const AdPtr shipped = local("Sprites/CrossPromotion/qv7.png");
+    const AdPtr missing = local("Sprites/CrossPromotion/none.png");
+    const AdPtr outside = local("Sprites/CrossPromotion/../../Prefabs/Runner/Runner.json");
+    const test::LogCapture log;
+    manager->Initialize({shipped, missing, outside}, proxy);
+    Settle();
+    ASSERT_TRUE(shipped->isAvailable());
+    EXPECT_EQ(shipped->image()->texture()->width(), 128);
+    EXPECT_EQ(shipped->imageFileName(), "qv7.png");
+    EXPECT_FALSE(missing->isAvailable());
+    EXPECT_TRUE(log.Contains("Local image not found: Sprites/CrossPromotion/none.png"));
+    EXPECT_FALSE(outside->isAvailable());
+    EXPECT_TRUE(log.Contains("Image link is not a web address: Sprites/CrossPromotion/../../Prefabs/Runner/Runner.json"));
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(manager->adsDownloaded(), 1);
 }
 
 TEST_F(CrossPromotionManagerTest, ALaterManagerRemovesItself) {

@@ -165,6 +165,7 @@ TEST_F(CrossPromotionTemplatesTest, AnInterstitialFillsInOnceAndItsInstallSendsO
     platform::LocalNativeBridge bridge;
     const auto bridgeScope = world.services().Install<platform::NativeBridge>(bridge);
     bridge.SetAnswer("lastInterstitialWasShowedSuccesfully", false);
+    bridge.adLayer().SetCrossPromotionAds("0");  // only the remote list's interstitial
     remote.Set({{"cross_promotion_insterstitial_list",
                  R"({"insterstitials":[{"url":"https://play.google.com/store/apps/details?id=com.example.i",)"
                  R"("imageUrl":")" + Url("/img/6_4_promo.png") + R"("}]})"},
