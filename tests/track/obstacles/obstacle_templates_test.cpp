@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/helpers/register_effect_helper_types.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/register_animation_types.h"
 #include "engine/audio/register_audio_types.h"
@@ -36,6 +37,7 @@ protected:
         engine::RegisterAudioTypes();
         RegisterTrackTypes();
         RegisterRunSoundTypes();  // the vehicles' horns
+        RegisterEffectHelperTypes();  // the truck's near material
     }
     // The authored template instantiated; null when it does not load.
     engine::GameObject* Load(const std::string& name) {
