@@ -68,13 +68,13 @@ const std::map<std::string_view, std::string_view> kCreatedInCode = {
     {"Zorvik.MiniGame.SetRenderQueue", "minigame/effects/blob_shadow_controller.cpp and minigame/items/text_fade_effect.cpp add it"},
 };
 
-// Not placed yet, and not created in code either: the open placement work, grouped by where the
-// type lives. The check prints these on every run; an entry goes once its content lands.
-constexpr std::string_view kUnused = "nothing in the game starts or calls it";
-const std::map<std::string_view, std::string_view> kNotYetPlaced = {
-    {"KxServerStandalone", kUnused},
-    {"KxAnalytics", kUnused},
-    {"GuiGDPR", kUnused},
+// Types the game has no place for and does not create: each line names the fact that leaves it
+// out (an editor grouping, a development input, an event or a screen id nothing raises, content
+// the game does not hold). A type leaves this list once content gives it a place.
+const std::map<std::string_view, std::string_view> kWithoutAPlace = {
+    {"KxServerStandalone", "stands beside the main road: nothing starts it; remote values come from the remote configuration"},
+    {"KxAnalytics", "stands beside the main road: nothing calls it; events go through the analytics sender"},
+    {"GuiGDPR", "no code of the game shows its popup; the launcher asks consent with the CCPA popup"},
     {"TovoPrizeSprite", "no prize is shown as a sprite: every station, daily-gift and ticket prize has a 3D display"},
     {"CanvasRenderer3d", "no screen draws a mesh in its canvas: every 3D display of the screens (prizes, stores, lobby, share) draws through a camera rig"},
     {"GUIIntroIngame", "no code opens it by a screen id, and every road into a run is the loading screen opening the in-run screen; the comic would replace that road"},
@@ -98,7 +98,7 @@ const std::map<std::string_view, std::string_view> kNotYetPlaced = {
     {"DisableFogCamera", "no scene switches the global fog on (the render settings keep it off), so no camera has fog to drop"},
     {"LookAtCamera", "nothing in the game's content turns to face the camera"},
     {"Zorvik.MiniGame.FallToGroundLevel", "no minigame template starts above the floor but the obstacles, which fall under physics"},
-    {"KxLib.Store.StorageSJSON", kUnused},
+    {"KxLib.Store.StorageSJSON", "the store library's second storage; the game saves through the preference storage"},
 };
 
 std::set<const engine::TypeInfo*> Snapshot() {
@@ -212,7 +212,7 @@ TEST_F(ContentCheck, EveryGameTypeIsPlacedOrCreatedInCodeOnTheGamesRealPath) {
     std::vector<std::string> listedButPlaced;
     for (const engine::TypeInfo* type : m_types.game) {
         if (!type->create) continue;  // abstract: only what derives from it can be placed
-        const bool listed = kCreatedInCode.contains(type->name) || kNotYetPlaced.contains(type->name);
+        const bool listed = kCreatedInCode.contains(type->name) || kWithoutAPlace.contains(type->name);
         if (placed.contains(type)) {
             if (listed) listedButPlaced.push_back(type->name);
         } else if (!listed) {
@@ -225,7 +225,7 @@ TEST_F(ContentCheck, EveryGameTypeIsPlacedOrCreatedInCodeOnTheGamesRealPath) {
         report += "\n  unplaced: " + name + " - place it in data/ or list where the game creates it in code";
     }
     EXPECT_TRUE(unplaced.empty()) << unplaced.size() << " game types are placed nowhere:" << report;
-    for (const auto& [name, why] : kNotYetPlaced) std::printf("not placed yet: %s (%s)\n", std::string(name).c_str(), std::string(why).c_str());
+    for (const auto& [name, why] : kWithoutAPlace) std::printf("without a place: %s (%s)\n", std::string(name).c_str(), std::string(why).c_str());
     EXPECT_TRUE(listedButPlaced.empty()) << "placed now, so remove them from the lists: "
                                          << ::testing::PrintToString(listedButPlaced);
     for (const auto& [name, reason] : kCreatedInCode) {
