@@ -1,5 +1,6 @@
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -112,9 +113,9 @@ bool KinematicRigidbodyCharacterMotor::CheckGround() {
     const bool wasGrounded = isGrounded();
     const Vector3 up = pivot->up();
     const Vector3 origin = body->transform().position() + up * m_stepHeight;
-    const float fall = body->velocity().y * StepLength();
-    const float range = m_stepHeight + (wasGrounded ? m_groundCheckDistance : 0.0f) + m_groundThreshold +
-                        (fall <= 0.0f ? -fall : 0.0f);
+    // How far the body goes down in this physics step.
+    const float drop = std::max(0.0f, -body->velocity().y * StepLength());
+    const float range = m_stepHeight + (wasGrounded ? m_groundCheckDistance : 0.0f) + m_groundThreshold + drop;
 
     engine::RaycastHit hit;
     const bool found = engine::Physics::Current().Raycast(origin, -up, hit, range + m_jumpOverCheckDistance,
@@ -131,7 +132,9 @@ bool KinematicRigidbodyCharacterMotor::CheckGround() {
         return false;
     }
 
-    m_treadWeight = TreadWeightAt(hit.distance);
+    // Weighed where the body will be after this step's drop: a floor the drop reaches is landed on
+    // now, or the body would keep its fall speed while glued to the top and pass into the floor.
+    m_treadWeight = TreadWeightAt(hit.distance - drop);
     if (!wasGrounded && isGrounded()) Land(hit);
     GlueToGround(hit);
     engine::GameObject* ground = ObjectOf(hit);
