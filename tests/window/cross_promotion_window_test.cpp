@@ -157,12 +157,7 @@ TEST_F(CrossPromotionWindow, TheInfoButtonOpensTheInfoPanelInTheDeviceLanguageAn
     const glm::ivec3 panelColour = Pixel(frame, {335, 195});
     EXPECT_GT(panelColour.b, panelColour.r) << "the dark blue panel";
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = SDL_GetWindowID(backend->window());
-        event.key.keysym.sym = SDLK_ESCAPE;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
+        PushKey(type, SDLK_ESCAPE);
         Frames(1);
     }
     Frames(2);

@@ -149,12 +149,7 @@ protected:
     }
     void Key(const SDL_Keycode key) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.windowID = SDL_GetWindowID(backend->window());
-            event.key.keysym.sym = key;
-            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
+            PushKey(type, key);
             Frames(1);
         }
     }

@@ -130,12 +130,7 @@ protected:
     // A real key press through SDL: down, a frame, up, a frame.
     void Key(const SDL_Keycode key) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.windowID = SDL_GetWindowID(backend->window());
-            event.key.keysym.sym = key;
-            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
+            PushKey(type, key);
             Both();
         }
     }

@@ -309,11 +309,7 @@ TEST_F(PlayerWindow, EscapeOnTheMainMenuEndsTheGameAtOnce) {
     ASSERT_TRUE(UntilMainMenu());
     const long long frame = world->time().frameCount;
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = SDL_GetWindowID(backend->window());
-        event.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&event);
+        PushKey(type, SDLK_ESCAPE);
     }
     // Run as the runner's main does, until the game ends; a second at most.
     EXPECT_EQ(backend->Run(60), 0);

@@ -119,6 +119,16 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // A key going down (SDL_KEYDOWN) or up (SDL_KEYUP) in this window.
+    void PushKey(Uint32 type, SDL_Keycode key) const {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(backend->window());
+        event.key.keysym.sym = key;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+
     std::unique_ptr<engine::WindowBackend> backend;
     engine::World* world = nullptr;
 };
