@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) engine::Paths::SetDataPath(dataDir);
     const TemporaryFolder save;
     engine::Paths::SetPersistentDataPath(save.path().string());
-    RegisterAllTypes();
+    RegisterRaceServerTypes();
     const char* const token = std::getenv(kTokenVariable);
 
     engine::HeadlessBackend backend(seed);

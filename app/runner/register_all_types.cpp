@@ -4,6 +4,7 @@
 #include "minigame/register_types.h"
 #include "net/register_types.h"
 #include "race/register_types.h"
+#include "run/register_types.h"
 #include "screens/register_types.h"
 #include "testing/register_testing_types.h"
 
@@ -14,4 +15,10 @@ void RegisterAllTypes() {
     RegisterMiniGameTypes();
     RegisterTestingTypes();
     RegisterDevtoolsTypes();
+}
+
+void RegisterRaceServerTypes() {
+    RegisterGameplayTypes();
+    net::RegisterTypes();
+    RegisterRaceTypes();
 }

@@ -1,13 +1,12 @@
 #include "platform/hosting/http_hosting_service.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/http/plain_http_post.h"
 
 namespace platform {
 
@@ -49,20 +48,12 @@ HttpHostingService::~HttpHostingService() {
 
 HttpHostingService::Reply HttpHostingService::Post(const std::string& host, const int port, const std::string& token,
                                                    const std::string_view path, const std::string& body) {
-    httplib::Client client(host, port);
-    client.set_connection_timeout(kRequestTimeout);
-    client.set_read_timeout(kRequestTimeout);
-    client.set_write_timeout(kRequestTimeout);
-    const httplib::Headers headers{{std::string(kTokenHeader), token}};
-    const httplib::Result result = client.Post(std::string(path), headers, body, "application/json");
-    Reply reply;
-    if (!result) {
-        reply.error = httplib::to_string(result.error());
-        return reply;
-    }
-    reply.status = result->status;
-    reply.body = result->body;
-    return reply;
+    return PlainHttpPost({.host = host,
+                          .port = port,
+                          .path = std::string(path),
+                          .headers = {{std::string(kTokenHeader), token}},
+                          .body = body,
+                          .timeout = kRequestTimeout});
 }
 
 HostingOutcome HttpHostingService::Call(const std::string_view path, const std::string& body) const {

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "platform/hosting/hosting_service.h"
+#include "platform/http/plain_http_post.h"
 
 namespace platform {
 
-// The hosting service of a local matchmaker, spoken over loopback HTTP with JSON bodies. Every
+// The hosting service of a local matchmaker, spoken over plain HTTP with JSON bodies. Every
 // request carries the process token the matchmaker gave this process, so it answers only the
 // processes it started. The requests a call needs an answer to block briefly; the service's
 // own calls (the game session, health checks, termination) are fetched by Poll in the
@@ -41,11 +42,7 @@ public:
     void Poll(double elapsedSeconds) override;
 
 private:
-    struct Reply {
-        int status = -1;
-        std::string body;
-        std::string error;
-    };
+    using Reply = PlainHttpReply;
 
     // One POST of a JSON body; blocks until the answer or the time-out.
     static Reply Post(const std::string& host, int port, const std::string& token, std::string_view path,

@@ -1,19 +1,13 @@
 #include "platform/http/http_get_request.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 #include <utility>
+
+#include "platform/http/curl_library.h"
 
 namespace platform {
 
 namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
     std::string* body;
@@ -39,7 +33,6 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 HttpGetRequest::HttpGetRequest(std::string url, const std::chrono::milliseconds timeout, std::function<void()> ended,
                                const std::size_t maxBodyBytes, std::string caFile)
     : m_ended(std::move(ended)) {
-    InitCurlOnce();
     m_worker = std::thread([this, url = std::move(url), timeout, maxBodyBytes, caFile = std::move(caFile)] {
         Run(url, timeout, maxBodyBytes, caFile);
         m_finished.store(true, std::memory_order_release);
@@ -59,7 +52,12 @@ HttpGetRequest::Result HttpGetRequest::Take() {
 
 void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds timeout, const std::size_t maxBodyBytes,
                          const std::string& caFile) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const CurlLibrary& library = CurlLibrary::Get();
+    if (!library.loaded()) {
+        m_result.error = library.error;
+        return;
+    }
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(library.easy_init(), library.easy_cleanup);
     if (!curl) {
         m_result.error = "curl_easy_init failed";
         return;
@@ -67,22 +65,23 @@ void HttpGetRequest::Run(const std::string& url, const std::chrono::milliseconds
     std::string body;
     Transfer transfer{&body, &m_abort, maxBodyBytes};
     CURL* const handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    const CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_result.status);
+    const auto set = library.easy_setopt;
+    set(handle, CURLOPT_URL, url.c_str());
+    set(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) set(handle, CURLOPT_CAINFO, caFile.c_str());
+    set(handle, CURLOPT_NOSIGNAL, 1L);
+    set(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    set(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
+    set(handle, CURLOPT_WRITEDATA, &transfer);
+    set(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
+    set(handle, CURLOPT_XFERINFODATA, &transfer);
+    set(handle, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = library.easy_perform(handle);
+    library.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_result.status);
     if (code != CURLE_OK) {
-        m_result.error = curl_easy_strerror(code);
+        m_result.error = library.easy_strerror(code);
         return;
     }
     if (m_result.status < 200 || m_result.status > 299) {
