@@ -14,10 +14,9 @@ namespace engine {
 
 // Draws the mesh of its object's MeshFilter with a simple lit material: a colour (the first
 // shared material's, tint included, when it has one), an optional PNG texture (its own, else the
-// first material's "_MainTex") and
-// transparency (the colour's alpha, drawn after the opaque meshes; set here or by the first
-// material's render queue). While enabled it is listed by its world's rendering system;
-// headless it only holds its state.
+// first material's "_MainTex") and transparency (the colour's alpha, drawn after the opaque
+// meshes; set here or by the first material's render queue). While enabled it is listed by its
+// world's rendering system; headless it only holds its state.
 class MeshRenderer : public Component {
     ENGINE_COMPONENT(MeshRenderer)
 public:

@@ -15,7 +15,8 @@ constexpr int kDepthBits = 16;
 
 }  // namespace
 
-std::unique_ptr<engine::RenderTexture> DrawRigInPicture(const engine::GameObject& rig, engine::ui::RawImage* const picture) {
+std::unique_ptr<engine::RenderTexture> DrawRigInPicture(const engine::GameObject& rig,
+                                                        engine::ui::RawImage* const picture) {
     engine::Camera* const camera = rig.GetComponentInChildren<engine::Camera>(true);
     const auto* const rect = picture ? picture->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!camera || !rect) return nullptr;
