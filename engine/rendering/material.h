@@ -15,12 +15,14 @@ namespace engine {
 // draw blended, after the opaque meshes, lower queues first). Loaded from "<path>.json":
 //   {"color": [r, g, b, a], "colors": {"_TintColor": [r, g, b, a]}, "floats": {"_X": 0.5},
 //    "textures": {"_MainTex": "Textures/Sky"}, "renderQueue": 3000}
-// A texture property is the resource path of a PNG file (without extension).
+// A texture property is the resource path of a PNG file (without extension); "_MainTex" is the
+// picture a mesh renderer draws with it.
 class Material : public Asset {
 public:
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
     static constexpr std::string_view kTintColor = "_TintColor";
+    static constexpr std::string_view kMainTex = "_MainTex";
 
     explicit Material(Color color = Color::white()) : color(color) {}
 

@@ -33,6 +33,11 @@ Color MeshRenderer::drawnColor() const {
     return first ? first->drawnColor() : color;
 }
 
+const std::string& MeshRenderer::drawnTexture() const {
+    const Material* const first = firstMaterial();
+    return texture.empty() && first ? first->GetTexture(Material::kMainTex) : texture;
+}
+
 bool MeshRenderer::drawnTransparent() const {
     const Material* const first = firstMaterial();
     return transparent || (first && first->transparent());

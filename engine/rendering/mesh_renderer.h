@@ -13,10 +13,10 @@
 namespace engine {
 
 // Draws the mesh of its object's MeshFilter with a simple lit material: a colour (the first
-// shared material's, tint included, when it has one), an optional PNG texture and
-// transparency (the colour's alpha, drawn after the opaque meshes; set here or by the first
-// material's render queue). While enabled it is listed by its world's rendering system;
-// headless it only holds its state.
+// shared material's, tint included, when it has one), an optional PNG texture (its own, else the
+// first material's "_MainTex") and transparency (the colour's alpha, drawn after the opaque
+// meshes; set here or by the first material's render queue). While enabled it is listed by its
+// world's rendering system; headless it only holds its state.
 class MeshRenderer : public Component {
     ENGINE_COMPONENT(MeshRenderer)
 public:
@@ -39,6 +39,8 @@ public:
 
     // The colour it is drawn with.
     Color drawnColor() const;
+    // The resource path of the picture it is drawn with, empty for none.
+    const std::string& drawnTexture() const;
     bool drawnTransparent() const;
     // The first material's render queue, else the geometry or the transparent queue.
     int renderQueue() const;

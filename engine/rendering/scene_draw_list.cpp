@@ -65,7 +65,7 @@ void SceneDrawList::Gather(const World& world) {
                               glm::vec3(model[3]),
                               object.layer(),
                               dynamic ? 0 : MeshIdOf(m_ids, *filter),
-                              m_ids.TextureId(renderer->texture),
+                              m_ids.TextureId(renderer->drawnTexture()),
                               renderer->drawnTransparent(),
                               renderer->renderQueue(),
                               dynamic});

@@ -9,7 +9,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/rendering/camera.h"
 #include "engine/rendering/render_texture.h"
 #include "engine/rendering/sprite_renderer.h"
 #include "engine/ui/mesh_text.h"
@@ -22,6 +21,7 @@
 #include "gui/widgets/animation_extensions.h"
 #include "gui/widgets/lists/pickup_prize.h"
 #include "race/screens/race_screens_texts.h"
+#include "race/screens/rig_picture.h"
 #include "screens/common/screen_calls.h"
 
 namespace ZK::UI {
@@ -87,21 +87,11 @@ void GUIBuyPickups::Start() {
         m_boxInstance = gameObject().world().Instantiate(*rig, {0.0f, Texts::kBoxRigHeight, 0.0f},
                                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         m_pickupsBoxAnimation = engine::Ref<engine::Animation>(m_boxInstance->GetComponentInChildren<engine::Animation>(true));
-        ShowBoxInView();
+        m_boxTexture = DrawRigInPicture(*m_boxInstance, m_boxView.Get());
     }
     m_items.clear();
     for (engine::GameObject* const holder : FindItemsToShowPickups()) m_items.emplace_back(holder);
     m_OnCloseCallback = GetObjectExtra<::UI::Action>(std::string(Texts::kOnCloseCallbackKey), ::UI::Action());
-}
-
-void GUIBuyPickups::ShowBoxInView() {
-    engine::ui::RawImage* const view = m_boxView.Get();
-    engine::Camera* const camera = m_boxInstance ? m_boxInstance->GetComponentInChildren<engine::Camera>(true) : nullptr;
-    if (!view || !camera) return;
-    m_boxTexture = std::make_unique<engine::RenderTexture>(Texts::kBoxViewWidth, Texts::kBoxViewHeight,
-                                                           Texts::kBoxViewDepth, engine::RenderTextureFormat::ARGB32);
-    view->renderTexture = m_boxTexture.get();
-    camera->targetTexture = m_boxTexture.get();
 }
 
 void GUIBuyPickups::OnDestroy() {

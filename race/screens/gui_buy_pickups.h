@@ -64,8 +64,6 @@ private:
     // A prize element: the table's draw, else the weighted choice alone.
     engine::GameObject* DrawPrize();
     void ShowButtons(bool buy) const;
-    // Points the rig's camera at a texture that the panel's box view shows.
-    void ShowBoxInView();
     static void Play(engine::Animation* animation, std::string_view clip);
 
     engine::Ref<engine::ui::MeshText> m_priceText;

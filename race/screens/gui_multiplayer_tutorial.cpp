@@ -5,10 +5,13 @@
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/rendering/render_texture.h"
+#include "engine/ui/raw_image.h"
 #include "gui/screens/const_gui.h"
 #include "gui/screens/gui_manager.h"
 #include "gui/widgets/animation_extensions.h"
 #include "race/screens/race_screens_texts.h"
+#include "race/screens/rig_picture.h"
 
 namespace ZK::UI {
 namespace {
@@ -24,23 +27,28 @@ void PlayDefault(engine::Animation* const animation) {
 void GUIMultiplayerTutorial::Describe(engine::TypeBuilder<GUIMultiplayerTutorial>& type) {
     type.Base<::UI::GUIBase>()
         .Field("m_prefabScene", &GUIMultiplayerTutorial::m_prefabScene)
+        .Field("m_sceneView", &GUIMultiplayerTutorial::m_sceneView)
         .Field("m_interfaceAnimation", &GUIMultiplayerTutorial::m_interfaceAnimation)
         .Field("m_pickupsBoxsAnimation", &GUIMultiplayerTutorial::m_pickupsBoxsAnimation)
         .Field("m_pickupButtonAnimation", &GUIMultiplayerTutorial::m_pickupButtonAnimation)
         .Method("FinishTutorialOnClick", &GUIMultiplayerTutorial::FinishTutorialOnClick);
 }
 
+GUIMultiplayerTutorial::~GUIMultiplayerTutorial() = default;
+
 void GUIMultiplayerTutorial::Start() {
     GUIBase::Start();
     if (const engine::GameObject* const scene = m_prefabScene.Get()) {
         m_instancePrefabScene = gameObject().world().Instantiate(*scene, {0.0f, Texts::kTutorialSceneHeight, 0.0f},
                                                                  glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        m_sceneTexture = DrawRigInPicture(*m_instancePrefabScene, m_sceneView.Get());
     }
     FinishTutorialOnClick();
 }
 
 void GUIMultiplayerTutorial::OnDestroy() {
     if (engine::GameObject* const scene = m_instancePrefabScene.Get()) gameObject().world().Destroy(scene);
+    m_sceneTexture.reset();
 }
 
 void GUIMultiplayerTutorial::PlayThen(const engine::Ref<engine::Animation>& animation, const std::string_view clip,

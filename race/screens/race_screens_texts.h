@@ -60,9 +60,6 @@ inline constexpr std::string_view kPivotBox = "PivotBox";
 inline constexpr std::string_view kPrizeHolderPrefix = "Item";
 inline constexpr std::string_view kPrizeChild = "Prize";
 inline constexpr float kBoxRigHeight = 1000.0f;
-inline constexpr int kBoxViewWidth = 440;
-inline constexpr int kBoxViewHeight = 180;
-inline constexpr int kBoxViewDepth = 16;
 inline constexpr std::string_view kEmptyPrizeTable = "The pickup box's prize table is empty: no box is taken";
 
 // Nickname.

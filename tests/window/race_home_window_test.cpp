@@ -1,8 +1,11 @@
 // The race's home from the main menu in the window, as a player reaches it: the RACE button, the
-// home with its item panel and slots, the pickup box shop, the nickname screen with its ban popup,
-// the connection page, the region list and the tutorial, all by SDL mouse clicks and typing.
+// home with its preview character and item panel and slots, the pickup box shop, the nickname
+// screen with its ban popup, the connection page, the region list and the tutorial with its 3D
+// scene, all by SDL mouse clicks and typing.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "economy/inventory/tovo_inventory.h"
@@ -10,9 +13,11 @@
 #include "economy/products/tovo_multiplayer_consumable_product.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/rendering/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/widgets/input_field.h"
+#include "character/shadow/character_shadow.h"
 #include "foundation/config/configuration.h"
 #include "platform/native/internet_reachability.h"
 #include "race/screens/gui_button_item_multiplayer.h"
@@ -38,6 +43,64 @@ protected:
         const engine::RgbaImage frame = backend->Capture();
         Shot(name);
         return frame;
+    }
+    // The text of a button's label, or a note that it has none.
+    std::string LabelOf(const std::string_view button, const std::string_view under = {}) const {
+        const engine::ui::Button* const found = FindButton(button, under);
+        const engine::Transform* const text = found ? found->transform().Find("Label") : nullptr;
+        const auto* const mesh = text ? text->gameObject().GetComponent<engine::ui::MeshText>() : nullptr;
+        return mesh ? mesh->text : std::string("(no label)");
+    }
+    // The preview's blob shadow lies flat on the rig's floor as a round soft patch: the frames with
+    // it and without it differ inside its circle and not at the corners of its square.
+    void ExpectRoundSoftShadowUnder(const ZK::UI::Multiplayer::GUIMultiplayerHome& home) {
+        const engine::Camera* const camera =
+            home.previewRig() ? home.previewRig()->GetComponentInChildren<engine::Camera>(true) : nullptr;
+        const ZK::CharacterShadow* const shadow = world->FindObjectOfType<ZK::CharacterShadow>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(shadow, nullptr);
+        auto* const blob = shadow->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(blob, nullptr);
+        const engine::RgbaImage with = backend->Capture();
+        blob->SetEnabled(false);
+        Frames(1);
+        const engine::RgbaImage without = backend->Capture();
+        blob->SetEnabled(true);
+        Frames(1);
+        const glm::mat4 toWorld = blob->transform().localToWorldMatrix();
+        const auto at = [&](const float x, const float y) {
+            return Project(*camera, glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)));
+        };
+        const auto darkening = [&](const float x, const float y) {
+            const glm::ivec3 d = Pixel(without, at(x, y)) - Pixel(with, at(x, y));
+            return d.r + d.g + d.b;
+        };
+        for (const glm::vec2 corner : {glm::vec2(0.45f, 0.45f), glm::vec2(-0.45f, 0.45f), glm::vec2(0.45f, -0.45f),
+                                       glm::vec2(-0.45f, -0.45f)}) {
+            EXPECT_LT(darkening(corner.x, corner.y), 6) << "the corner " << corner.x << ", " << corner.y;
+        }
+        int darkest = 0;
+        for (int i = -6; i <= 6; ++i) darkest = std::max(darkest, darkening(0.05f * static_cast<float>(i), 0.0f));
+        EXPECT_GT(darkest, 15) << "the shadow's middle";
+        // Flat on the floor: its picture is far wider than high.
+        EXPECT_LT(std::abs(at(0.0f, -0.5f).y - at(0.0f, 0.5f).y) * 3, std::abs(at(0.5f, 0.0f).x - at(-0.5f, 0.0f).x))
+            << "the shadow lies on the floor";
+    }
+    // From the home, the saved name with a word of the ban list typed after it: the generic popup
+    // says so.
+    bool UntilBanPopup() {
+        const std::string saved = Configuration::nicknameUser();
+        if (!ClickInto("ChangeNameButton", ConstGUI::nicknameMultiplayer)) return false;
+        Frames(60);
+        std::vector<engine::ui::InputField*> fields;
+        world->FindObjectsOfType(fields);
+        if (fields.size() != 1u) return false;
+        ClickAt(WindowPointOf(fields.front()->gameObject()));
+        Type("admin");
+        EXPECT_EQ(fields.front()->text(), saved + "admin");
+        if (!ClickInto("ContinueButton", ConstGUI::popupGeneric)) return false;
+        Frames(40);
+        return true;
     }
     // Text typed on the keyboard, as SDL reports it to the focused field.
     void Type(const char* const text) {
@@ -78,6 +141,7 @@ TEST_F(RaceHomeWindow, TheRaceButtonOpensTheHomeWhoseSlotsItemsBoxShopAndNicknam
     const glm::ivec3 background = Pixel(first, {640, 40});
     EXPECT_GT(Differing(first, {840, 260}, {1160, 350}, background), 4000) << "the three slots";
     EXPECT_GT(Differing(first, {480, 440}, {800, 700}, background), 10000) << "the preview character";
+    ExpectRoundSoftShadowUnder(*home);
 
     // The item panel opens; slot 0 is chosen and filled with the SpeedBoost entry.
     ASSERT_TRUE(Click("ShowItemsButton"));
@@ -137,18 +201,10 @@ TEST_F(RaceHomeWindow, TheHomesPopupsRefuseABannedNameStopForTheConnectionListRe
     // A name with a word of the ban list: the generic popup says so and the saved name stays.
     const std::string saved = Configuration::nicknameUser();
     ASSERT_FALSE(saved.empty());
-    ASSERT_TRUE(ClickInto("ChangeNameButton", ConstGUI::nicknameMultiplayer)) << TopScreen();
-    Frames(60);
-    std::vector<engine::ui::InputField*> fields;
-    world->FindObjectsOfType(fields);
-    ASSERT_EQ(fields.size(), 1u);
-    ClickAt(WindowPointOf(fields.front()->gameObject()));
-    Type("admin");
-    EXPECT_EQ(fields.front()->text(), saved + "admin");
-    ASSERT_TRUE(ClickInto("ContinueButton", ConstGUI::popupGeneric)) << TopScreen();
-    Frames(40);
+    ASSERT_TRUE(UntilBanPopup()) << TopScreen();
     const engine::RgbaImage banned = ShotFrame("race_nickname_banned");
     EXPECT_GT(Differing(banned, {390, 260}, {890, 460}, background), 30000) << "the ban popup";
+    EXPECT_EQ(LabelOf("AcceptButton", "GUI_PopupsGeneric(Clone)"), "OK");
     EXPECT_EQ(Configuration::nicknameUser(), saved);
     ASSERT_TRUE(ClickInto("AcceptButton", ConstGUI::nicknameMultiplayer)) << TopScreen();
     ASSERT_TRUE(Click("CloseButton", "GUI_NicknameMultiplayer(Clone)"));
@@ -200,6 +256,11 @@ TEST_F(RaceHomeWindow, TheHomesPopupsRefuseABannedNameStopForTheConnectionListRe
     EXPECT_FALSE(slotHint->gameObject().activeSelf()) << "the first part shows the boxes only";
     const engine::RgbaImage lesson = ShotFrame("race_tutorial_first");
     EXPECT_GT(Differing(lesson, {340, 160}, {940, 560}, background), 50000) << "the tutorial's panel";
+    // The panel's picture of the 3D scene: its camera's background, and the box with the three
+    // pickups it gives.
+    const glm::ivec3 scene = Pixel(lesson, {425, 275});
+    EXPECT_LT(std::abs(scene.r - 26) + std::abs(scene.g - 36) + std::abs(scene.b - 66), 12) << "the scene's camera";
+    EXPECT_GT(Differing(lesson, {420, 270}, {860, 450}, scene), 8000) << "the box and its pickups";
     ASSERT_TRUE(Click("GUI_MultiplayerTutorial(Clone)"));
     Frames(120);
     EXPECT_EQ(tutorial->numberTaps(), 2);
@@ -212,23 +273,31 @@ TEST_F(RaceHomeWindow, TheHomesPopupsRefuseABannedNameStopForTheConnectionListRe
     EXPECT_FALSE(Manager()->Contains(ConstGUI::multiplayerHome));
 }
 
-// The home and its box shop in another language: every label shows that language's text.
-TEST_F(RaceHomeWindow, TheHomeAndItsBoxShopSpeakThePlayersLanguage) {
+// The home, its box shop and the ban popup in another language: every label shows that
+// language's text.
+TEST_F(RaceHomeWindow, TheHomeItsBoxShopAndTheBanPopupSpeakThePlayersLanguage) {
     auto* const home = UntilHomeWithPickups(1.0f, Language::SystemLanguage::Russian);
     ASSERT_NE(home, nullptr) << TopScreen();
-    const auto label = [this](const std::string_view button) {
-        const engine::ui::Button* const found = FindButton(button);
-        const engine::Transform* const text = found ? found->transform().Find("Label") : nullptr;
-        const auto* const mesh = text ? text->gameObject().GetComponent<engine::ui::MeshText>() : nullptr;
-        return mesh ? mesh->text : std::string("(no label)");
-    };
-    EXPECT_EQ(label("QuickMatchButton"), "БЫСТРАЯ ИГРА");
-    EXPECT_EQ(label("BackButton"), "Назад");
+    EXPECT_EQ(LabelOf("QuickMatchButton"), "БЫСТРАЯ ИГРА");
+    EXPECT_EQ(LabelOf("BackButton"), "Назад");
     Shot("race_home_russian");
     ASSERT_TRUE(ClickInto("BuyBoxButton", ConstGUI::buyPickupBox)) << TopScreen();
     Frames(60);
-    EXPECT_EQ(label("OpenFreeButton"), "ОТКРЫТЬ");
+    EXPECT_EQ(LabelOf("OpenFreeButton"), "ОТКРЫТЬ");
     Shot("race_box_shop_russian");
+    ASSERT_TRUE(Click("CloseButton", "GUI_BuyPickups(Clone)"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::multiplayerHome; }, 5.0)) << TopScreen();
+
+    // The shared generic popup, here the ban popup: its OK reads the Russian table, and the table
+    // of a language chosen while it is open.
+    ASSERT_TRUE(UntilBanPopup()) << TopScreen();
+    EXPECT_EQ(LabelOf("AcceptButton", "GUI_PopupsGeneric(Clone)"), "ОК");
+    Shot("race_nickname_banned_russian");
+    Language::LanguageSettings::SetLanguage(Language::SystemLanguage::Spanish);
+    Frames(2);
+    EXPECT_EQ(LabelOf("AcceptButton", "GUI_PopupsGeneric(Clone)"), "Vale");
+    Shot("race_nickname_banned_spanish");
+    ASSERT_TRUE(ClickInto("AcceptButton", ConstGUI::nicknameMultiplayer)) << TopScreen();
 }
 
 }  // namespace

@@ -97,6 +97,38 @@ TEST_F(SceneDrawListTest, TransparentRenderersDrawAfterTheOpaqueOnesFromFarToNea
     EXPECT_EQ(list.instances()[first + 1].color.r, 1.0f);
 }
 
+TEST_F(SceneDrawListTest, ARendererWithoutATextureOfItsOwnDrawsItsMaterialsMainTexture) {
+    struct Case {
+        const char* own;
+        const char* material;  // null: no material
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"", "Textures/Blob", "Textures/Blob"},
+        {"Textures/Brick", "Textures/Blob", "Textures/Brick"},
+        {"", "", ""},
+        {"Textures/Brick", nullptr, "Textures/Brick"},
+    };
+    for (const Case& c : cases) {
+        engine::World caseWorld;
+        engine::GameObject* const object = caseWorld.CreateGameObject("Mesh");
+        object->AddComponent<engine::MeshFilter>();
+        auto* const renderer = object->AddComponent<MeshRenderer>();
+        renderer->texture = c.own;
+        engine::Material material;
+        if (c.material) {
+            material.SetTexture(engine::Material::kMainTex, c.material);
+            renderer->sharedMaterials = {&material};
+        }
+        caseWorld.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+        engine::RenderAssetIds caseIds;
+        engine::SceneDrawList caseList{caseIds};
+        caseList.Build(caseWorld, 100, 100);
+        ASSERT_EQ(caseList.batches().size(), 1u) << c.own;
+        EXPECT_EQ(caseList.batches()[0].texture, caseIds.TextureId(c.drawn)) << c.own << " / " << (c.material ? c.material : "none");
+    }
+}
+
 TEST_F(SceneDrawListTest, OpaqueInstancesOfABatchDrawFromNearToFar) {
     AddCamera("Camera", 0.0f);
     const float depths[] = {40.0f, 5.0f, 25.0f, -5.0f, 12.0f};

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/geometric.hpp>
+
+#include "character/shadow/character_shadow.h"
+#include "engine/rendering/mesh_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "foundation/data/character_data_base.h"
 #include "net/session/multiplayer_session_manager.h"
 #include "net/transport/unetwork.h"
 #include "race/rules/multiplayer_game_rules_offline.h"
@@ -12,6 +18,8 @@
 #include "race/screens/race_screens_texts.h"
 #include "race_screens_fixture.h"
 #include "screens/loading/gui_loading_ingame.h"
+#include "support/component_fields.h"
+#include "track/registry/prefab_manager.h"
 
 namespace {
 
@@ -47,6 +55,31 @@ TEST_F(GUIMultiplayerHomeTest, OpensFromTheScreenTableWithTheFiveItemsInReverseK
     EXPECT_EQ(home->GetItemButton(Kind::None), nullptr);
     ASSERT_NE(home->previewRig(), nullptr);
     EXPECT_FLOAT_EQ(home->previewRig()->transform().position().y, 1100.0f);
+}
+
+TEST_F(GUIMultiplayerHomeTest, ThePreviewsBlobShadowIsRoundAndSoftAndLiesOnTheRigsFloorUnderTheFeet) {
+    // The scene's registry with the game's runner templates, as the home scene has it.
+    auto* const registry = world->CreateGameObject("Registry")->AddComponent<PrefabManager>();
+    test::SetField(*registry, "m_characterDataBase",
+                   engine::Ref<Tovo::DAO::CharacterDataBase>(
+                       world->resources().Load<Tovo::DAO::CharacterDataBase>("DAO/CharacterDataBase")));
+    Home* const home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->instanceCharacter(), nullptr);
+    const auto* const shadow = world->FindObjectOfType<ZK::CharacterShadow>();
+    ASSERT_NE(shadow, nullptr);
+    const auto* const blob = shadow->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(blob, nullptr);
+    // The round soft picture, blended over what lies under it.
+    EXPECT_EQ(blob->drawnTexture(), "Sprites/MiniGame/BlobShadow");
+    EXPECT_TRUE(blob->drawnTransparent());
+    // Laid on the floor (facing up) where the character stands, not standing upright behind it.
+    const glm::vec3 feet = home->instanceCharacter()->transform().position();
+    EXPECT_NEAR(shadow->transform().position().y, feet.y, 0.01f);
+    EXPECT_NEAR(glm::distance(glm::vec2(shadow->transform().position().x, shadow->transform().position().z),
+                              glm::vec2(feet.x, feet.z)),
+                0.0f, 0.3f);
+    EXPECT_NEAR(glm::dot(shadow->transform().forward(), glm::vec3(0.0f, -1.0f, 0.0f)), 1.0f, 1e-3f);
 }
 
 TEST_F(GUIMultiplayerHomeTest, FirstVisitWithFewerThanThreePickupsEquipsNothingGreysTheRandomButtonAndSetsTheFlag) {

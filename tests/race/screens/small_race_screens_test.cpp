@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/render_texture.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "gui/widgets/nickname_validation.h"
 #include "race/screens/feedback_home_multiplayer.h"
@@ -152,6 +155,37 @@ TEST_F(RaceScreensTest, TheTutorialCountsItsOwnFirstTapAndItsLastTapOpensTheLobb
     // The lobby's search may already have failed and put the connection page over it.
     EXPECT_TRUE(manager->Contains(UI::ConstGUI::multiplayerLobby));
     EXPECT_FALSE(manager->Contains(UI::ConstGUI::multiplayerTutorial));
+}
+
+TEST_F(RaceScreensTest, TheTutorialsSceneDrawsIntoThePicturesOfItsPanelAndGoesWithTheScreen) {
+    Popup(UI::ConstGUI::multiplayerTutorial);
+    auto* const tutorial = TopScreen<ZK::UI::GUIMultiplayerTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    const engine::Ref<engine::GameObject> scene(tutorial->sceneInstance());
+    ASSERT_NE(scene.Get(), nullptr);
+    EXPECT_EQ(scene->transform().position(), glm::vec3(0.0f, 1000.0f, 0.0f));
+    const auto* const camera = scene->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr) << "the scene carries the camera that draws it";
+    const engine::Transform* const view = tutorial->transform().Find("Panel/SceneView");
+    ASSERT_NE(view, nullptr);
+    const auto* const picture = view->gameObject().GetComponent<engine::ui::RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(camera->targetTexture.Get(), nullptr);
+    EXPECT_EQ(picture->renderTexture.Get(), camera->targetTexture.Get());
+    EXPECT_EQ(camera->targetTexture->width(), 440);
+    EXPECT_EQ(camera->targetTexture->height(), 180);
+    // What it shows is on the layer the camera draws.
+    int drawn = 0;
+    for (const engine::Transform* const child : scene->transform().children()) {
+        if (child->gameObject().GetComponent<engine::Camera>()) continue;
+        EXPECT_NE(camera->cullingMask & (1 << child->gameObject().layer()), 0) << child->gameObject().name();
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 4) << "the box and the three pickups it holds";
+
+    world->Destroy(&tutorial->gameObject());
+    Frames(2);
+    EXPECT_EQ(scene.Get(), nullptr) << "the scene goes with the screen";
 }
 
 TEST_F(RaceScreensTest, TheRegionListSavesAndHighlightsOneRegion) {
