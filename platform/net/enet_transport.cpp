@@ -138,6 +138,11 @@ NetEvent EnetTransport::Receive(const int hostId, const std::span<std::uint8_t> 
 
     switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
+            // Unreliable messages are lost only where the network loses them: ENet's own throttle
+            // would drop them whenever round trips vary (slow frames, even on loopback), and a
+            // state stream relies on the next message, not on a guess of congestion.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
             result.type = NetEventType::Connect;
             result.connectionId = ConnectionIdOf(*event.peer) != 0 ? ConnectionIdOf(*event.peer) : Adopt(*event.peer);
             break;
