@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
 #include "net/codec/binary_writer.h"
 #include "net/codec/runner_state_message.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
@@ -348,6 +351,8 @@ struct JumpDelivery {
     std::vector<int> delays;
 };
 
+void PrintTo(const JumpDelivery& row, std::ostream* out) { *out << row.name; }
+
 // The host's copy of player 1 taken off the network: the owner's real messages reach it only
 // as a row of the table hands them over.
 class RunnerSyncJump : public RunnerSyncQuiet, public ::testing::WithParamInterface<JumpDelivery> {
@@ -398,13 +403,18 @@ protected:
             }
             std::erase_if(pending, [&](const Pending& each) { return isDue(each) || each.due == kWithNext; });
         }
+        // The copy's jump attempts, counted while it takes its messages.
+        const auto attempt = Callback<>::Bind(this, [this] { ++copyAttempts; });
+        Messenger::AddListener(TovoEvent::CharacterEvents::AttemptToJump, attempt);
         for (const Bytes& bytes : due) Deliver(kHost, bytes);
+        Messenger::RemoveListener(TovoEvent::CharacterEvents::AttemptToJump, attempt);
     }
 
     std::int64_t jumpNumber = -1;
     std::vector<Pending> pending;
     // The owner's height in each message that carried the jump flag.
     std::vector<float> flagged;
+    int copyAttempts = 0;
 };
 
 TEST_P(RunnerSyncJump, TheCopyJumpsOnceWhateverBecomesOfTheJumpsMessage) {
@@ -428,6 +438,7 @@ TEST_P(RunnerSyncJump, TheCopyJumpsOnceWhateverBecomesOfTheJumpsMessage) {
     }
     EXPECT_GT(peak - ground, 1.0f) << "the copy leaves the ground and rises";
     EXPECT_EQ(takeOffs, 1) << "a repeated flag does not jump again";
+    EXPECT_EQ(copyAttempts, 1) << "nor makes the copy in the air try to";
     EXPECT_TRUE(grounded) << "and lands";
     ASSERT_GE(flagged.size(), 2u) << "the jump's own message and the ones while it rises";
     EXPECT_LE(flagged.size(), 5u) << "no flag once the owner's jump falls";
