@@ -129,7 +129,16 @@ void MultiplayerZorvikCharacterSynchronizer::RemoveListenerJump() {
     m_isAddListener = false;
 }
 
-void MultiplayerZorvikCharacterSynchronizer::OnCharacterJump() { SendPositionInfo(true, true); }
+void MultiplayerZorvikCharacterSynchronizer::OnCharacterJump() {
+    SendPositionInfo(true, true);
+    m_jumpAnnounced = true;
+}
+
+bool MultiplayerZorvikCharacterSynchronizer::RepeatsJump() {
+    const KinematicRigidbodyCharacterMotor* const motor = m_character ? m_character->motor() : nullptr;
+    m_jumpAnnounced = m_jumpAnnounced && motor && motor->isJump() && motor->velocity().y > 0.0f;
+    return m_jumpAnnounced;
+}
 
 void MultiplayerZorvikCharacterSynchronizer::Update() {
     if (!IsPlaying()) return;
@@ -142,7 +151,7 @@ void MultiplayerZorvikCharacterSynchronizer::Update() {
     if (record->isBot() && !m_isAddListener) AddListenerJump();
     m_elapsed += deltaTime;
     m_elapsedFull += deltaTime;
-    if (m_elapsed >= m_sendRate) SendPositionInfo(m_elapsedFull >= m_sendFullRate, false);
+    if (m_elapsed >= m_sendRate) SendPositionInfo(m_elapsedFull >= m_sendFullRate, RepeatsJump());
 }
 
 void MultiplayerZorvikCharacterSynchronizer::LateUpdate() {
@@ -255,9 +264,13 @@ void MultiplayerZorvikCharacterSynchronizer::Receive(const RunnerStateMessage& m
     runner.transform().SetPosition({savedPosition.x, message.y, message.z});
     runner.SetCurrentLane(message.lane);
     if (message.crouching && !motor.isCrouching()) runner.Crouch();
-    if (message.jump) runner.Jump(false);
+    // A repeated flag finds the copy in the air already; the motor would refuse it anyway.
+    if (message.jump && !motor.isJump()) runner.Jump(false);
     ApplyMultipliers(message);
     const engine::Vector3 savedVelocity = motor.velocity();
+    // The projection probes the ground; what it decides is undone with the rest, so a jump just
+    // started keeps its take-off.
+    const KinematicRigidbodyCharacterMotor::GroundState savedGround = motor.groundState();
     const float latency = now - adjustedTime;
     if (m_logging) Report(engine::FormatText(SyncTexts::kReportAdjust, {SyncText(latency)}));
     if (latency > 0.0f) Project(latency);
@@ -272,8 +285,9 @@ void MultiplayerZorvikCharacterSynchronizer::Receive(const RunnerStateMessage& m
     if (m_logging) {
         Report(engine::FormatText(SyncTexts::kReportDiff, {SyncText(m_currentDiff), SyncText(m_remainingAdjustTime)}));
     }
-    // Restore: the copy keeps its own motion; lane, crouch, jump and multipliers stay.
+    // Restore: the copy keeps its own motion and ground; lane, crouch, jump and multipliers stay.
     motor.SetVelocity(savedVelocity);
+    motor.SetGroundState(savedGround);
     runner.transform().SetPosition(savedPosition);
     runner.SetCurrentDistance(savedDistance);
     runner.SetCurrentSpeed(savedSpeed);

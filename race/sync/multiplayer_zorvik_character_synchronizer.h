@@ -23,6 +23,9 @@ struct RunnerStateMessage;
 // sets the copy's lane, crouch, jump and multipliers, and measures by how far the copy lags or
 // leads the owner once the message's latency is replayed. Only the host works that error off,
 // through the copy's speed chain. Idle unless the runner's record is Playing.
+// The messages are unreliable: a lost state is covered by the next one, and so that a lost jump
+// is too, the owner repeats the jump flag on its messages while the jump it announced still
+// rises; a copy already in a jump lets a repeated flag pass.
 class MultiplayerZorvikCharacterSynchronizer : public NetworkEntityComponent {
     ENGINE_COMPONENT(MultiplayerZorvikCharacterSynchronizer)
 public:
@@ -78,6 +81,8 @@ private:
         return SpeedMultiplierEntry::Bind<&MultiplayerZorvikCharacterSynchronizer::GetSpeedMultiplier>(this);
     }
     bool IsPlaying();
+    // Whether the next regular message repeats the jump flag: the announced jump still rises.
+    bool RepeatsJump();
     void WriteBody(bool full, bool jump, std::vector<std::uint8_t>& out);
     void Receive(const KxMultiplayer::RunnerStateMessage& message);
     void ApplyMultipliers(const KxMultiplayer::RunnerStateMessage& message);
@@ -103,6 +108,7 @@ private:
     bool m_logging = false;
     bool m_uiDebug = false;
     bool m_isAddListener = false;
+    bool m_jumpAnnounced = false;
     bool m_subscribed = false;
     std::vector<std::uint8_t> m_buffer;
     std::vector<std::uint8_t> m_stateBlock;

@@ -101,6 +101,19 @@ public:
     void SolveVelocity(const engine::Vector3& velocity, float deltaTime);
     bool CheckGround();
     void SolveGravity(float deltaTime);
+    // What the ground probe decided, so that a replay of those steps can be undone: a started
+    // jump's take-off survives a replay that probed the ground under it.
+    struct GroundState {
+        float treadWeight;
+        bool forceLeaveGround;
+        bool isJump;
+    };
+    GroundState groundState() const { return {m_treadWeight, m_forceLeaveGround, m_IsJump}; }
+    void SetGroundState(const GroundState& state) {
+        m_treadWeight = state.treadWeight;
+        m_forceLeaveGround = state.forceLeaveGround;
+        m_IsJump = state.isJump;
+    }
 
     // Replaces the component of the velocity along a unit axis of the pivot frame.
     void SetVelocityAxis(float speed, const engine::Vector3& axis) override;

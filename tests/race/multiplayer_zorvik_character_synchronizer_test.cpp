@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/tovo_event.h"
 #include "net/codec/binary_writer.h"
 #include "net/codec/runner_state_message.h"
 #include "race/runner/multiplayer_speed_multiplier.h"
@@ -337,6 +340,119 @@ TEST_F(RunnerSyncQuiet, AJumpMakesEveryOwnedRunnerSendAFullStateWithTheJumpFlag)
     }
     EXPECT_TRUE(jumped);
 }
+
+// The host's copy of player 1 taken off the network: the owner's real messages reach it only
+// as a row of the table hands them over, late, lost or out of order.
+struct JumpDelivery {
+    const char* name;
+    // Frames each message waits after it reached the host, by its place from the jump's own
+    // message on (the last value holds for the rest); kLost, or kWithNext: held back and handed
+    // over just before the message that follows it.
+    std::vector<int> delays;
+};
+
+void PrintTo(const JumpDelivery& row, std::ostream* out) { *out << row.name; }
+
+// The host's copy of player 1 taken off the network: the owner's real messages reach it only
+// as a row of the table hands them over.
+class RunnerSyncJump : public RunnerSyncQuiet, public ::testing::WithParamInterface<JumpDelivery> {
+public:
+    static constexpr int kLost = -1;
+    static constexpr int kWithNext = -2;
+
+protected:
+    struct Pending {
+        int due;
+        Bytes bytes;
+    };
+
+    void SetUp() override {
+        RunnerSyncQuiet::SetUp();
+        // The jump power of the race scenes' rules.
+        for (const MultiplayerGameRules* const each : rules) {
+            for (const auto& entry : each->runners()) entry.runner->SetJumpSpeed(12.0f);
+        }
+        GoInGame();
+        const engine::World::Scope scope(Of(kHost));
+        Sync(kHost, kRunner).UnregisterToNetwork();
+    }
+
+    // One frame; the owner's messages that reached the host wait as the row says, and the due
+    // ones are handed to the copy.
+    void Forward(const int frame) {
+        StepAll();
+        const std::vector<int>& delays = GetParam().delays;
+        for (const auto& received : peers[kHost]->entity.received) {
+            const auto message = KxMultiplayer::ParseRunnerStateMessage(received.payload);
+            if (received.messageId != "positionSync" + peers[kRunner]->id() || !message) continue;
+            if (message->jump) flagged.push_back(message->y);
+            if (message->jump && jumpNumber < 0) jumpNumber = message->number;
+            const std::size_t place = jumpNumber < 0 ? 0 : std::min<std::size_t>(message->number - jumpNumber, delays.size() - 1);
+            const int delay = jumpNumber < 0 ? 0 : delays[place];
+            if (delay != kLost) pending.push_back({delay == kWithNext ? kWithNext : frame + delay, received.payload});
+        }
+        peers[kHost]->entity.received.clear();
+        std::vector<Bytes> due;
+        const auto isDue = [frame](const Pending& each) { return each.due != kWithNext && each.due <= frame; };
+        for (const Pending& each : pending) {
+            if (isDue(each)) due.push_back(each.bytes);
+        }
+        if (!due.empty()) {
+            for (const Pending& each : pending) {
+                if (each.due == kWithNext) due.insert(due.begin(), each.bytes);
+            }
+            std::erase_if(pending, [&](const Pending& each) { return isDue(each) || each.due == kWithNext; });
+        }
+        // The copy's jump attempts, counted while it takes its messages.
+        const auto attempt = Callback<>::Bind(this, [this] { ++copyAttempts; });
+        Messenger::AddListener(TovoEvent::CharacterEvents::AttemptToJump, attempt);
+        for (const Bytes& bytes : due) Deliver(kHost, bytes);
+        Messenger::RemoveListener(TovoEvent::CharacterEvents::AttemptToJump, attempt);
+    }
+
+    std::int64_t jumpNumber = -1;
+    std::vector<Pending> pending;
+    // The owner's height in each message that carried the jump flag.
+    std::vector<float> flagged;
+    int copyAttempts = 0;
+};
+
+TEST_P(RunnerSyncJump, TheCopyJumpsOnceWhateverBecomesOfTheJumpsMessage) {
+    for (int frame = 0; frame < 30; ++frame) Forward(-1);
+    const ZorvikCharacter& copy = Runner(kHost, kRunner);
+    ASSERT_TRUE(copy.motor()->isGrounded());
+    const float ground = copy.transform().position().y;
+    {
+        const engine::World::Scope scope(Of(kOwnerWorld));
+        Runner(kOwnerWorld, kRunner).input()->Jump();
+    }
+    float peak = ground;
+    int takeOffs = 0;
+    bool grounded = true;
+    // Two seconds: past the copy's landing, late rows included.
+    for (int frame = 0; frame < 100; ++frame) {
+        Forward(frame);
+        peak = std::max(peak, copy.transform().position().y);
+        if (grounded && !copy.motor()->isGrounded()) ++takeOffs;
+        grounded = copy.motor()->isGrounded();
+    }
+    EXPECT_GT(peak - ground, 1.0f) << "the copy leaves the ground and rises";
+    EXPECT_EQ(takeOffs, 1) << "a repeated flag does not jump again";
+    EXPECT_EQ(copyAttempts, 1) << "nor makes the copy in the air try to";
+    EXPECT_TRUE(grounded) << "and lands";
+    ASSERT_GE(flagged.size(), 2u) << "the jump's own message and the ones while it rises";
+    EXPECT_LE(flagged.size(), 5u) << "no flag once the owner's jump falls";
+    EXPECT_TRUE(std::is_sorted(flagged.begin(), flagged.end())) << "the flag rides only on a rising jump";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orderings, RunnerSyncJump,
+    ::testing::Values(JumpDelivery{"EachAsItArrives", {0}}, JumpDelivery{"EachThreePhysicsStepsLate", {3}},
+                      JumpDelivery{"EachHalfASecondLate", {25}}, JumpDelivery{"TheJumpsMessageLost", {RunnerSyncJump::kLost, 0}},
+                      JumpDelivery{"TheJumpsMessageAndTheNextLost", {RunnerSyncJump::kLost, RunnerSyncJump::kLost, 0}},
+                      JumpDelivery{"TheJumpsMessageLateAfterTheNextOne", {12, 0}},
+                      JumpDelivery{"TheJumpsMessageAndTheNextInOneFrame", {RunnerSyncJump::kWithNext, 0}}),
+    [](const ::testing::TestParamInfo<JumpDelivery>& info) { return info.param.name; });
 
 TEST_F(RunnerSyncQuiet, NothingIsSentOrAppliedUnlessTheRecordIsPlaying) {
     for (int frame = 0; frame < 30; ++frame) StepAll();

@@ -239,24 +239,15 @@ TEST_F(OnlineClientWindow, TheClientSeesTheRemoteRunnerReplicatedAndItsJumpAndSt
     ASSERT_TRUE(BothUntil([&] { return playerOnHost->currentLane() == playerLane - 1.0f; }, 2.0))
         << "the host's copy of the player changes lane too";
 
-    // Jump: the bot jumps on the host; on the client its copy leaves the ground and rises.
-    // About one remote jump in ten is not seen on the client (an open fault of the replication):
-    // the bot jumps again, at most three times, and the test says how many it took.
-    float groundY = 0.0f;
-    int jumps = 0;
-    bool left = false;
-    while (!left && jumps < 3) {
-        ASSERT_TRUE(BothUntil([&] { return hostBot->motor()->isGrounded() && botCopy->motor()->isGrounded(); }, 3.0));
-        groundY = botCopy->transform().position().y;
-        {
-            const engine::World::Scope scope(host);
-            ASSERT_TRUE(hostBot->Jump(true));
-        }
-        ++jumps;
-        left = BothUntil([&] { return !botCopy->motor()->isGrounded(); }, 1.0);
+    // Jump: the bot jumps once on the host; on the client its copy leaves the ground and rises.
+    // The transport may drop the jump's unreliable message; the bot's next ones repeat the flag.
+    ASSERT_TRUE(BothUntil([&] { return hostBot->motor()->isGrounded() && botCopy->motor()->isGrounded(); }, 3.0));
+    const float groundY = botCopy->transform().position().y;
+    {
+        const engine::World::Scope scope(host);
+        ASSERT_TRUE(hostBot->Jump(true));
     }
-    ASSERT_TRUE(left) << "the jump arrives";
-    if (jumps > 1) std::printf("the client saw the bot's jump number %d\n", jumps);
+    ASSERT_TRUE(BothUntil([&] { return !botCopy->motor()->isGrounded(); }, 1.0)) << "the jump arrives";
     float peak = groundY;
     const bool rose = BothUntil([&] {
         peak = std::max(peak, botCopy->transform().position().y);
