@@ -114,9 +114,7 @@ bool MonkeyController::Pace(float gap) {
         m_Motor->SetCurrentSpeed(runnerSpeed * kFallBackFactor);
         return true;
     }
-    m_FallowTarget = false;
-    NotFallowTarget();
-    Complete();
+    Leave();
     return false;
 }
 
@@ -183,10 +181,16 @@ void MonkeyController::OnLose() {
     ZK::CharacterArmature* armature = runner ? runner->armature() : nullptr;
     engine::Animator* rig = armature ? armature->animator() : nullptr;
     if (!rig || rig->GetFloat(kForwardCrash) >= kHardCrash) return;
-    m_FallowTarget = false;
     m_FallowTimer = m_FallowTime;
+    Leave();
+}
+
+void MonkeyController::Leave() {
+    m_FallowTarget = false;
     NotFallowTarget();
     Complete();
+    // Out of the game until the next chase or cut-scene: a stopped monkey left behind would
+    // stand on streets the spawner takes away and fall without end.
     gameObject().SetActive(false);
 }
 

@@ -74,12 +74,14 @@ private:
     // The runner copied: the one set, else the current rules' runner (none without rules).
     ZorvikCharacter* Runner();
     void StartChase();
-    // Sets the chase speed; false once the monkey has fallen back far enough and stopped.
+    // Sets the chase speed; false once the monkey has fallen back far enough and left.
     bool Pace(float gap);
     void QueueCopies();
     void PerformDueActions();
     void Perform(const MonkeyAction& action);
     void OnLose();
+    // Ends the chase: stopped, `onFallowCompleted` raised and the object deactivated.
+    void Leave();
     void Complete();
 
     HandlerChain<> m_onFallowCompleted;

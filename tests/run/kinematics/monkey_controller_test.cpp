@@ -80,6 +80,7 @@ TEST_F(MonkeyTest, ItCatchesUpKeepsCloseThenFallsBackAndLeaves) {
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(monkey->motor()->advancing());
     EXPECT_FALSE(monkey->animator()->GetBool(MonkeyController::kIsRun));
+    EXPECT_FALSE(monkey->gameObject().activeSelf()) << "gone until the next chase";
 }
 
 TEST_F(MonkeyTest, TheRunnersActionsAreRepeatedAFifthOfASecondLater) {

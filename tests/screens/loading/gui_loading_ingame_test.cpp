@@ -137,6 +137,13 @@ TEST_F(GUILoadingIngameTest, WithoutATemplateRegistryOnlyTheMonkeyRunsAndTheChar
     EXPECT_TRUE(monkey->animator()->GetBool(MonkeyController::kIsRun));
     EXPECT_EQ(monkey->gameObject().layer(), engine::Layers::NameToLayer("UI3D"));
     EXPECT_TRUE(AllFlat(*monkeyRig));
+    // It runs on the spot far above any street while the screen shows: nothing pulls it off its pivot.
+    int shown = 0;
+    for (; shown < 120 && Loading() && Loading()->monkeyRig() == monkeyRig; ++shown) {
+        EXPECT_EQ(monkey->transform().localPosition(), engine::Vec3::zero) << "frame " << shown;
+        Steps(1);
+    }
+    EXPECT_GE(shown, 3) << "steps while the screen showed";
 }
 
 TEST_F(GUILoadingIngameTest, TheSelectedCharacterRunsFlatOnItsRigAboveTheScene) {
