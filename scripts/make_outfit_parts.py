@@ -305,7 +305,7 @@ def main():
             write_json(DATA / "Customization" / (path + ".json"), value)
     prism("PelminBody", 8, -0.22, 0.28, (0.29, 0.19), (0.24, 0.16))
     prism("BrujaDress", 8, -0.24, 0.28, (0.32, 0.22), (0.25, 0.16))
-    cone("BrujaHat", 10, 0.5, 0.2, -0.12)
+    cone("BrujaHat", 10, 0.36, 0.2, -0.1)
     materials()
 
 

@@ -15,6 +15,7 @@
 #include "store_screens/custom/store_custom_preview_stage.h"
 #include "character/armature/character_armature.h"
 #include "game_window.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ protected:
 };
 
 TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
+    const test::LogCapture log;
     ASSERT_TRUE(UntilMainMenu());
     OpenCustomStore();
     ASSERT_FALSE(HasFatalFailure());
@@ -88,6 +90,8 @@ TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
     using Set = CharacterCustomizationSet;
     using Bone = engine::HumanBodyBones;
     const auto orange = [](const glm::ivec3 p) { return p.r > 150 && p.g > 60 && p.g < p.r - 50 && p.b < 60; };
+    const auto black = [](const glm::ivec3 p) { return p.r < 45 && p.g < 45 && p.b < 50; };
+    const auto white = [](const glm::ivec3 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
     const auto purple = [](const glm::ivec3 p) { return p.b > 50 && p.r > p.g + 25 && p.b > p.g + 30 && p.r < 200; };
 
     TryOnSet(Set::Pelmin);
@@ -98,7 +102,9 @@ TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
     EXPECT_NE(OnBone(Bone::RightUpperArm, "PelminFish(Clone)"), nullptr) << "the set's item";
     const engine::RgbaImage pelmin = backend->Capture();
     Shot("store_set_pelmin");
-    EXPECT_GT(InPreview(pelmin, orange), InPreview(plain, orange) + 150) << "the beak and the orange feet";
+    EXPECT_GT(InPreview(pelmin, orange), InPreview(plain, orange) + 150) << "the beak";
+    EXPECT_GT(InPreview(pelmin, black), InPreview(plain, black) + 5000) << "the black hood, body and legs";
+    EXPECT_GT(InPreview(pelmin, white), InPreview(plain, white) + 2000) << "the white face and belly";
 
     // The witch's set is for the girls: the player buys Verir with coins and wears her.
     ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
@@ -127,7 +133,8 @@ TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
     EXPECT_NE(OnBone(Bone::Chest, "BrujaBroom(Clone)"), nullptr) << "the set's item";
     const engine::RgbaImage bruja = backend->Capture();
     Shot("store_set_bruja");
-    EXPECT_GT(InPreview(bruja, purple), InPreview(plain, purple) + 400) << "the hat and the dress";
+    EXPECT_GT(InPreview(bruja, purple), InPreview(plain, purple) + 4000) << "the hat, the dress and the skirt";
+    EXPECT_FALSE(log.Contains("Resource not found: Customization/")) << "every part tried on loads";
 }
 
 }  // namespace
