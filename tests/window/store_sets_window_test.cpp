@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "character/armature/character_armature.h"
 #include "character/sets/set_customization.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "engine/animation/animator.h"
@@ -12,8 +13,8 @@
 #include "gui/widgets/scroll/horizontal_scroll_snap.h"
 #include "store_screens/custom/gui_character_selection.h"
 #include "store_screens/custom/gui_set_custom.h"
+#include "store_screens/custom/store_custom_list.h"
 #include "store_screens/custom/store_custom_preview_stage.h"
-#include "character/armature/character_armature.h"
 #include "game_window.h"
 #include "support/log_capture.h"
 
@@ -62,6 +63,12 @@ protected:
         ASSERT_GE(index, 0) << "the store lists the set";
         SwipeTo(*page->horizontal(), index);
         Frames(30);
+    }
+    // The middle of the named button on the list's centred card.
+    static glm::ivec2 OnCentredCard(const HorizontalScrollSnap& list, const std::string& button) {
+        const engine::GameObject* const card = list.ChildObjects()[static_cast<std::size_t>(list.currentPage())];
+        const engine::Transform* const found = card->transform().Find(button);
+        return found ? WindowPointOf(found->gameObject()) : glm::ivec2{-1, -1};
     }
     ZorvikCharacter* Preview() const { return ZK::UI::StoreCustomPreviewStage::Of(*world).zorvikCharacterInstance.Get(); }
     static const engine::GameObject* ChildNamed(const engine::Transform& parent, const std::string& name) {
@@ -114,13 +121,11 @@ TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
     const auto* const runners = world->FindObjectOfType<ZK::UI::GUICharacterSelection>();
     ASSERT_NE(runners, nullptr);
     const HorizontalScrollSnap& list = *runners->horizontal();
-    const int verir = 2;  // Ruv, Daruru, Verir
+    const int verir = ZK::UI::StoreCustomList::IndexOfId(&list, "charVerir");
+    ASSERT_GE(verir, 0);
     SwipeTo(list, verir);
     ASSERT_FALSE(HasFatalFailure());
-    const engine::GameObject* const card = list.ChildObjects()[verir];
-    const engine::Transform* const buy = card->transform().Find("BuyButton");
-    ASSERT_NE(buy, nullptr);
-    ClickAt(WindowPointOf(buy->gameObject()));
+    ClickAt(OnCentredCard(list, "BuyButton"));
     Frames(30);
     ASSERT_EQ(inventory->selectedCharacter(), CharacterType::Verir);
 
@@ -134,6 +139,20 @@ TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
     const engine::RgbaImage bruja = backend->Capture();
     Shot("store_set_bruja");
     EXPECT_GT(InPreview(bruja, purple), InPreview(plain, purple) + 4000) << "the hat, the dress and the skirt";
+
+    // Bought with gems through the set's card and the set screen's buy page.
+    inventory->AddCurrencyStock(CurrencyType::premiumCoin, 1000.0f);
+    const auto* const sets = world->FindObjectOfType<ZK::UI::GUISetCustom>();
+    ClickAt(OnCentredCard(*sets->horizontal(), "SetButton"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::sets; }, 5.0)) << TopScreen();
+    Frames(30);
+    Shot("store_set_bruja_buy");
+    ASSERT_TRUE(Click("BuyButton", "BuyCustomSet"));
+    Frames(60);
+    Shot("store_set_bruja_bought");
+    for (const char* id : {"H022", "C022", "L022", "B022"}) {
+        EXPECT_GE(inventory->GetCharacterCustomizationPartById(id)->stock(), 1.0f) << id;
+    }
     EXPECT_FALSE(log.Contains("Resource not found: Customization/")) << "every part tried on loads";
 }
 
