@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "character/sets/set_customization.h"
 #include "character/sets/set_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/json.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "character/support/sets_world.h"
@@ -67,6 +71,13 @@ protected:
         auto* const attachment = world.Instantiate(*source)->GetComponent<ZK::Attachment::CharacterAttachment>();
         EXPECT_TRUE(attachment && attachment->Attach(&Armature())) << path;
         return attachment;
+    }
+
+    // A JSON file of the game's data, as shipped.
+    static engine::Json ReadGameJson(const std::string& file) {
+        std::ifstream in(GameData() / file);
+        EXPECT_TRUE(in) << file;
+        return in ? engine::Json::parse(in) : engine::Json();
     }
 
     ZorvikCharacter* m_runner = nullptr;
@@ -183,7 +194,86 @@ TEST_F(OutfitContentTest, EverySetWhosePartsAllExistHasItsTemplate) {
         ASSERT_NE(controller, nullptr) << ZK::Sets::TemplatePath(set);
         EXPECT_EQ(controller->setType(), set) << ZK::Sets::TemplatePath(set);
     }
-    EXPECT_EQ(wearable, 6) << "Tusko, Geisha, Ninja, Disco, RobotMan and RobotWoman";
+    EXPECT_EQ(wearable, static_cast<int>(CharacterCustomizationSet::Max) - 1) << "every set";
+}
+
+// A part token as the store and the sets write it: the part's letter and three digits.
+bool IsPartToken(const std::string_view id) {
+    return id.size() == ZK::CustomizationToken::kLength && ZK::CustomizationToken::PartOf(id) &&
+           std::all_of(id.begin() + 1, id.end(), [](const char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The ids of the entries of every list named `list` anywhere in the game file.
+void CollectListIds(const engine::Json& node, const std::string_view list, std::set<std::string>& ids) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == list && value.is_array()) {
+                for (const engine::Json& entry : value) {
+                    if (entry.is_object() && entry.contains("id") && entry["id"].is_string()) ids.insert(entry["id"].get<std::string>());
+                }
+            }
+            CollectListIds(value, list, ids);
+        }
+    } else if (node.is_array()) {
+        for (const engine::Json& value : node) CollectListIds(value, list, ids);
+    }
+}
+
+// Every outfit part and set the game names (the store's pages for each runner, the inventory's
+// sets, the icons of the store, the set screen and the levels' prizes, the remote part prices)
+// can be tried on: each
+// part loads and a runner wears it, each set has its template.
+TEST_F(OutfitContentTest, EveryPartAndSetTheStoreAndTheSetsNameCanBeWorn) {
+    std::set<std::string> parts;
+    std::set<CharacterCustomizationSet> sets;
+    for (const CharacterType runner : {CharacterType::Ruv, CharacterType::Daruru, CharacterType::Verir, CharacterType::Dori,
+                                       CharacterType::Zudi, CharacterType::Vuv}) {
+        for (const auto& page : {inventory->GetCharacterCustomizationHeadProduct(runner), inventory->GetCharacterCustomizationChestProduct(runner),
+                                 inventory->GetCharacterCustomizationLegsProduct(runner), inventory->GetCharacterCustomizationBootsProduct(runner)}) {
+            for (const auto* part : page) parts.insert(part->id());
+        }
+        for (const auto& [set, setParts] : inventory->GetCharacterCustomizationSetProduct(runner)) {
+            sets.insert(set);
+            for (const auto* part : setParts) parts.insert(part->id());
+        }
+    }
+    for (int member = 1; member < static_cast<int>(CharacterCustomizationSet::Max); ++member) {
+        for (const auto* part : inventory->GetSetParts(static_cast<CharacterCustomizationSet>(member))) parts.insert(part->id());
+    }
+    std::set<std::string> named;
+    for (const char* icons : {"Prefabs/GUI/GUI_StoreCustom.json", "Prefabs/GUI/GUI_LevelsMenu.json"}) {
+        CollectListIds(ReadGameJson(icons), "m_ListObject", named);
+    }
+    CollectListIds(ReadGameJson("Prefabs/GUI/GUI_Sets.json"), "m_PartsIconsList", named);
+    const engine::Json remoteDefaults = ReadGameJson("RemoteConfig/Defaults.json");
+    for (const auto& [key, value] : remoteDefaults.items()) {
+        if (key.starts_with("price_")) named.insert(key.substr(6));
+    }
+    for (const std::string& id : named) {
+        if (IsPartToken(id)) parts.insert(id);
+        for (int member = 1; member < static_cast<int>(CharacterCustomizationSet::Max); ++member) {
+            const auto set = static_cast<CharacterCustomizationSet>(member);
+            if (CharacterCustomizationSetName(set) == id) sets.insert(set);
+        }
+    }
+    ASSERT_GE(parts.size(), 4u * 22u) << "22 of each kind";
+    EXPECT_EQ(sets.size(), static_cast<std::size_t>(CharacterCustomizationSet::Max) - 1);
+
+    ASSERT_NE(RunnerWearing("H000C000L000B000"), nullptr);
+    std::vector<std::string> unworn;
+    for (const std::string& id : parts) {
+        m_runner->customization()->ChangePart(id);
+        const auto part = ZK::CustomizationToken::PartOf(id);
+        if (ZK::CustomizationToken::Of(m_runner->customization()->currentPlayerCustomizationSettings(), *part) != id) unworn.push_back(id);
+    }
+    EXPECT_EQ(unworn, std::vector<std::string>{}) << "parts that do not load";
+    for (const CharacterCustomizationSet set : sets) {
+        const engine::GameObject* const source = world.resources().LoadTemplate(ZK::Sets::TemplatePath(set));
+        ASSERT_NE(source, nullptr) << ZK::Sets::TemplatePath(set);
+        const auto* const controller = source->GetComponent<ZK::SetController>();
+        ASSERT_NE(controller, nullptr) << ZK::Sets::TemplatePath(set);
+        EXPECT_EQ(controller->setType(), set) << ZK::Sets::TemplatePath(set);
+    }
 }
 
 TEST_F(OutfitContentTest, TheRobotWomanSetShowsItsAntennaAndAJumpItsVisor) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,7 @@ TEST_F(GUIStoreCustomScreen, APopupOverTheStoreLeavesTheTriedOnPart) {
 }
 
 TEST_F(GUIStoreCustomScreen, SelectingAnOwnedPartSavesItAndMovesTheWornMarker) {
+    ASSERT_TRUE(std::filesystem::remove(data.path() / "Customization/Head/H004.json")) << "a sold part without its resource";
     for (const char* id : {"H001", "H004"}) inventory->GetCharacterCustomizationPartById(id)->SetStock(1.0f);
     OpenStore(Page::hatCustom);
     ZK::UI::ButtonStoreCustomSprite* const first = ButtonOf(Page::hatCustom, "H001");
