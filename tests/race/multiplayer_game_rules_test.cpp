@@ -161,6 +161,24 @@ TEST_F(RaceTest, WhenAllButOneRunnerLeaveTheLastIsFinishedAndTheMatchEnds) {
     EXPECT_FALSE(rules->gameGoing());
 }
 
+// The runners' bodies pass through each other: a runner changing lane beside a rival reaches the
+// rival's lane instead of bouncing back as off a side obstacle.
+TEST_F(RaceTest, ARunnerChangesLaneIntoARivalsLaneWithoutBouncingOff) {
+    GoInGame();
+    for (int index = 0; index < 3; ++index) Runner(index)->StartMovement();
+    Steps(30);
+    ZorvikCharacter* const local = Runner(0);
+    ASSERT_TRUE(local->MoveRight());
+    int sideHits = 0;
+    const auto counter = Callback<engine::Collision>::Bind(&sideHits, [&sideHits](const engine::Collision&) { ++sideHits; });
+    Messenger::AddListener(TovoEvent::CollisionEvents::Side, counter);
+    Steps(60);
+    Messenger::RemoveListener(TovoEvent::CollisionEvents::Side, counter);
+    EXPECT_EQ(sideHits, 0);
+    EXPECT_FLOAT_EQ(local->currentLane(), 0.0f);
+    EXPECT_NEAR(local->transform().position().x, Runner(1)->transform().position().x, 0.1f) << "both run in lane 0";
+}
+
 // An obstacle box in the runner's lane just ahead of it.
 class RaceObstacleTest : public RaceTest {
 protected:
