@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "character/armature/character_armature.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/resources/resources.h"
@@ -253,6 +255,26 @@ TEST_F(RaceObstacleTest, ABubbleAbsorbsAFrontHit) {
     EXPECT_FALSE(alive);
     EXPECT_FALSE(bubble) << "the bubble ends";
     EXPECT_FALSE(CrashLink(0)->boostActive()) << "the runner keeps its speed";
+}
+
+// A side scrape bounces the runner back to its lane with a stumble, after which it runs on.
+TEST_F(RaceObstacleTest, ASideScrapeStumblesOnceAndTheRunnerRunsOn) {
+    GoInGame();
+    ZorvikCharacter* const runner = Runner(0);
+    engine::Animator* const rig = runner->armature()->animator();
+    ASSERT_NE(rig, nullptr);
+    Steps(60);  // past the pre-run idle
+    // As the local party's rules start the runners.
+    rig->Play("Corre");
+    runner->StartMovement();
+    Steps(10);
+    ASSERT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Corre")) << rig->GetCurrentAnimatorStateInfo(0).name;
+    engine::GameObject* const obstacle = Obstacle(*runner);
+    Messenger::Broadcast<engine::Collision>(TovoEvent::CollisionEvents::Side, Hit(*runner, *obstacle));
+    Steps(2);
+    EXPECT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Crash")) << "the stumble";
+    Steps(100);
+    EXPECT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Corre")) << "back on its feet two seconds later";
 }
 
 TEST_F(RaceObstacleTest, AHitOnSomethingThatIsNoObstacleIsIgnored) {
