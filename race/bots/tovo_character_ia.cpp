@@ -110,7 +110,14 @@ void TovoCharacterIA::SetRecordStatus(const NetworkPlayerStatus status) {
 
 void TovoCharacterIA::InGameEvent() { SetRecordStatus(NetworkPlayerStatus::Playing); }
 
-void TovoCharacterIA::GameEventEvent() { SetRecordStatus(NetworkPlayerStatus::GameOver); }
+void TovoCharacterIA::GameEventEvent() {
+    // On a phone host the local player's finish is a GameOver here too; a bot still racing is
+    // finished, with its place, by the rules when it reaches the line.
+    const MultiplayerGameRules* const rules = MultiplayerGameRules::current();
+    const auto record = thisPlayerInfo();
+    if (rules && rules->gameGoing() && record && record->status() == NetworkPlayerStatus::Playing) return;
+    SetRecordStatus(NetworkPlayerStatus::GameOver);
+}
 
 void TovoCharacterIA::OnPickupGrabbed(std::string clientId) {
     const auto record = thisPlayerInfo();

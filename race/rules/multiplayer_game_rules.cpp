@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "character/armature/character_armature.h"
 #include "economy/inventory/tovo_inventory.h"
@@ -15,6 +16,8 @@
 #include "engine/core/scene_service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "foundation/config/configuration.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/multiplayer_events.h"
@@ -55,6 +58,28 @@ void BindChannel(engine::GameObject& runner, const std::string_view prefix, cons
     if (T* const channel = runner.GetComponent<T>()) {
         channel->SetClientId(id);
         channel->SetSharedMessageId(std::string(prefix) + id);
+    }
+}
+
+// The solid colliders of a runner; its triggers (the runner-contact child) keep their contacts.
+std::vector<engine::Collider*> SolidColliders(const ZorvikCharacter& runner) {
+    std::vector<engine::Collider*> colliders;
+    runner.gameObject().GetComponentsInChildren(colliders, true);
+    std::erase_if(colliders, [](const engine::Collider* const collider) { return collider->isTrigger(); });
+    return colliders;
+}
+
+// Runners' bodies pass through each other: to a runner's motor a rival is no side obstacle.
+// Contacts between runners are the runner-contact trigger's, when the race has them.
+void PassThroughRivals(engine::World& world, const ZorvikCharacter& runner,
+                       const std::vector<MultiplayerGameRules::RaceRunner>& rivals) {
+    const std::vector<engine::Collider*> own = SolidColliders(runner);
+    for (const MultiplayerGameRules::RaceRunner& rival : rivals) {
+        const ZorvikCharacter* const other = rival.runner.Get();
+        if (!other) continue;
+        for (const engine::Collider* const theirs : SolidColliders(*other)) {
+            for (const engine::Collider* const mine : own) world.physics().IgnoreCollision(*mine, *theirs);
+        }
     }
 }
 
@@ -328,6 +353,7 @@ void MultiplayerGameRules::SpawnCharacter(const PlayerInfo& record) {
     runner->SetJumpSpeed(baseJumpSpeed());
     if (ZK::CharacterArmature* const rig = runner->armature()) rig->PlayMultiplayerIdlePreRun();
     AddRunnerComponents(*runner, *record);
+    PassThroughRivals(world, *runner, m_runners);
     m_runners.push_back({record, runner});
     runner->gameObject().AddComponent<DistanceSpeedMultiplier>()->Initialize(m_characterSpeedCurve);
 

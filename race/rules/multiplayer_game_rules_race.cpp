@@ -224,6 +224,11 @@ void MultiplayerGameRules::OnCharacterFrontCollision(const engine::Collision& co
 void MultiplayerGameRules::OnCharacterSideCollision(const engine::Collision& collision) {
     ZorvikCharacter* const runner = HitRunner(collision);
     if (!runner) return;
-    if (!WornBubble(*runner)) runner->Crash(0.0f, ZK::RunnerGameRules::SideImpact(collision));
+    if (!WornBubble(*runner)) {
+        runner->Crash(0.0f, ZK::RunnerGameRules::SideImpact(collision));
+        // A scrape costs no race: once the stumble has played the rig runs on instead of
+        // holding the crash.
+        runner->ResetCrashStateDelayed(std::nullopt);
+    }
     runner->MoveToLastLane();
 }

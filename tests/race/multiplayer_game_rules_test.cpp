@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "character/armature/character_armature.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/resources/resources.h"
@@ -161,6 +163,24 @@ TEST_F(RaceTest, WhenAllButOneRunnerLeaveTheLastIsFinishedAndTheMatchEnds) {
     EXPECT_FALSE(rules->gameGoing());
 }
 
+// The runners' bodies pass through each other: a runner changing lane beside a rival reaches the
+// rival's lane instead of bouncing back as off a side obstacle.
+TEST_F(RaceTest, ARunnerChangesLaneIntoARivalsLaneWithoutBouncingOff) {
+    GoInGame();
+    for (int index = 0; index < 3; ++index) Runner(index)->StartMovement();
+    Steps(30);
+    ZorvikCharacter* const local = Runner(0);
+    ASSERT_TRUE(local->MoveRight());
+    int sideHits = 0;
+    const auto counter = Callback<engine::Collision>::Bind(&sideHits, [&sideHits](const engine::Collision&) { ++sideHits; });
+    Messenger::AddListener(TovoEvent::CollisionEvents::Side, counter);
+    Steps(60);
+    Messenger::RemoveListener(TovoEvent::CollisionEvents::Side, counter);
+    EXPECT_EQ(sideHits, 0);
+    EXPECT_FLOAT_EQ(local->currentLane(), 0.0f);
+    EXPECT_NEAR(local->transform().position().x, Runner(1)->transform().position().x, 0.1f) << "both run in lane 0";
+}
+
 // An obstacle box in the runner's lane just ahead of it.
 class RaceObstacleTest : public RaceTest {
 protected:
@@ -235,6 +255,26 @@ TEST_F(RaceObstacleTest, ABubbleAbsorbsAFrontHit) {
     EXPECT_FALSE(alive);
     EXPECT_FALSE(bubble) << "the bubble ends";
     EXPECT_FALSE(CrashLink(0)->boostActive()) << "the runner keeps its speed";
+}
+
+// A side scrape bounces the runner back to its lane with a stumble, after which it runs on.
+TEST_F(RaceObstacleTest, ASideScrapeStumblesOnceAndTheRunnerRunsOn) {
+    GoInGame();
+    ZorvikCharacter* const runner = Runner(0);
+    engine::Animator* const rig = runner->armature()->animator();
+    ASSERT_NE(rig, nullptr);
+    Steps(60);  // past the pre-run idle
+    // As the local party's rules start the runners.
+    rig->Play("Corre");
+    runner->StartMovement();
+    Steps(10);
+    ASSERT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Corre")) << rig->GetCurrentAnimatorStateInfo(0).name;
+    engine::GameObject* const obstacle = Obstacle(*runner);
+    Messenger::Broadcast<engine::Collision>(TovoEvent::CollisionEvents::Side, Hit(*runner, *obstacle));
+    Steps(2);
+    EXPECT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Crash")) << "the stumble";
+    Steps(100);
+    EXPECT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Corre")) << "back on its feet two seconds later";
 }
 
 TEST_F(RaceObstacleTest, AHitOnSomethingThatIsNoObstacleIsIgnored) {

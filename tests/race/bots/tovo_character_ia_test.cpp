@@ -195,7 +195,29 @@ TEST_F(TovoCharacterIATest, TheRecordGoesInitializedThenPlayingThenGameOver) {
     Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
     EXPECT_EQ(record->status(), NetworkPlayerStatus::Playing);
     Messenger::Broadcast<>(TovoEvent::GameStateEvents::GameOver);
+    EXPECT_EQ(record->status(), NetworkPlayerStatus::Playing) << "another runner's finish while the race goes on";
+    rules->OnFinishLineCrossed(runner);
     EXPECT_EQ(record->status(), NetworkPlayerStatus::GameOver);
+    EXPECT_EQ(record->playerPosition(), 0);
+}
+
+// On the phone host the local player wins: its GameOver leaves the bots racing, and each is
+// placed as it reaches the line, which ends the match.
+TEST_F(TovoCharacterIATest, BotsBehindAWinningLocalPlayerAreFinishedInTheirPlaces) {
+    ZorvikCharacter* const other = Runner(2);
+    ASSERT_NE(TovoCharacterIA::AttachTo(*other), nullptr);
+    Messenger::Broadcast<>(TovoEvent::GameStateEvents::InGame);
+    SetAllStatus(NetworkPlayerStatus::Playing);
+    session->networkGameInfo().SetState(NetworkGameState::InGame);
+    rules->OnFinishLineCrossed(Runner(0));
+    EXPECT_EQ(Record(0)->status(), NetworkPlayerStatus::GameOver);
+    EXPECT_EQ(record->status(), NetworkPlayerStatus::Playing);
+    rules->OnFinishLineCrossed(other);
+    rules->OnFinishLineCrossed(runner);
+    EXPECT_EQ(Record(2)->playerPosition(), 1);
+    EXPECT_EQ(record->playerPosition(), 2);
+    EXPECT_EQ(record->status(), NetworkPlayerStatus::GameOver);
+    EXPECT_EQ(session->networkGameInfo().state(), NetworkGameState::GameOver) << "every runner has finished";
 }
 
 TEST_F(TovoCharacterIATest, ADestroyedDriverNoLongerFollowsTheGameStates) {
