@@ -2,6 +2,9 @@
 // menu, then every road by mouse clicks and key presses fed to SDL.
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/store/storage_player_prefs.h"
 #include "engine/core/time.h"
@@ -250,11 +253,18 @@ TEST_F(PlayerWindow, APrizeTicketBoughtInTheUpgradesStoreIsScratchedWithTheMouse
 
 TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
     ASSERT_TRUE(UntilMainMenu());
-    const engine::ui::Button* const play = FindButton("BtnModeEndless");
-    ASSERT_NE(play, nullptr);
-    const engine::ui::MeshText* const label = play->gameObject().GetComponentInChildren<engine::ui::MeshText>();
-    ASSERT_NE(label, nullptr);
-    const std::string before = label->text;
+    // Every worded button of the menu: the modes, the bottom bar and the side offers.
+    const std::vector<std::string> buttons = {"BtnModeEndless", "BtnModeLevels", "BtnModeMultiplayer", "BtnMiniGameSnake",
+                                              "BtnShop",        "BtnConsumables", "BtnCustom",        "BtnConfig",
+                                              "BtnStarterPack", "BtnGems"};
+    const auto labelOf = [this](const std::string& name) -> std::string {
+        const engine::ui::Button* const button = FindButton(name);
+        if (!button) return "<no button " + name + ">";
+        const engine::ui::MeshText* const label = button->gameObject().GetComponentInChildren<engine::ui::MeshText>();
+        return label ? label->text : "<no label>";
+    };
+    std::vector<std::string> before;
+    for (const std::string& name : buttons) before.push_back(labelOf(name));
     ASSERT_TRUE(ClickInto("BtnConfig", ConstGUI::config));
     Frames(30);
     ASSERT_TRUE(ClickInto("LanguageButton", ConstGUI::languageSelect)) << TopScreen();
@@ -271,9 +281,9 @@ TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
     ASSERT_TRUE(ClickInto("CloseButton", ConstGUI::mainMenu)) << TopScreen();
     Frames(30);
     Shot("player_language_menu");
-    const engine::ui::Button* const again = FindButton("BtnModeEndless");
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again->gameObject().GetComponentInChildren<engine::ui::MeshText>()->text, before);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_NE(labelOf(buttons[i]), before[i]) << buttons[i] << " still reads " << before[i];
+    }
 }
 
 TEST_F(PlayerWindow, SnakeTurnsIntoTheMinigameWhoseGameOverPanelLeavesToTheMenu) {
