@@ -78,6 +78,31 @@ TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheRes
     Shot("player_endless_back_home");
 }
 
+// The high score and the results show the run's character on their stand beside the panel.
+TEST_F(PlayerWindow, TheHighScoreAndTheResultsShowTheRunnersCharacterOnTheirStand) {
+    ASSERT_TRUE(UntilMainMenu());
+    ASSERT_TRUE(Click("BtnModeEndless"));
+    ASSERT_TRUE(UntilRun(ConstGUI::ingameEndless)) << TopScreen();
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::highScore; }, 150.0)) << TopScreen();
+    // The shirt's blue in the stand's picture.
+    const auto shirtOnTheStand = [this](const std::string& shot) {
+        Frames(30);
+        const engine::Transform* const stand = Manager()->currentGUI()->transform().Find("Stand");
+        if (!stand) return -1;
+        const engine::RgbaImage frame = backend->Capture();
+        Shot(shot);
+        const auto shirt = [](glm::ivec3 p) { return p.b > 140 && p.b > p.r + 90; };
+        return CountNear(frame, WindowPointOf(stand->gameObject()), 120, shirt);
+    };
+    EXPECT_GT(shirtOnTheStand("player_high_score_stand"), 300) << "the character on the high score's stand";
+    ASSERT_TRUE(ClickInto("Continue", ConstGUI::gameoverEndless, 30.0)) << TopScreen();
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::dailyGift; }, 5.0)) << TopScreen();
+    Frames(30);
+    ASSERT_TRUE(Click("AcceptButton"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::gameoverEndless; }, 10.0)) << TopScreen();
+    EXPECT_GT(shirtOnTheStand("player_results_stand"), 300) << "the character on the results' stand";
+}
+
 TEST_F(PlayerWindow, APausedRunResumesAfterItsCountdownAndItsHomeButtonLeavesToTheMenu) {
     ASSERT_TRUE(UntilMainMenu());
     ASSERT_TRUE(Click("BtnModeEndless"));
