@@ -11,9 +11,12 @@
 #include "engine/core/scene_service.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/raw_image.h"
 #include "run/rules/game_rules.h"
 #include "run/runner/kinematic_rigidbody_character_motor.h"
 #include "run/runner/zorvik_character.h"
+#include "screens/common/prize_display.h"
 #include "screens/results/results_texts.h"
 #include "track/registry/prefab_manager.h"
 
@@ -49,12 +52,31 @@ void ResultsCharacter::Create(engine::Component& owner, engine::GameObject* cons
         const ZK::SetManager* const sets = trial ? engine::SceneService<ZK::SetManager>::Find(world) : nullptr;
         if (sets) look->ChangeByCustomizationString(sets->GetCharacterCustomizationString(rules->trySet()));
     }
+    ShowThroughStandCamera(stand);
     owner.StartCoroutine(PoseNextFrame(m_character, engine::Ref<engine::GameObject>(stand), pose));
+}
+
+void ResultsCharacter::ShowThroughStandCamera(engine::GameObject* const stand) {
+    if (!stand) return;
+    auto* const image = stand->GetComponent<engine::ui::RawImage>();
+    engine::Camera* const camera = stand->GetComponentInChildren<engine::Camera>(true);
+    if (!image || !camera) return;
+    // The camera stays off while no character stands: without its texture it would draw over the screen.
+    camera->gameObject().SetActive(true);
+    m_standView = PrizeDisplay::RenderInto(camera->gameObject(), *image);
+    image->color.a = 1.0f;
+    m_standCamera = &camera->gameObject();
+    m_standImage = image;
 }
 
 void ResultsCharacter::Destroy() {
     if (ZorvikCharacter* const runner = m_character.Get()) runner->gameObject().world().Destroy(&runner->gameObject());
     m_character = nullptr;
+    if (engine::GameObject* const camera = m_standCamera.Get()) camera->SetActive(false);
+    m_standCamera = nullptr;
+    if (engine::ui::RawImage* const image = m_standImage.Get()) image->color.a = 0.0f;
+    m_standImage = nullptr;
+    m_standView.reset();
 }
 
 engine::Routine ResultsCharacter::PoseNextFrame(const engine::Ref<ZorvikCharacter> runner,

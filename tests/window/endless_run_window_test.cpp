@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 
 #include "economy/register_types.h"
@@ -72,6 +73,41 @@ TEST_F(EndlessRunWindow, TheRunnerRunsDownTheSpawnedStreetBehindTheCamera) {
     EXPECT_LT(at.x, 3 * windowtest::kWidth / 4);
     const glm::ivec3 shirt = Pixel(frame, at);
     EXPECT_GT(shirt.b, shirt.r + 60);
+}
+
+// Far along the run the world bends; the streets bend with it, and the road stays under the
+// runner instead of sweeping aside and leaving it over the sky.
+TEST_F(EndlessRunWindow, TheRoadStaysUnderTheRunnerOnceTheWorldBends) {
+    world->LoadScene("Endless");
+    Frames(60);
+    ZK::EndlessGameRules* rules = ZK::EndlessGameRules::current();
+    ASSERT_NE(rules, nullptr);
+    const ZorvikCharacter* runner = rules->character();
+    ASSERT_NE(runner, nullptr);
+    // Nobody steers: the obstacles ahead go so that the runner runs on.
+    for (int frame = 0; frame < 60 * 60 && rules->distanceValue() < 150.0f; ++frame) {
+        if (frame % 30 == 0) rules->spawnerInstance()->DeleteObstacles(60.0f);
+        world->Step(1.0 / 60.0);
+    }
+    ASSERT_GE(rules->distanceValue(), 150.0f);
+    ASSERT_FALSE(runner->isDead());
+    rules->spawnerInstance()->DeleteObstacles(60.0f);
+    Frames(2);
+    const engine::RgbaImage frame = backend->Capture();
+    EXPECT_TRUE(backend->SaveScreenshot(ScreenshotPath("endless_road_under_runner")));
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto road = [](glm::ivec3 p) { return p.r < 130 && std::abs(p.r - p.g) < 25 && std::abs(p.g - p.b) < 25; };
+    const auto sky = [](glm::ivec3 p) { return p.b > p.r + 60; };
+    // Just behind the runner's feet, and beside them towards the street's middle.
+    const glm::vec3 feet = runner->transform().position();
+    const float inward = feet.x > 0.0f ? -2.0f : 2.0f;
+    for (const glm::vec3 offset : {glm::vec3(0.0f, 0.0f, -1.5f), glm::vec3(inward, 0.0f, 0.5f)}) {
+        SCOPED_TRACE(offset.x);
+        const glm::ivec2 at = Project(*camera, feet + offset);
+        EXPECT_GT(CountNear(frame, at, 12, road), 400) << "the road";
+        EXPECT_LT(CountNear(frame, at, 12, sky), 20) << "no sky under the runner";
+    }
 }
 
 // The endless run entering the authored skate park, the tutorial done: the runner rides the

@@ -3,6 +3,7 @@
 // returning player's start boost flies the jetpack over its coin trail and a jump lands in dust.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,63 @@ TEST_F(NewPlayerWindow, TheFirstRunOpensWithTheBasicTutorialsFirstMessage) {
     Shot("tutorial_first_message");
     const auto white = [](glm::ivec3 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
     EXPECT_GT(Count(frame, {0, 0}, {windowtest::kWidth, windowtest::kHeight}, white), 500) << "the message's letters";
+}
+
+// A new player learns each move as its panel asks, by mouse swipes and keys (and tries again when
+// the runner bounces back); the closing panel follows the board and the finished tutorial is saved.
+TEST_F(NewPlayerWindow, EachLessonIsLearntBySwipesAndKeysUntilTheTutorialIsSaved) {
+    ASSERT_TRUE(PlayEndless()) << TopScreen();
+    const glm::ivec2 middle{windowtest::kWidth / 2, windowtest::kHeight / 2 + 40};
+    const auto swipe = [&](const glm::ivec2 by) {
+        PushMouse(SDL_MOUSEMOTION, middle.x, middle.y);
+        PushMouse(SDL_MOUSEBUTTONDOWN, middle.x, middle.y);
+        Frames(1);
+        for (int step = 1; step <= 4; ++step) {
+            PushMouse(SDL_MOUSEMOTION, middle.x + by.x * step / 4, middle.y + by.y * step / 4);
+            Frames(1);
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, middle.x + by.x, middle.y + by.y);
+        Frames(1);
+    };
+    // The taught move of each lesson's panel: roll, jump, left, right, then a double tap for the board.
+    const std::function<void()> moves[] = {
+        [&] { swipe({0, 150}); }, [&] { Key(SDLK_UP); }, [&] { swipe({-150, 0}); }, [&] { Key(SDLK_RIGHT); },
+        [&] {
+            ClickAt(middle);
+            ClickAt(middle);
+        }};
+    const auto shownPanel = [&] {
+        const GUITutorialEndless* const overlay = world->FindObjectOfType<GUITutorialEndless>();
+        if (!overlay) return -1;
+        const auto& panels = overlay->phasePanels();
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            if (panels[i] && panels[i]->activeSelf()) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    std::vector<int> shown;
+    const auto saved = [] {
+        return Configuration::lastCompletedBasicTutorialPhase() == static_cast<int>(TutorialPhase::MovementTutorial);
+    };
+    for (int frame = 0; frame < 60 * 60 && !saved(); ++frame) {
+        const int panel = shownPanel();
+        const bool fresh = panel >= 0 && (shown.empty() || shown.back() != panel);
+        if (fresh) shown.push_back(panel);
+        if (fresh && panel == 2) Shot("tutorial_move_left_panel");
+        // Again every two seconds while the lesson lasts: the runner bounced back from its obstacle.
+        if (panel >= 0 && panel < 5 && (fresh || frame % 120 == 0)) moves[panel]();
+        Frames(1);
+        ASSERT_EQ(TopScreen(), ConstGUI::ingameEndless) << "no loss in the tutorial";
+    }
+    ASSERT_TRUE(saved()) << "the tutorial is finished and saved";
+    ASSERT_TRUE(FramesUntil([&] { return shownPanel() == 5; }, 2.0) || (!shown.empty() && shown.back() == 5));
+    if (shown.back() != 5) shown.push_back(5);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "each lesson's panel in order, then the closing one";
+    Shot("tutorial_closing_panel");
+    ASSERT_TRUE(FramesUntil([&] { return world->FindObjectOfType<GUITutorialEndless>() == nullptr; }, 10.0))
+        << "the overlay removes itself";
+    ASSERT_NE(Runner(), nullptr);
+    EXPECT_FALSE(Runner()->isDead());
 }
 
 // The start-boost button puts the jetpack on; the flight lays its coins ahead, high in the air.

@@ -2,6 +2,9 @@
 // menu, then every road by mouse clicks and key presses fed to SDL.
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "economy/inventory/tovo_inventory.h"
 #include "economy/store/storage_player_prefs.h"
 #include "engine/core/time.h"
@@ -73,6 +76,31 @@ TEST_F(PlayerWindow, PlayRunsEndlessWithItsHudALaneChangeTheReviveOfferAndTheRes
     ASSERT_TRUE(Click("Home"));
     ASSERT_TRUE(UntilMainMenu()) << TopScreen();
     Shot("player_endless_back_home");
+}
+
+// The high score and the results show the run's character on their stand beside the panel.
+TEST_F(PlayerWindow, TheHighScoreAndTheResultsShowTheRunnersCharacterOnTheirStand) {
+    ASSERT_TRUE(UntilMainMenu());
+    ASSERT_TRUE(Click("BtnModeEndless"));
+    ASSERT_TRUE(UntilRun(ConstGUI::ingameEndless)) << TopScreen();
+    ASSERT_TRUE(StepsUntil([this] { return TopScreen() == ConstGUI::highScore; }, 150.0)) << TopScreen();
+    // The shirt's blue in the stand's picture.
+    const auto shirtOnTheStand = [this](const std::string& shot) {
+        Frames(30);
+        const engine::Transform* const stand = Manager()->currentGUI()->transform().Find("Stand");
+        if (!stand) return -1;
+        const engine::RgbaImage frame = backend->Capture();
+        Shot(shot);
+        const auto shirt = [](glm::ivec3 p) { return p.b > 140 && p.b > p.r + 90; };
+        return CountNear(frame, WindowPointOf(stand->gameObject()), 120, shirt);
+    };
+    EXPECT_GT(shirtOnTheStand("player_high_score_stand"), 300) << "the character on the high score's stand";
+    ASSERT_TRUE(ClickInto("Continue", ConstGUI::gameoverEndless, 30.0)) << TopScreen();
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::dailyGift; }, 5.0)) << TopScreen();
+    Frames(30);
+    ASSERT_TRUE(Click("AcceptButton"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::gameoverEndless; }, 10.0)) << TopScreen();
+    EXPECT_GT(shirtOnTheStand("player_results_stand"), 300) << "the character on the results' stand";
 }
 
 TEST_F(PlayerWindow, APausedRunResumesAfterItsCountdownAndItsHomeButtonLeavesToTheMenu) {
@@ -250,11 +278,18 @@ TEST_F(PlayerWindow, APrizeTicketBoughtInTheUpgradesStoreIsScratchedWithTheMouse
 
 TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
     ASSERT_TRUE(UntilMainMenu());
-    const engine::ui::Button* const play = FindButton("BtnModeEndless");
-    ASSERT_NE(play, nullptr);
-    const engine::ui::MeshText* const label = play->gameObject().GetComponentInChildren<engine::ui::MeshText>();
-    ASSERT_NE(label, nullptr);
-    const std::string before = label->text;
+    // Every worded button of the menu: the modes, the bottom bar and the side offers.
+    const std::vector<std::string> buttons = {"BtnModeEndless", "BtnModeLevels", "BtnModeMultiplayer", "BtnMiniGameSnake",
+                                              "BtnShop",        "BtnConsumables", "BtnCustom",        "BtnConfig",
+                                              "BtnStarterPack", "BtnGems"};
+    const auto labelOf = [this](const std::string& name) -> std::string {
+        const engine::ui::Button* const button = FindButton(name);
+        if (!button) return "<no button " + name + ">";
+        const engine::ui::MeshText* const label = button->gameObject().GetComponentInChildren<engine::ui::MeshText>();
+        return label ? label->text : "<no label>";
+    };
+    std::vector<std::string> before;
+    for (const std::string& name : buttons) before.push_back(labelOf(name));
     ASSERT_TRUE(ClickInto("BtnConfig", ConstGUI::config));
     Frames(30);
     ASSERT_TRUE(ClickInto("LanguageButton", ConstGUI::languageSelect)) << TopScreen();
@@ -271,9 +306,9 @@ TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
     ASSERT_TRUE(ClickInto("CloseButton", ConstGUI::mainMenu)) << TopScreen();
     Frames(30);
     Shot("player_language_menu");
-    const engine::ui::Button* const again = FindButton("BtnModeEndless");
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again->gameObject().GetComponentInChildren<engine::ui::MeshText>()->text, before);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_NE(labelOf(buttons[i]), before[i]) << buttons[i] << " still reads " << before[i];
+    }
 }
 
 TEST_F(PlayerWindow, SnakeTurnsIntoTheMinigameWhoseGameOverPanelLeavesToTheMenu) {
