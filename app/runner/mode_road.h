@@ -7,10 +7,15 @@
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 
-// Takes a mode's run the way a player does: once the main menu is the open screen, it does what
-// the menu's button of the mode does (the loading screen, then the mode's game scene under its
-// in-run screen; for the race, the race home, whose quick match it then presses), and removes
-// itself. Kept across scene loads until then.
+namespace UI {
+class GUIManager;
+}
+
+// Takes a mode's run the way a player does: once the main menu is the open screen, it presses the
+// mode's button (for the endless run, the loading screen, then the game scene under its in-run
+// screen; for the missions, the level map, where it plays the chosen level; for the race, the
+// race home, whose quick match it then presses), and removes itself. Kept across scene loads
+// until then.
 class ModeRoad : public engine::Component {
     ENGINE_COMPONENT(ModeRoad)
 public:
@@ -25,6 +30,9 @@ public:
     void Update() override;
 
 private:
+    // One step on the missions' road from the menu; true once the level's run is started.
+    static bool TakeMissionRoad(UI::GUIManager& manager);
+
     std::string m_mode;
     bool m_menuPressed = false;
 };

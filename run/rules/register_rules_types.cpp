@@ -29,8 +29,9 @@
 
 void RegisterRunRulesTypes() {
     // Mission levels, their grouping and their objective counters. Editor-placed subscribers
-    // hand collectables to the counters.
+    // hand collectables to the counters and a level's progress to the in-run mission panel.
     SubscriberPayloads::Register<Collectable*>("Collectable");
+    SubscriberPayloads::Register<Level*>("Level");
     engine::RegisterComponent<Level>();
     engine::RegisterComponent<City>();
     engine::RegisterComponent<World>();

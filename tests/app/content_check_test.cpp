@@ -25,6 +25,7 @@
 #include "engine/register_engine_types.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/tree_loader.h"
+#include "foundation/events/message_subscriber.h"
 #include "register_all_types.h"
 #include "testing/character/recording_character_armature.h"
 #include "testing/demo/track_run_starter.h"
@@ -137,6 +138,22 @@ void CollectTypes(const engine::GameObject& root, std::set<const engine::TypeInf
     for (int i = 0; i < transform.childCount(); ++i) CollectTypes(transform.GetChild(i)->gameObject(), placed);
 }
 
+// Subscribes every editor-placed subscriber in the tree of `root` and takes it out again: one that
+// finds no target, no method of its name and parameters, or no adaptor for its payload would
+// never hear its event in the game.
+void CheckSubscribers(const engine::GameObject& root, const std::string& path, std::vector<std::string>& failures) {
+    std::vector<MessageSubscriber*> subscribers;
+    root.GetComponentsInChildren(subscribers, true);
+    for (MessageSubscriber* const subscriber : subscribers) {
+        subscriber->SubscribeToEvent();
+        if (!subscriber->callbackReference().has_value()) {
+            failures.push_back(path + ": the subscriber on '" + subscriber->gameObject().name() + "' binds no handler for " +
+                               subscriber->m_methodToCallName);
+        }
+        subscriber->UnsubscribeToEvent();
+    }
+}
+
 std::string ResourcePath(const std::filesystem::path& file, const std::filesystem::path& data) {
     return std::filesystem::relative(file, data).replace_extension().generic_string();
 }
@@ -148,7 +165,8 @@ bool IsTemplate(const engine::Json& json) {
 class ContentCheck : public ::testing::Test {
 protected:
     // Builds every scene (those the runner's --scene option opens too) and every template through the engine's loaders,
-    // without running their hooks, and collects the types they place. Load failures are recorded.
+    // without running their hooks, and collects the types they place. Load failures and subscribers
+    // that bind nothing are recorded.
     std::set<const engine::TypeInfo*> Placed() {
         std::set<const engine::TypeInfo*> placed;
         const std::filesystem::path data = engine::Paths::DataPath();
@@ -166,6 +184,7 @@ protected:
                 const engine::GameObject* const root = m_world.resources().LoadTemplate(path);
                 if (root) {
                     CollectTypes(*root, placed);
+                    CheckSubscribers(*root, path, m_failures);
                 } else {
                     m_failures.push_back(path + ": the template does not load");
                 }
@@ -186,6 +205,7 @@ protected:
         }
         for (engine::GameObject* const root : loader.roots()) {
             CollectTypes(*root, placed);
+            CheckSubscribers(*root, path, m_failures);
             m_world.DestroyImmediate(root);
         }
     }
