@@ -165,6 +165,8 @@ private:
     void FinishRecord(NetworkPlayerInfo& record);
     void EndGame();
     void ArmCrashPenalty(ZorvikCharacter& runner, const NetworkPlayerInfo& record) const;
+    // After an obstacle hit: the local player's runner tells every peer its whole state at once.
+    void SendFullStateOfLocalPlayer(const ZorvikCharacter& runner);
     void HandleApplySpeedMultiplier(std::span<const std::uint8_t> body);
     void WriteServerLog(std::string_view line) const;
     void AddRunnerComponents(ZorvikCharacter& runner, const NetworkPlayerInfo& record);

@@ -217,18 +217,25 @@ void MultiplayerGameRules::OnCharacterFrontCollision(const engine::Collision& co
         return;
     }
     ArmCrashPenalty(*runner, *record);
-    const UNetwork* const transport = network();
-    if (transport && record->id() == transport->localClientId()) SendFullState(*runner);
+    SendFullStateOfLocalPlayer(*runner);
 }
 
 void MultiplayerGameRules::OnCharacterSideCollision(const engine::Collision& collision) {
     ZorvikCharacter* const runner = HitRunner(collision);
     if (!runner) return;
-    if (!WornBubble(*runner)) {
+    const bool shielded = WornBubble(*runner) != nullptr;
+    if (!shielded) {
         runner->Crash(0.0f, ZK::RunnerGameRules::SideImpact(collision));
         // A scrape costs no race: once the stumble has played the rig runs on instead of
         // holding the crash.
         runner->ResetCrashStateDelayed(std::nullopt);
     }
     runner->MoveToLastLane();
+    if (!shielded) SendFullStateOfLocalPlayer(*runner);
+}
+
+void MultiplayerGameRules::SendFullStateOfLocalPlayer(const ZorvikCharacter& runner) {
+    const PlayerInfo record = RecordOf(runner);
+    const UNetwork* const transport = network();
+    if (record && transport && record->id() == transport->localClientId()) SendFullState(runner);
 }

@@ -21,6 +21,7 @@
 #include "track/obstacles/obstacle_controller.h"
 #include "character/customization/character_customization.h"
 #include "race/runner/multiplayer_character_collision_handler.h"
+#include "race/sync/multiplayer_zorvik_character_synchronizer.h"
 
 namespace {
 
@@ -276,6 +277,45 @@ TEST_F(RaceObstacleTest, ASideScrapeStumblesOnceAndTheRunnerRunsOn) {
     Steps(100);
     EXPECT_TRUE(rig->GetCurrentAnimatorStateInfo(0).IsName("Corre")) << "back on its feet two seconds later";
 }
+
+// An obstacle hit makes the local player's runner send its whole state at once, unless a bubble
+// took the hit; the bots' runners send nothing for it.
+struct FullStateCase {
+    const char* name;
+    ID event;
+    int runner;
+    bool bubble;
+    bool sent;
+};
+
+class RaceHitFullState : public RaceObstacleTest, public ::testing::WithParamInterface<FullStateCase> {};
+
+TEST_P(RaceHitFullState, OnlyTheLocalPlayersUnshieldedRunnerSends) {
+    const FullStateCase& c = GetParam();
+    GoInGame();
+    ZorvikCharacter* const runner = Runner(c.runner);
+    if (c.bubble) {
+        engine::GameObject* const shield = world.CreateGameObject("Bubble");
+        shield->transform().SetParent(&runner->transform(), false);
+        shield->AddComponent<Bubble>()->SetDuration(5.0f);
+    }
+    Steps(1);  // the synchronizers start
+    const auto* const sync = runner->gameObject().GetComponent<MultiplayerZorvikCharacterSynchronizer>();
+    ASSERT_NE(sync, nullptr);
+    const std::uint32_t before = sync->timeStamp();
+    Messenger::Broadcast<engine::Collision>(c.event, Hit(*runner, *Obstacle(*runner)));
+    EXPECT_EQ(sync->timeStamp(), before + (c.sent ? 1u : 0u));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaceHitFullState,
+    ::testing::Values(FullStateCase{"LocalFront", TovoEvent::CollisionEvents::Front, 0, false, true},
+                      FullStateCase{"LocalSide", TovoEvent::CollisionEvents::Side, 0, false, true},
+                      FullStateCase{"LocalSideInABubble", TovoEvent::CollisionEvents::Side, 0, true, false},
+                      FullStateCase{"LocalFrontInABubble", TovoEvent::CollisionEvents::Front, 0, true, false},
+                      FullStateCase{"BotSide", TovoEvent::CollisionEvents::Side, 1, false, false},
+                      FullStateCase{"BotFront", TovoEvent::CollisionEvents::Front, 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceObstacleTest, AHitOnSomethingThatIsNoObstacleIsIgnored) {
     GoInGame();
