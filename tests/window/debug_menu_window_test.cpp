@@ -58,8 +58,9 @@ TEST_F(DebugMenuWindow, TheMenuButtonFreezesTheGameAndTheToolsAppearOnceTheMenuK
     Frames(10);
     ASSERT_FALSE(menu->isVisibleMenu());
 
-    // The DEBUG button in the middle of the top edge, clear of the screens' back buttons.
-    Click(640, 22);
+    // The DEBUG button on the left edge, below the screens' back buttons and clear of the top
+    // rows of tabs and counters.
+    Click(50, 200);
     ASSERT_TRUE(menu->isVisibleMenu());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     // Logs and Inspector, the second and third buttons of the menu's grid.
