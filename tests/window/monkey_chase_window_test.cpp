@@ -34,6 +34,13 @@ protected:
         if (at.x < 0 || at.x >= windowtest::kWidth || at.y < 0 || at.y >= windowtest::kHeight) return 0;
         return CountNear(frame, at, 12, [](glm::ivec3 c) { return c.r > c.b + 40 && c.g > c.b + 10 && c.r < 200; });
     }
+    // Pixels of the runner's blue shirt in the lower half of the screen around the runner,
+    // where the monkey behind it is drawn too.
+    int ShirtSeen(const engine::RgbaImage& frame) const {
+        const int x = Project(*engine::Camera::main(), Runner()->transform().position()).x;
+        return Count(frame, {std::max(0, x - 100), windowtest::kHeight / 2}, {std::min(windowtest::kWidth, x + 100), windowtest::kHeight},
+                     [](glm::ivec3 c) { return c.b > c.r + 60 && c.b > c.g + 20; });
+    }
     float Gap() const {
         return Runner()->currentDistance() - Monkey()->motor()->currentDistance();
     }
@@ -68,6 +75,7 @@ TEST_F(MonkeyChaseWindow, TheCrashShowsTheMonkeyARevivedRunnerIsChasedAndTheMonk
     const engine::RgbaImage chase = backend->Capture();
     Shot("monkey_chasing_the_revived_runner");
     EXPECT_GT(FurNear(chase, *Monkey()), 40) << "the monkey is seen running behind the runner";
+    EXPECT_GT(ShirtSeen(chase), 1000) << "the runner is seen over the monkey";
 
     // Its chase over, it falls back and leaves; it never drops below its street on the way.
     const MonkeyController* const monkey = Monkey();
