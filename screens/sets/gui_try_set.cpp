@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "character/customization/character_customization.h"
 #include "character/sets/set_manager.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "engine/core/random.h"
@@ -58,13 +57,7 @@ void GUITrySet::Start() {
     ZorvikCharacter* const runner =
         pivot ? SetPreview::InstantiateRunner(world, pivot->transform(), m_selectedCharacter) : nullptr;
     m_characterInstance = runner;
-    if (!runner) return;
-    if (CharacterCustomization* const look = runner->customization()) {
-        look->SetCustomizationForce(customization);
-        look->BuildCharacter();
-    }
-    SetPreview::PlayPresentation(*runner);
-    SetPreview::DestroyBlobShadow(*runner);
+    if (runner) SetPreview::PresentInLook(*runner, customization);
 }
 
 void GUITrySet::TryButtonOnClick() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/customization/character_customization.h"
 #include "character/shadow/character_shadow.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format_text.h"
@@ -47,8 +48,7 @@ ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivo
     made->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     made->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* const runner = made->GetComponent<ZorvikCharacter>();
-    HoldStill(*runner);
-    ExtensionMethods::SetLayerRecursive(*made, SetsScreenTexts::kPreviewLayer);
+    MakePreview(*runner);
     return runner;
 }
 
@@ -57,6 +57,20 @@ void HoldStill(ZorvikCharacter& runner) {
     // The runner's motor is a component of its own here; it would keep moving the posed runner.
     if (KinematicRigidbodyCharacterMotor* const motor = runner.motor()) motor->SetEnabled(false);
     if (auto* const body = runner.gameObject().GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+}
+
+void MakePreview(ZorvikCharacter& runner) {
+    HoldStill(runner);
+    ExtensionMethods::SetLayerRecursive(runner.gameObject(), SetsScreenTexts::kPreviewLayer);
+}
+
+void PresentInLook(ZorvikCharacter& runner, const std::string_view customization) {
+    if (CharacterCustomization* const look = runner.customization()) {
+        look->SetCustomizationForce(customization);
+        look->BuildCharacter();
+    }
+    PlayPresentation(runner);
+    DestroyBlobShadow(runner);
 }
 
 void PlayPresentation(const ZorvikCharacter& runner) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "foundation/keys/character_type.h"
@@ -25,6 +27,11 @@ ZorvikCharacter* InstantiateRunner(engine::World& world, engine::Transform& pivo
 // Keeps a posed runner where it stands: its runner component and motor disabled, its body
 // kinematic, so neither the run's events nor gravity move it.
 void HoldStill(ZorvikCharacter& runner);
+// Held still and put with its active descendants on "UI3D", the layer the preview cameras see.
+void MakePreview(ZorvikCharacter& runner);
+// Builds the runner wearing `customization` without saving it, plays the presentation state and
+// takes away its blob shadow.
+void PresentInLook(ZorvikCharacter& runner, std::string_view customization);
 // Plays the presentation state on the runner's rig.
 void PlayPresentation(const ZorvikCharacter& runner);
 // Destroys the preview runner's blob shadow at once, when it has one.

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "economy/inventory/tovo_inventory.h"
@@ -39,7 +41,9 @@ protected:
         ScreenWindowTest::TearDown();
     }
 
-    void Shoot(const int page, const UI::ExtraPairs& extras, const std::string& name) {
+    // Shows the page, writes its screenshot, checks its panel and hands the frame to `inspect`.
+    void Shoot(const int page, const UI::ExtraPairs& extras, const std::string& name,
+               const std::function<void(const engine::RgbaImage&)>& inspect = {}) {
         StoreButtonActions::ShowPage(ConstGUI::push, page, extras);
         Frames(30);
         ASSERT_EQ(manager->currentGUIId(), ConstGUI::push) << name;
@@ -49,8 +53,23 @@ protected:
         const glm::ivec3 middle = Pixel(image, {640, 360});
         const glm::ivec3 edge = Pixel(image, {20, 20});
         EXPECT_GT(middle.r + middle.g + middle.b, edge.r + edge.g + edge.b) << name;
+        if (inspect) inspect(image);
         manager->BackUI();
         Frames(20);
+    }
+
+    // The Pelmin set on the runner in the free set page's picture: the black hood, body and legs,
+    // the white face and belly and the orange beak.
+    static void ExpectPelminRunner(const engine::RgbaImage& image) {
+        const glm::ivec2 from{430, 150};
+        const glm::ivec2 to{850, 550};
+        const auto black = [](const glm::ivec3 p) { return p.r < 45 && p.g < 45 && p.b < 50; };
+        // Light grey to white, as the default light of this world leaves them.
+        const auto white = [](const glm::ivec3 p) { return p.r > 130 && p.g > 130 && p.b > 130 && std::abs(p.r - p.b) < 30; };
+        const auto orange = [](const glm::ivec3 p) { return p.r > 150 && p.g > 60 && p.g < p.r - 50 && p.b < 60; };
+        EXPECT_GT(Count(image, from, to, black), 5000) << "the black hood, body and legs";
+        EXPECT_GT(Count(image, from, to, white), 1000) << "the white face and belly";
+        EXPECT_GT(Count(image, from, to, orange), 100) << "the beak";
     }
 
     engine::ClockScope m_clock;
@@ -68,7 +87,7 @@ TEST_F(OfferPagesWindow, ShowsEveryOfferPage) {
     Shoot(ConstGUI::Push::OneTimeOfferPack, {"isStore", true}, "offer_one_time");
     Shoot(ConstGUI::Push::FreePremiumPack, {}, "offer_free_premium");
     Shoot(ConstGUI::Push::Subscription, {}, "offer_subscription");
-    Shoot(ConstGUI::Push::FreePelminSet, {}, "offer_free_pelmin_set");
+    Shoot(ConstGUI::Push::FreePelminSet, {}, "offer_free_pelmin_set", ExpectPelminRunner);
 }
 
 TEST_F(OfferPagesWindow, ShowsTheRewardPanelOfEachWeekendPack) {
