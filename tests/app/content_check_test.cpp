@@ -282,7 +282,8 @@ const engine::Json* ComponentOf(const engine::Json& node, std::string_view type)
 }
 
 // Walks an object tree as written in a file: the string ids its labels name, and the worded
-// texts of its labels without one ("path: text").
+// texts of its labels that are not localised at all ("path: text"). A localised label without an
+// id is one whose screen names the id in code.
 void CollectLabels(const engine::Json& node, const std::string& path, std::map<std::string, std::string>& ids,
                    std::vector<std::string>& fixed) {
     if (!node.is_object()) return;
@@ -290,7 +291,7 @@ void CollectLabels(const engine::Json& node, const std::string& path, std::map<s
     const engine::Json* const localised = ComponentOf(node, "StringTMSettings");
     const std::string id = localised ? localised->value("fields", engine::Json::object()).value("m_StringId", "") : "";
     if (!id.empty()) ids.emplace(id, here);
-    if (const engine::Json* const text = ComponentOf(node, "MeshText"); text && id.empty()) {
+    if (const engine::Json* const text = ComponentOf(node, "MeshText"); text && !localised) {
         const std::string shown = text->value("fields", engine::Json::object()).value("text", "");
         if (HasLetters(shown) && !kUntranslatedLabels.contains(shown)) fixed.push_back(here + ": \"" + shown + "\"");
     }
