@@ -1,14 +1,17 @@
 // The content check: every game component type the program registers is placed by the real
 // scenes and templates under data/, or is created in code on the game's real path (the list
 // below names where). A type that is neither fails the check, so no class lands that the game
-// never uses.
+// never uses. Every string id the scenes and templates name is in every language's table, and
+// the screens' worded labels name one.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +29,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/tree_loader.h"
 #include "foundation/events/message_subscriber.h"
+#include "gui/language/language_settings.h"
 #include "register_all_types.h"
 #include "testing/character/recording_character_armature.h"
 #include "testing/demo/track_run_starter.h"
@@ -251,6 +255,77 @@ TEST_F(ContentCheck, EveryGameTypeIsPlacedOrCreatedInCodeOnTheGamesRealPath) {
     for (const auto& [name, reason] : kCreatedInCode) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name << " is not a registered type";
         EXPECT_FALSE(reason.empty()) << name;
+    }
+}
+
+// Fixed texts a screen label may keep without a string id, and why.
+const std::map<std::string_view, std::string_view> kUntranslatedLabels = {
+    {"X", "the close buttons' cross"},
+    {"i", "the information buttons' sign"},
+    {"x1", "a count"},
+    {"x2", "a multiplier"},
+    {"RUNNER", "the game's title"},
+    {"PELMIN", "a set's name"},
+    {"TUSKO", "a set's name"},
+};
+
+bool HasLetters(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](const unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+const engine::Json* ComponentOf(const engine::Json& node, std::string_view type) {
+    if (!node.contains("components")) return nullptr;
+    for (const engine::Json& component : node["components"]) {
+        if (component.value("type", "") == type) return &component;
+    }
+    return nullptr;
+}
+
+// Walks an object tree as written in a file: the string ids its labels name, and the worded
+// texts of its labels that are not localised at all ("path: text"). A localised label without an
+// id is one whose screen names the id in code.
+void CollectLabels(const engine::Json& node, const std::string& path, std::map<std::string, std::string>& ids,
+                   std::vector<std::string>& fixed) {
+    if (!node.is_object()) return;
+    const std::string here = path + "/" + node.value("name", "");
+    const engine::Json* const localised = ComponentOf(node, "StringTMSettings");
+    const std::string id = localised ? localised->value("fields", engine::Json::object()).value("m_StringId", "") : "";
+    if (!id.empty()) ids.emplace(id, here);
+    if (const engine::Json* const text = ComponentOf(node, "MeshText"); text && !localised) {
+        const std::string shown = text->value("fields", engine::Json::object()).value("text", "");
+        if (HasLetters(shown) && !kUntranslatedLabels.contains(shown)) fixed.push_back(here + ": \"" + shown + "\"");
+    }
+    for (const char* const key : {"children", "objects"}) {
+        if (!node.contains(key)) continue;
+        for (const engine::Json& child : node[key]) CollectLabels(child, here, ids, fixed);
+    }
+}
+
+TEST_F(ContentCheck, EveryLabelsStringIdIsInEveryLanguageAndNoScreenLabelKeepsFixedWords) {
+    std::map<std::string, std::string> ids;  // id -> where it is named first
+    std::vector<std::string> fixed;
+    const std::filesystem::path data = engine::Paths::DataPath();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string path = ResourcePath(entry.path(), data);
+        const std::optional<engine::Json> json = m_world.resources().ReadJson(path);
+        ASSERT_TRUE(json) << path;
+        std::vector<std::string> labels;
+        CollectLabels(*json, path, ids, labels);
+        if (path.starts_with("Prefabs/GUI/")) fixed.insert(fixed.end(), labels.begin(), labels.end());
+    }
+    EXPECT_TRUE(fixed.empty()) << "screen labels without a string id:\n" << ::testing::PrintToString(fixed);
+    ASSERT_GE(ids.size(), 100u) << "the walk finds the labels' ids";
+    EXPECT_TRUE(ids.contains("global_close_lbl") && ids.contains("minigame_paused_lbl") && ids.contains("guimainload_loading_lbl"))
+        << "the scenes' and templates' labels are walked";
+
+    const std::vector<Language::SystemLanguage> languages = Language::LanguageSettings::GetLanguagesSupported();
+    ASSERT_EQ(languages.size(), 7u);
+    for (const Language::SystemLanguage language : languages) {
+        for (const auto& [id, where] : ids) {
+            EXPECT_FALSE(Language::LanguageSettings::GetString(id, language).empty())
+                << id << " (" << where << ") is missing in " << Language::LanguageName(language);
+        }
     }
 }
 

@@ -301,6 +301,20 @@ TEST_F(PlayerWindow, ALanguageChosenInTheSettingsChangesTheMenusLabels) {
     Frames(20);
     Shot("player_language_chosen");
     EXPECT_EQ(Language::LanguageSettings::currentLanguage(), wanted);
+    // The open screens' close buttons read the chosen language's word at once.
+    const std::string close = Language::LanguageSettings::GetString("global_close_lbl");
+    EXPECT_NE(close, "CLOSE");
+    std::vector<engine::ui::Button*> shown;
+    world->FindObjectsOfType(shown);
+    int closes = 0;
+    for (const engine::ui::Button* const button : shown) {
+        if (button->gameObject().name() != "CloseButton" || !button->gameObject().activeInHierarchy()) continue;
+        ++closes;
+        const engine::ui::MeshText* const label = button->gameObject().GetComponentInChildren<engine::ui::MeshText>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, close);
+    }
+    EXPECT_GE(closes, 1) << "the language list's close button";
     ASSERT_TRUE(ClickInto("AcceptButton", ConstGUI::config)) << TopScreen();
     Frames(20);
     ASSERT_TRUE(ClickInto("CloseButton", ConstGUI::mainMenu)) << TopScreen();
