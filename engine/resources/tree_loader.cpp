@@ -49,6 +49,13 @@ GameObject* TreeLoader::BuildNode(const Json& node, Transform* parent, const std
     }
     if (parent) object->transform().SetParent(parent, false);
     if (!ApplyObjectFields(*object, node, where)) return object;
+    if (const auto overrides = node.find("overrides"); overrides != node.end()) {
+        if (!node.contains("template")) {
+            Fail(where, "\"overrides\" belong to an instance of a template");
+            return object;
+        }
+        if (!ApplyOverrides(*object, *overrides, where)) return object;
+    }
     if (const auto components = node.find("components"); components != node.end()) {
         if (!AddComponents(*object, *components, where)) return object;
     }
@@ -119,25 +126,60 @@ bool TreeLoader::AddComponents(GameObject& object, const Json& components, const
         if (const auto enabled = entry.find("enabled"); enabled != entry.end() && enabled->is_boolean()) {
             component->SetEnabled(enabled->get<bool>());
         }
-        const auto fields = entry.find("fields");
-        if (fields == entry.end()) continue;
-        if (!fields->is_object()) {
-            Fail(where, typeName + ": \"fields\" must be an object");
+        if (!ReadFields(*component, *info, entry, where)) return false;
+    }
+    return true;
+}
+
+bool TreeLoader::ReadFields(Component& component, const TypeInfo& type, const Json& entry, const std::string& where) {
+    const auto fields = entry.find("fields");
+    if (fields == entry.end()) return true;
+    if (!fields->is_object()) {
+        Fail(where, type.name + ": \"fields\" must be an object");
+        return false;
+    }
+    for (const auto& [fieldName, value] : fields->items()) {
+        const FieldInfo* field = type.FindField(fieldName);
+        if (!field) {
+            // Logged as an error with its file; the rest of the template still loads.
+            Log::Error(m_sourcePath + ": " + where + ": " + type.name + " has no field '" + fieldName + "' skipped");
+            continue;
+        }
+        std::string error;
+        if (!field->read(component, value, *this, error)) {
+            Fail(where, type.name + "." + fieldName + ": " + error);
             return false;
         }
-        for (const auto& [fieldName, value] : fields->items()) {
-            const FieldInfo* field = info->FindField(fieldName);
-            if (!field) {
-                // Logged as an error with its file; the rest of the template still loads.
-                Log::Error(m_sourcePath + ": " + where + ": " + typeName + " has no field '" + fieldName + "' skipped");
-                continue;
-            }
-            std::string error;
-            if (!field->read(*component, value, *this, error)) {
-                Fail(where, typeName + "." + fieldName + ": " + error);
-                return false;
-            }
+    }
+    return true;
+}
+
+bool TreeLoader::ApplyOverrides(GameObject& instance, const Json& overrides, const std::string& where) {
+    if (!overrides.is_array()) {
+        Fail(where, "\"overrides\" must be a list");
+        return false;
+    }
+    for (const Json& entry : overrides) {
+        const auto type = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+            Fail(where, "an override needs a component \"type\"");
+            return false;
         }
+        const auto path = entry.find("path");
+        const std::string objectPath = path != entry.end() && path->is_string() ? path->get<std::string>() : std::string();
+        Transform* const target = objectPath.empty() ? &instance.transform() : instance.transform().Find(objectPath);
+        if (!target) {
+            Fail(where, "no object at override path '" + objectPath + "'");
+            return false;
+        }
+        const std::string typeName = type->get<std::string>();
+        Component* const component = target->gameObject().GetComponent(typeName);
+        const TypeInfo* const info = component ? component->typeInfo() : nullptr;
+        if (!info) {
+            Fail(where, "no " + typeName + " at override path '" + objectPath + "'");
+            return false;
+        }
+        if (!ReadFields(*component, *info, entry, where)) return false;
     }
     return true;
 }

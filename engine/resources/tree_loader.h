@@ -9,15 +9,19 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Resources;
 class Transform;
+struct TypeInfo;
 class World;
 
 // Builds object trees outside every scene (no hooks run) from JSON nodes:
 //   {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
 //    "components": [{"type", "enabled", "fields": {...}}], "children": [...]}
-// or {"template": "resource/path", ...overrides} for an instance of another template.
+// or {"template": "resource/path", ...overrides} for an instance of another template, whose
+// "overrides": [{"path": "a/b" (empty: the instance), "type", "fields": {...}}] set fields of a
+// component the template already has; "components" and "children" there are added.
 // References {"ref": "a/b"} resolve once every node exists: from the template's root, or
 // in a scene from a root object's name.
 class TreeLoader final : public TreeBuilder {
@@ -37,6 +41,8 @@ private:
     GameObject* BuildNode(const Json& node, Transform* parent, const std::string& where);
     bool ApplyObjectFields(GameObject& object, const Json& node, const std::string& where);
     bool AddComponents(GameObject& object, const Json& components, const std::string& where);
+    bool ReadFields(Component& component, const TypeInfo& type, const Json& entry, const std::string& where);
+    bool ApplyOverrides(GameObject& instance, const Json& overrides, const std::string& where);
     GameObject* Resolve(const std::string& path) const;
     void Fail(const std::string& where, const std::string& message);
     void DestroyAll();

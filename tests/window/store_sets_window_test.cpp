@@ -1,15 +1,19 @@
-// The store's set page as a player reaches it: from the main menu into the customisation store,
-// the sets tab, and swipes along the set cards until the set is tried on the preview runner.
+// The store's set and runner pages as a player reaches them: from the main menu into the
+// customisation store, a tab, and swipes along the cards until the set is tried on the preview
+// runner or the runner is shown, bought and then runs.
 #include <SDL.h>
 
 #include <string>
 
 #include "character/armature/character_armature.h"
+#include "character/customization/character_customization.h"
 #include "character/sets/set_customization.h"
 #include "economy/inventory/tovo_inventory.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/rendering/camera.h"
 #include "foundation/keys/currency_type.h"
+#include "run/rules/game_rules.h"
 #include "gui/widgets/scroll/horizontal_scroll_snap.h"
 #include "store_screens/custom/gui_character_selection.h"
 #include "store_screens/custom/gui_set_custom.h"
@@ -154,6 +158,52 @@ TEST_F(StoreSetsWindow, PelminAndBrujaAreTriedOnInTheStoresSetPage) {
         EXPECT_GE(inventory->GetCharacterCustomizationPartById(id)->stock(), 1.0f) << id;
     }
     EXPECT_FALSE(log.Contains("Resource not found: Customization/")) << "every part tried on loads";
+}
+
+// Daruru, dark-skinned in orange sleeves, swiped to on the runners page, shows on the preview in
+// place of Ruv, is bought with coins and runs the next endless run as himself.
+TEST_F(StoreSetsWindow, ARunnerBoughtOnTheRunnersPageIsPreviewedAndRunsTheNextRun) {
+    ASSERT_TRUE(UntilMainMenu());
+    ZK::Store::TovoInventory* const inventory = ZK::Store::TovoInventory::Instance();
+    inventory->AddCurrencyStock(CurrencyType::virtualCoin, 100000.0f);
+    OpenCustomStore();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Click("TabRunners"));
+    Frames(60);
+    const auto orange = [](const glm::ivec3 p) { return p.r > 150 && p.g > p.b + 40 && p.r > p.g + 60 && p.b < 70; };
+    const engine::RgbaImage ruv = backend->Capture();
+    Shot("store_runners_ruv");
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(Preview()->characterType(), CharacterType::Ruv);
+
+    const auto* const runners = world->FindObjectOfType<ZK::UI::GUICharacterSelection>();
+    ASSERT_NE(runners, nullptr);
+    const HorizontalScrollSnap& list = *runners->horizontal();
+    SwipeTo(list, ZK::UI::StoreCustomList::IndexOfId(&list, "charDaruru"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(Preview()->characterType(), CharacterType::Daruru) << "the centred runner on the preview";
+    const engine::RgbaImage daruru = backend->Capture();
+    Shot("store_runners_daruru");
+    EXPECT_GT(InPreview(daruru, orange), InPreview(ruv, orange) + 300) << "Daruru's sleeves";
+    ClickAt(OnCentredCard(list, "BuyButton"));
+    Frames(30);
+    ASSERT_EQ(inventory->selectedCharacter(), CharacterType::Daruru);
+
+    ASSERT_TRUE(ClickInto("BackButton", ConstGUI::mainMenu)) << TopScreen();
+    Frames(60);
+    ASSERT_TRUE(Click("BtnModeEndless"));
+    ASSERT_TRUE(FramesUntil([this] { return TopScreen() == ConstGUI::ingameEndless && Runner() != nullptr; }, 30.0))
+        << TopScreen();
+    Frames(90);
+    ZorvikCharacter* const runner = Runner();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->characterType(), CharacterType::Daruru);
+    EXPECT_EQ(runner->customization()->customizationId(), "DaruruCustomization");
+    const engine::RgbaImage run = backend->Capture();
+    Shot("store_runners_daruru_runs");
+    const glm::ivec2 at = Project(*engine::Camera::main(), runner->transform().position() + glm::vec3(0.0f, 1.2f, 0.0f));
+    EXPECT_GT(CountNear(run, at, 80, orange), 100) << "the orange sleeves on the run";
 }
 
 }  // namespace

@@ -131,7 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTemplate{"MissingReference", R"({"components": [{"type": "Patrol", "fields": {"eye": {"ref": "Nope"}}}]})",
                                   "no object at reference path 'Nope'"},
                       BadTemplate{"BadLayer", R"({"layer": 40})", "layer must be 0..31"},
-                      BadTemplate{"ChildNotObject", R"({"children": [3]})", "expected an object node"}),
+                      BadTemplate{"ChildNotObject", R"({"children": [3]})", "expected an object node"},
+                      BadTemplate{"OverrideOfNoInstance", R"({"overrides": []})",
+                                  "\"overrides\" belong to an instance of a template"},
+                      BadTemplate{"OverridePathMissing",
+                                  R"({"template": "Prefabs/Guard", "overrides": [{"path": "Head/Ear", "type": "Patrol"}]})",
+                                  "no object at override path 'Head/Ear'"},
+                      BadTemplate{"OverriddenComponentMissing",
+                                  R"({"template": "Prefabs/Guard", "overrides": [{"path": "Head", "type": "Patrol"}]})",
+                                  "no Patrol at override path 'Head'"},
+                      BadTemplate{"OverrideWrongFieldType",
+                                  R"({"template": "Prefabs/Guard", "overrides": [{"type": "Patrol", "fields": {"speed": "fast"}}]})",
+                                  "Patrol.speed: expected a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A type or a field the loader does not know is an error logged with its file and where in it,
@@ -151,6 +162,30 @@ TEST_F(Templates, UnknownComponentTypesAndFieldsAreLoggedAsErrorsWithTheirFile) 
     EXPECT_NE(odd->GetComponent<Patrol>(), nullptr);
     ASSERT_EQ(odd->transform().children().size(), 1u);
     EXPECT_FLOAT_EQ(odd->transform().children()[0]->gameObject().GetComponent<Patrol>()->speed, 3.0f);
+}
+
+// An instance's overrides set fields of the components its template already has, on the instance
+// or below it, and leave the template itself as it was; its "components" are added beside them.
+TEST_F(Templates, AnInstanceOverridesFieldsOfItsTemplatesComponents) {
+    data.Write("Prefabs/Sentry.json", R"({"name": "Sentry", "components": [{"type": "Patrol", "fields": {"mood": "grumpy"}}],
+        "children": [{"name": "Head", "children": [{"name": "Eye", "components": [{"type": "Patrol"}]}]}]})");
+    data.Write("Prefabs/Captain.json", R"({"template": "Prefabs/Sentry", "name": "Captain",
+        "overrides": [{"type": "Patrol", "fields": {"speed": 4, "eye": {"ref": "Head"}}},
+                      {"path": "Head/Eye", "type": "Patrol", "fields": {"mood": "watchful"}}],
+        "components": [{"type": "Patrol", "fields": {"speed": 9}}]})");
+    engine::GameObject* const captain = world.resources().LoadTemplate("Prefabs/Captain");
+    ASSERT_NE(captain, nullptr);
+    std::vector<Patrol*> patrols;
+    captain->GetComponents(patrols);
+    ASSERT_EQ(patrols.size(), 2u);
+    EXPECT_FLOAT_EQ(patrols[0]->speed, 4.0f) << "the template's patrol, overridden";
+    EXPECT_EQ(patrols[0]->mood, "grumpy") << "a field not named keeps the template's value";
+    EXPECT_EQ(patrols[0]->eye.Get(), &captain->transform().Find("Head")->gameObject());
+    EXPECT_FLOAT_EQ(patrols[1]->speed, 9.0f) << "the added patrol";
+    EXPECT_EQ(captain->transform().Find("Head/Eye")->gameObject().GetComponent<Patrol>()->mood, "watchful");
+    const engine::GameObject* const sentry = world.resources().LoadTemplate("Prefabs/Sentry");
+    EXPECT_FLOAT_EQ(sentry->GetComponent<Patrol>()->speed, 1.0f) << "the template is untouched";
+    EXPECT_EQ(sentry->transform().Find("Head/Eye")->gameObject().GetComponent<Patrol>()->mood, "calm");
 }
 
 TEST_F(Templates, MissingResourceIsLoggedAndNull) {

@@ -3,8 +3,11 @@
 #include <climits>
 #include <typeinfo>
 
+#include "character/customization/character_customization.h"
 #include "engine/physics/capsule_collider.h"
 #include "foundation/config/game_mode.h"
+#include "foundation/keys/character_type.h"
+#include "foundation/prefs/file_player_prefs.h"
 #include "run/boards/common_board_handler.h"
 #include "run/boards/super_board_handler.h"
 #include "run/pickups/boots_handler.h"
@@ -111,6 +114,27 @@ TEST_F(OfflineGameRulesFlow, ASecondGameStartReplacesTheRunner) {
     std::vector<ZorvikCharacter*> runners;
     world.FindObjectsOfType(runners);
     EXPECT_EQ(runners, std::vector<ZorvikCharacter*>{rules->character()});
+}
+
+// The selected character runs: its own template from the character database, reporting itself
+// and wearing the outfit saved under its own key.
+TEST_F(OfflineGameRulesFlow, TheSelectedCharacterIsTheOneThatRuns) {
+    for (const CharacterType character : {CharacterType::Daruru, CharacterType::Vuv}) {
+        const std::string name(CharacterTypeName(character));
+        SCOPED_TRACE(name);
+        FilePlayerPrefs::SetString(name + "Customization", "H002C000L000B000");
+        inventory->SetSelectedCharacter(character);
+        MakeRules();
+        ASSERT_NE(runner, nullptr);
+        EXPECT_EQ(runner->characterType(), character);
+        EXPECT_NE(rig, nullptr) << "built on the runner template";
+        ASSERT_NE(runner->customization(), nullptr);
+        EXPECT_EQ(runner->customization()->customizationId(), name + "Customization");
+        EXPECT_EQ(runner->customization()->currentPlayerCustomizationSettings(), "H002C000L000B000");
+        FilePlayerPrefs::DeleteKey(name + "Customization");
+        world.Destroy(&rules->gameObject());
+        Steps(1);
+    }
 }
 
 TEST_F(OfflineGameRulesFlow, WithoutARunnerFromTheSetManagerTheOldOneStays) {
