@@ -71,9 +71,6 @@ void MonkeyController::NotFallowTarget() {
 }
 
 void MonkeyController::ForceTargetPosition() {
-    // A cut-scene takes the monkey over and stops it: its chase is over, so the next chase (after a
-    // revive) starts anew and moves it again instead of leaving it standing.
-    m_FallowTarget = false;
     NotFallowTarget();
     if (const ZorvikCharacter* runner = Runner()) {
         transform().SetPositionAndRotation(runner->transform().position(), runner->transform().rotation());

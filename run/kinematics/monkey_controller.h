@@ -59,7 +59,7 @@ public:
     // Starts the chase when not chasing; always restarts the chase phase.
     void FallowTarget();
     void NotFallowTarget();
-    // Ends a chase, stops the monkey and puts it on the runner.
+    // Stops the monkey and puts it on the runner.
     void ForceTargetPosition();
     // Queues a copy, due after the copy delay, unless one of that movement is pending.
     void AddAction(MonkeyMovement movement, float dataExtra);

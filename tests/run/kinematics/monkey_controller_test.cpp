@@ -137,20 +137,6 @@ TEST_F(MonkeyTest, ACrouchIsRepeatedOnceUntilTheRunnerStands) {
     EXPECT_TRUE(monkey->motor()->allowCrouch());
 }
 
-// A crash's cut-scene takes a chasing monkey over and stops it; the chase after the revive moves
-// it again from behind the runner.
-TEST_F(MonkeyTest, AChaseAfterACutSceneTookTheMonkeyOverStartsAnew) {
-    monkey->FallowTarget();
-    Steps(30);
-    monkey->ForceTargetPosition();
-    EXPECT_FALSE(monkey->isFollowing());
-    EXPECT_FALSE(monkey->motor()->advancing());
-    monkey->FallowTarget();
-    EXPECT_TRUE(monkey->isFollowing());
-    EXPECT_TRUE(monkey->motor()->advancing());
-    EXPECT_NEAR(monkey->motor()->currentDistance(), runner->currentDistance() - 7.0f, 1e-4f);
-}
-
 TEST_F(MonkeyTest, OnlyAHardFrontCrashSendsTheMonkeyAway) {
     struct Case {
         float forwardCrash;
