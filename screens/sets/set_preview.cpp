@@ -1,10 +1,8 @@
 #include "screens/sets/set_preview.h"
 
 #include <string>
-#include <vector>
 
 #include "character/customization/character_customization.h"
-#include "character/sets/set_manager.h"
 #include "character/shadow/character_shadow.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format_text.h"
@@ -73,17 +71,6 @@ void PresentInLook(ZorvikCharacter& runner, const std::string_view customization
     }
     PlayPresentation(runner);
     DestroyBlobShadow(runner);
-}
-
-void PresentInSet(const engine::GameObject& rig, const CharacterCustomizationSet set) {
-    const SetManager* const sets = SetManager::Instance();
-    const std::string look = sets ? sets->GetCharacterCustomizationString(set) : std::string();
-    std::vector<ZorvikCharacter*> runners;
-    rig.GetComponentsInChildren(runners);
-    for (ZorvikCharacter* const runner : runners) {
-        MakePreview(*runner);
-        PresentInLook(*runner, look);
-    }
 }
 
 void PlayPresentation(const ZorvikCharacter& runner) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "foundation/keys/character_customization_set.h"
 #include "foundation/keys/character_type.h"
 
 class ZorvikCharacter;
@@ -33,9 +32,6 @@ void MakePreview(ZorvikCharacter& runner);
 // Builds the runner wearing `customization` without saving it, plays the presentation state and
 // takes away its blob shadow.
 void PresentInLook(ZorvikCharacter& runner, std::string_view customization);
-// Every runner under `rig` made a preview and presented wearing `set` (the set manager's look of
-// it; none without a set manager), so a rig template's own runner shows the set.
-void PresentInSet(const engine::GameObject& rig, CharacterCustomizationSet set);
 // Plays the presentation state on the runner's rig.
 void PlayPresentation(const ZorvikCharacter& runner);
 // Destroys the preview runner's blob shadow at once, when it has one.

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
-#include "engine/rendering/render_texture.h"
 
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
-class RawImage;
-}
 
 // The free outfit set's panel: while it is shown, a character preview camera made from its
-// template looks at a runner in the Pelmin set and draws it into the panel's picture; hiding or
-// destroying the panel destroys the camera and the picture's texture.
+// template looks at the set; hiding the panel destroys the camera.
 class PromotionalPanelFreeSet : public engine::Component {
     ENGINE_COMPONENT(PromotionalPanelFreeSet)
 public:
@@ -29,7 +22,5 @@ public:
 
 private:
     engine::Ref<engine::GameObject> m_cameraCharacter;
-    engine::Ref<engine::ui::RawImage> m_characterView;
     engine::Ref<engine::GameObject> m_cameraInstance;
-    std::unique_ptr<engine::RenderTexture> m_characterPicture;
 };

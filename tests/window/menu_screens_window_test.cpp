@@ -58,11 +58,6 @@ TEST_F(MenuScreensWindow, TheMainMenuShowsOnePromotionalPanelBesideItsStoreButto
     // under the missions button, the blue gems button among them.
     EXPECT_GT(Near(frame, {940, 395}, {1240, 600}, {140, 64, 191}, 40), 20000);
     EXPECT_GT(Near(frame, {215, 505}, {375, 555}, {51, 153, 242}, 40), 3000);
-    // The panel's picture, between its title and its text, shows a runner in the Pelmin set.
-    const PelminColours seen = CountPelminColours(frame, {990, 425}, {1190, 515});
-    EXPECT_GT(seen.black, 400) << "the black hood, body and legs";
-    EXPECT_GT(seen.white, 100) << "the white face and belly";
-    EXPECT_GT(seen.orange, 40) << "the beak and feet";
 }
 
 TEST_F(MenuScreensWindow, TheLoadingScreenShowsTheRunnerAndTheMonkeyAsFlatSilhouettes) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -57,12 +58,18 @@ protected:
         Frames(20);
     }
 
-    // The Pelmin set on the runner in the free set page's picture.
+    // The Pelmin set on the runner in the free set page's picture: the black hood, body and legs,
+    // the white face and belly and the orange beak.
     static void ExpectPelminRunner(const engine::RgbaImage& image) {
-        const PelminColours seen = CountPelminColours(image, {430, 150}, {850, 550});
-        EXPECT_GT(seen.black, 5000) << "the black hood, body and legs";
-        EXPECT_GT(seen.white, 1000) << "the white face and belly";
-        EXPECT_GT(seen.orange, 100) << "the beak";
+        const glm::ivec2 from{430, 150};
+        const glm::ivec2 to{850, 550};
+        const auto black = [](const glm::ivec3 p) { return p.r < 45 && p.g < 45 && p.b < 50; };
+        // Light grey to white, as the default light of this world leaves them.
+        const auto white = [](const glm::ivec3 p) { return p.r > 130 && p.g > 130 && p.b > 130 && std::abs(p.r - p.b) < 30; };
+        const auto orange = [](const glm::ivec3 p) { return p.r > 150 && p.g > 60 && p.g < p.r - 50 && p.b < 60; };
+        EXPECT_GT(Count(image, from, to, black), 5000) << "the black hood, body and legs";
+        EXPECT_GT(Count(image, from, to, white), 1000) << "the white face and belly";
+        EXPECT_GT(Count(image, from, to, orange), 100) << "the beak";
     }
 
     engine::ClockScope m_clock;

@@ -92,20 +92,6 @@ protected:
         }
         return count;
     }
-    // The Pelmin set's colours on a preview runner in the box, as the default light of the
-    // preview worlds leaves them: the black hood, body and legs, the light grey to white face and
-    // belly, the orange beak.
-    struct PelminColours {
-        int black = 0;
-        int white = 0;
-        int orange = 0;
-    };
-    static PelminColours CountPelminColours(const engine::RgbaImage& image, glm::ivec2 from, glm::ivec2 to) {
-        const auto black = [](const glm::ivec3 p) { return p.r < 45 && p.g < 45 && p.b < 50; };
-        const auto white = [](const glm::ivec3 p) { return p.r > 130 && p.g > 130 && p.b > 130 && std::abs(p.r - p.b) < 30; };
-        const auto orange = [](const glm::ivec3 p) { return p.r > 150 && p.g > 60 && p.g < p.r - 50 && p.b < 60; };
-        return {Count(image, from, to, black), Count(image, from, to, white), Count(image, from, to, orange)};
-    }
     // Written next to the build tree for a person to look at.
     static std::filesystem::path ScreenshotPath(const std::string& name) {
         const std::filesystem::path folder = std::filesystem::path(WINDOW_SCREENSHOT_DIR);

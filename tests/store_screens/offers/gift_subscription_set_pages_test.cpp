@@ -3,13 +3,22 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "character/customization/character_customization.h"
+#include "character/sets/set_customization.h"
 #include "economy/store/iap_product.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/raw_image.h"
 #include "foundation/config/configuration.h"
 #include "foundation/prefs/file_player_prefs.h"
 #include "offer_pages_fixture.h"
 #include "platform/links/local_link_opener.h"
 #include "platform/prefs/file_platform_prefs.h"
 #include "run/rules/levels/level_data.h"
+#include "run/runner/zorvik_character.h"
 #include "store_screens/offers/gui_free_pelmin_set.h"
 #include "store_screens/offers/gui_free_premium_pack.h"
 #include "store_screens/offers/gui_subscription_popup.h"
@@ -156,7 +165,12 @@ TEST_F(OfferPagesTest, PrivacyButtonOpensTheGameUrl) {
 }
 
 TEST_F(OfferPagesTest, FreeSetPageOwnsItsHalfTurnedPreviewAndLeadsToTheStore) {
-    CopyRunnerData();
+    // The runner of the page's rig, with its body, sounds, rig, parts and effects.
+    engine::RegisterPhysicsTypes();
+    engine::RegisterAudioTypes();
+    for (const char* const folder : {"Prefabs/Runner", "Animators", "Effects", "Customization", "Audio", "DAO/SoundDataBase.json"}) {
+        Copy(folder);
+    }
     OpenOffer(ConstGUI::Push::FreePelminSet);
     GUI_FreePelminSet* const page = Page<GUI_FreePelminSet>();
     ASSERT_NE(page, nullptr);
@@ -168,7 +182,21 @@ TEST_F(OfferPagesTest, FreeSetPageOwnsItsHalfTurnedPreviewAndLeadsToTheStore) {
     EXPECT_NEAR(std::abs(rotation.y), 1.0F, 1e-5F) << "a half turn about the vertical axis";
 
     // The rig's runner stands still in the Pelmin set, seen by the rig's camera in the page's picture.
-    ExpectPelminPreview(*preview, InPage<engine::ui::RawImage>("FreePelminSet/CharacterView"));
+    const auto* const runner = preview->GetComponentInChildren<ZorvikCharacter>();
+    ASSERT_NE(runner, nullptr) << "the rig holds the set's character";
+    EXPECT_EQ(runner->customization()->currentPlayerCustomizationSettings(), "H020C020L020B020");
+    EXPECT_EQ(runner->setCustomization()->currentSetType(), CharacterCustomizationSet::Pelmin);
+    EXPECT_EQ(inventory->GetCharacterCustomizationPartById("H020")->stock(), 0.0F) << "shown, not given";
+    EXPECT_FALSE(runner->enabled());
+    EXPECT_TRUE(runner->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_EQ(runner->gameObject().layer(), engine::Layers::NameToLayer("UI3D"));
+    const auto* const camera = preview->GetComponentInChildren<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->cullingMask & engine::Layers::GetMask("UI3D"), 0);
+    const auto* const picture = InPage<engine::ui::RawImage>("FreePelminSet/CharacterView");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(camera->targetTexture.Get(), nullptr);
+    EXPECT_EQ(picture->renderTexture.Get(), camera->targetTexture.Get());
 
     const engine::Ref<engine::GameObject> held(preview);
     page->StoreButtonOnClick();

@@ -5,15 +5,6 @@
 #include <vector>
 
 #include "../store_fixture.h"
-#include "character/customization/character_customization.h"
-#include "character/sets/set_customization.h"
-#include "engine/audio/register_audio_types.h"
-#include "engine/physics/layers.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/rendering/camera.h"
-#include "engine/ui/raw_image.h"
-#include "run/runner/zorvik_character.h"
 #include "engine/time/clock.h"
 #include "foundation/config/configuration.h"
 #include "engine/time/clock_scope.h"
@@ -114,33 +105,6 @@ protected:
             if (record.name == name) return record;
         }
         return std::nullopt;
-    }
-    // The runner templates of the preview rigs, with their body, sounds, rig, parts and effects.
-    void CopyRunnerData() const {
-        engine::RegisterPhysicsTypes();
-        engine::RegisterAudioTypes();
-        for (const char* const folder :
-             {"Prefabs/Runner", "Animators", "Effects", "Customization", "Audio", "DAO/SoundDataBase.json"}) {
-            Copy(folder);
-        }
-    }
-    // A preview rig's runner stands still in the Pelmin set, shown and not given, seen by the rig's
-    // camera in `picture`.
-    void ExpectPelminPreview(const engine::GameObject& rig, const engine::ui::RawImage* const picture) const {
-        const auto* const runner = rig.GetComponentInChildren<ZorvikCharacter>();
-        ASSERT_NE(runner, nullptr) << "the rig holds the set's character";
-        EXPECT_EQ(runner->customization()->currentPlayerCustomizationSettings(), "H020C020L020B020");
-        EXPECT_EQ(runner->setCustomization()->currentSetType(), CharacterCustomizationSet::Pelmin);
-        EXPECT_EQ(inventory->GetCharacterCustomizationPartById("H020")->stock(), 0.0F) << "shown, not given";
-        EXPECT_FALSE(runner->enabled());
-        EXPECT_TRUE(runner->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
-        EXPECT_EQ(runner->gameObject().layer(), engine::Layers::NameToLayer("UI3D"));
-        const auto* const camera = rig.GetComponentInChildren<engine::Camera>();
-        ASSERT_NE(camera, nullptr);
-        EXPECT_NE(camera->cullingMask & engine::Layers::GetMask("UI3D"), 0);
-        ASSERT_NE(picture, nullptr);
-        ASSERT_NE(camera->targetTexture.Get(), nullptr);
-        EXPECT_EQ(picture->renderTexture.Get(), camera->targetTexture.Get());
     }
     static void SetOffline(const bool offline) { platform::InternetReachability::Current().SetReachable(!offline); }
 
