@@ -214,7 +214,8 @@ TEST(OnlineRaceEndToEnd, TwoPlayersThroughTheirLobbiesAndTheServersBotRaceToTheE
     }
     for (std::size_t i = 0; i < clients.size(); ++i) {
         EXPECT_EQ(WaitFor(clients[i].pid, 120s), 0) << "client " << i + 1 << "'s runner finished";
-        // The auto-play's driver steered the player's runner and the scripted jumps lifted it.
+        // The player's runner changed lanes (the auto-play's driver or the scripted swipes) and the
+        // scripted jumps lifted it.
         const ClientMoves moves = ReadMoves(outputs[i]);
         EXPECT_TRUE(moves.finished) << "client " << i + 1;
         EXPECT_GT(moves.laneChanges, 0) << "client " << i + 1;

@@ -48,12 +48,15 @@
 namespace {
 
 // The scripted part of the player's input: the auto-play's driver steers round what is ahead
-// but jumps only over what it must, so the runner is also asked to jump, through its input
-// component as a swipe up would, every few seconds of the race. Counts the lane changes and the
-// jumps that lifted the runner.
+// but jumps only over what it must and changes lane only when its lane is blocked, so the
+// runner is also asked, through its input component as a swipe would, to jump every few seconds
+// of the race and to change lane towards the middle now and then. Counts the lane changes and
+// the jumps that lifted the runner.
 struct ScriptedJumps {
     static constexpr float kFirstJump = 2.0f;
     static constexpr float kJumpEvery = 4.0f;
+    static constexpr float kFirstSwipe = 5.0f;
+    static constexpr float kSwipeEvery = 8.0f;
     static constexpr float kLiftWithin = 0.5f;
 
     int laneChanges = 0;
@@ -62,6 +65,7 @@ struct ScriptedJumps {
     bool seen = false;
     float raceTime = 0.0f;
     float nextJump = kFirstJump;
+    float nextSwipe = kFirstSwipe;
     float askedAt = -1.0f;
 
     void Step(ZorvikCharacter& runner, const float deltaTime) {
@@ -76,9 +80,18 @@ struct ScriptedJumps {
         } else if (askedAt >= 0.0f && raceTime - askedAt > kLiftWithin) {
             askedAt = -1.0f;
         }
+        InputListener* const input = runner.input();
+        if (input && raceTime >= nextSwipe) {
+            nextSwipe += kSwipeEvery;
+            if (lane > 0) {
+                input->MoveLeft();
+            } else {
+                input->MoveRight();
+            }
+        }
         if (raceTime < nextJump) return;
         nextJump += kJumpEvery;
-        if (InputListener* const input = runner.input()) {
+        if (input) {
             input->Jump();
             askedAt = raceTime;
         }
