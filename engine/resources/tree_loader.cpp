@@ -1,5 +1,7 @@
 #include "engine/resources/tree_loader.h"
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/log.h"
@@ -105,18 +107,24 @@ bool TreeLoader::ApplyObjectFields(GameObject& object, const Json& node, const s
     return true;
 }
 
+std::optional<std::string> TreeLoader::EntryType(const Json& entry) {
+    const auto type = entry.is_object() ? entry.find("type") : entry.end();
+    if (type == entry.end() || !type->is_string()) return std::nullopt;
+    return type->get<std::string>();
+}
+
 bool TreeLoader::AddComponents(GameObject& object, const Json& components, const std::string& where) {
     if (!components.is_array()) {
         Fail(where, "\"components\" must be a list");
         return false;
     }
     for (const Json& entry : components) {
-        const auto type = entry.is_object() ? entry.find("type") : entry.end();
-        if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+        const std::optional<std::string> type = EntryType(entry);
+        if (!type) {
             Fail(where, "a component needs a \"type\"");
             return false;
         }
-        const std::string typeName = type->get<std::string>();
+        const std::string& typeName = *type;
         const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
         if (!info || !info->create) {
             Log::Error(m_sourcePath + ": " + where + ": unknown component type '" + typeName + "' skipped");
@@ -160,8 +168,8 @@ bool TreeLoader::ApplyOverrides(GameObject& instance, const Json& overrides, con
         return false;
     }
     for (const Json& entry : overrides) {
-        const auto type = entry.is_object() ? entry.find("type") : entry.end();
-        if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+        const std::optional<std::string> type = EntryType(entry);
+        if (!type) {
             Fail(where, "an override needs a component \"type\"");
             return false;
         }
@@ -172,7 +180,7 @@ bool TreeLoader::ApplyOverrides(GameObject& instance, const Json& overrides, con
             Fail(where, "no object at override path '" + objectPath + "'");
             return false;
         }
-        const std::string typeName = type->get<std::string>();
+        const std::string& typeName = *type;
         Component* const component = target->gameObject().GetComponent(typeName);
         const TypeInfo* const info = component ? component->typeInfo() : nullptr;
         if (!info) {

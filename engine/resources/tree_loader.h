@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     GameObject* BuildNode(const Json& node, Transform* parent, const std::string& where);
     bool ApplyObjectFields(GameObject& object, const Json& node, const std::string& where);
     bool AddComponents(GameObject& object, const Json& components, const std::string& where);
+    // The "type" of a component or override entry; none when the entry names no type.
+    static std::optional<std::string> EntryType(const Json& entry);
     bool ReadFields(Component& component, const TypeInfo& type, const Json& entry, const std::string& where);
     bool ApplyOverrides(GameObject& instance, const Json& overrides, const std::string& where);
     GameObject* Resolve(const std::string& path) const;
